@@ -1,0 +1,42 @@
+#pragma once
+
+#include <string>
+
+#include "platform/geometry.hpp"
+
+namespace v2 {
+
+class Clip;
+class Stage;
+
+// Plays the game by hand on a stage: finds clips by path, touches the screen
+// and steps the clock. The headless scripts and the tests both use it.
+class Driver {
+ public:
+  explicit Driver(Stage& stage) : stage_(stage) {}
+
+  // A dotted path of instance names: the first name is searched anywhere in
+  // the tree (the topmost visible match first, then any match), the rest step
+  // down from it, e.g. "newgame_btn" or "mission_holder.firebtn".
+  Clip* find(const std::string& path) const;
+  // The centre of the clip's bounds on the stage; false without bounds.
+  bool centreOf(const Clip& clip, Point& out) const;
+
+  // Each touch is queued and delivered by one tick that it runs.
+  void tap(Point p);      // the primary finger down and up
+  void press(Point p);    // the primary finger down
+  void move(Point p);     // the primary finger moves
+  void release(Point p);  // the primary finger up
+  void touch(Point p);    // another finger touches and lifts
+
+  void ticks(int n);
+  // Runs the ticks that `ms` game milliseconds need, rounded up.
+  void waitMs(long long ms);
+
+  Stage& stage() { return stage_; }
+
+ private:
+  Stage& stage_;
+};
+
+}  // namespace v2

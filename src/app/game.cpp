@@ -1,0 +1,18 @@
+#include "app/game.hpp"
+
+#include <memory>
+
+#include "app/game_root.hpp"
+#include "flow/root_timeline.hpp"
+#include "platform/stage.hpp"
+
+namespace v2 {
+
+GameRoot& buildGame(Stage& stage) {
+  static const ClipDefPtr rootDef = buildRootDef();
+  auto root = std::make_shared<GameRoot>(rootDef, &stage);
+  stage.setRoot(root);
+  return *root;
+}
+
+}  // namespace v2

@@ -1,0 +1,120 @@
+#include "app/game_root.hpp"
+
+#include "content/sound/sound_library.hpp"
+#include "flow/scenes.hpp"
+#include "flow/web_addresses.hpp"
+#include "platform/system.hpp"
+#include "state/save_load.hpp"
+
+namespace v2 {
+
+namespace {
+// The sounds are synthesised once per run of the application and shared by
+// every entry to the main menu.
+std::shared_ptr<const SoundLibrary> sharedLibrary() {
+  static const auto library = std::make_shared<const SoundLibrary>(synthesiseSounds());
+  return library;
+}
+}  // namespace
+
+GameRoot::GameRoot(ClipDefPtr def, Stage* stage) : Clip(std::move(def), "root", stage) {
+  resetSlots();
+}
+
+GameRoot& GameRoot::of(const Clip& any) { return static_cast<GameRoot&>(*any.stage()->root()); }
+
+void GameRoot::resetSlots() {
+  const Slot idle = [] {};
+  shot = scan = scenario1 = scenario2 = scenario3 = scenario4 = scenario5 = scenario6 = idle;
+}
+
+const SoundLibrary& GameRoot::soundLibrary() const {
+  return library_ ? *library_ : *sharedLibrary();
+}
+
+void GameRoot::createSounds() {
+  library_ = sharedLibrary();
+  city_sound = library_->cityMapSound;
+  ak47_sound = library_->ak47;
+  airyWhoosh_sound = library_->airyWhoosh;
+  squeakyWhoosh_sound = library_->squeakyWhoosh;
+  hightension_music = library_->hightension;
+  click_sound = library_->click;
+  myChannel = myAK47Channel = airyWhooshChannel = squeakyWhooshChannel = hightension_channel = 0;
+}
+
+Channel GameRoot::playSound(const Sound& s, int loops) {
+  return audio() && s ? audio()->play(s, loops) : 0;
+}
+
+void GameRoot::openUrl(const std::string& url) {
+  if (system()) system()->openUrl(url);
+}
+
+void GameRoot::save() {
+  if (store()) SaveLoad::save(state, *store());
+}
+
+bool GameRoot::load() { return store() && SaveLoad::load(state, *store()); }
+
+void GameRoot::continueGame() {
+  // Without a save the grey continue button leads nowhere: a default record
+  // in the apartment would only be lost at the next menu entry.
+  if (!state.gameSaved) return;
+  gotoAndStop(1, scenes::kAppartment);
+}
+
+void GameRoot::newGame() {
+  if (state.gameSaved) {
+    if (Clip* confirm = child("newGame_confirm")) confirm->gotoAndPlay(2);
+  } else {
+    gotoAndPlay(scenes::menuFrame(3));
+  }
+}
+
+void GameRoot::credits() {
+  if (Clip* c = child("credits_mc")) c->gotoAndPlay(3);
+}
+
+void GameRoot::fb_go() { openUrl(web::kStudioSocialPage); }
+
+void GameRoot::varnley1_btnGO() { openUrl(web::kPrequelStorePage); }
+
+void GameRoot::exitNative() {
+  if (system()) system()->quit();
+}
+
+void GameRoot::goMainMenu() {
+  gotoAndPlay(1, scenes::kMenu);
+  if (audio()) audio()->stopAll();
+}
+
+void GameRoot::start_confirmed() { gotoAndPlay(scenes::menuFrame(2)); }
+
+void GameRoot::noStart() {
+  if (Clip* confirm = child("newGame_confirm")) confirm->gotoAndPlay("noStart");
+}
+
+void GameRoot::startGC() {
+  state.gcCount = 0;
+  on(EventKind::EnterFrame, "doGC", [this](const Event&) { doGC(); });
+}
+
+void GameRoot::doGC() {
+  if (system()) system()->collectMemory();
+  state.gcCount += 1;
+  if (state.gcCount > 5) {
+    off(EventKind::EnterFrame, "doGC");
+    stage()->setTimeout(40, [this] { lastGC(); });
+  }
+}
+
+void GameRoot::lastGC() {
+  if (system()) system()->collectMemory();
+}
+
+Handler rootHandler(void (GameRoot::*fn)()) {
+  return [fn](const Event& e) { (GameRoot::of(*e.current).*fn)(); };
+}
+
+}  // namespace v2

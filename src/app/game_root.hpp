@@ -1,0 +1,80 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "platform/audio.hpp"
+#include "platform/clip.hpp"
+#include "platform/stage.hpp"
+#include "state/game_state.hpp"
+
+namespace v2 {
+
+class KeyValueStore;
+struct SoundLibrary;
+class System;
+
+// A function slot: a replaceable callable that missions install.
+using Slot = std::function<void()>;
+
+// The root of the screen tree. It holds the game state record, the sounds,
+// the function slots and the handlers that all screens share.
+class GameRoot : public Clip {
+ public:
+  GameRoot(ClipDefPtr def, Stage* stage);
+
+  // The root of the tree that `any` belongs to.
+  static GameRoot& of(const Clip& any);
+
+  GameState state;
+
+  // Sounds, made at every entry to the main menu, and the channel of the last
+  // play of each (0 is the idle handle).
+  Sound city_sound, ak47_sound, airyWhoosh_sound, squeakyWhoosh_sound, hightension_music;
+  Sound click_sound;
+  Channel myChannel = 0, myAK47Channel = 0, airyWhooshChannel = 0, squeakyWhooshChannel = 0,
+          hightension_channel = 0;
+
+  // Function slots: idle slots do nothing.
+  Slot shot, scan, scenario1, scenario2, scenario3, scenario4, scenario5, scenario6;
+  void resetSlots();
+  void createSounds();
+  const SoundLibrary& soundLibrary() const;
+
+  // Services of the platform.
+  Stage& stageRef() const { return *stage(); }
+  AudioOut* audio() const { return stage()->services().audio; }
+  KeyValueStore* store() const { return stage()->services().store; }
+  System* system() const { return stage()->services().system; }
+  Channel playSound(const Sound& s, int loops = 0);
+  void openUrl(const std::string& url);
+
+  // Saving: the save store's two operations over this root's record.
+  void save();
+  bool load();
+
+  // Menu and application handlers.
+  void continueGame();
+  void newGame();
+  void credits();
+  void fb_go();
+  void varnley1_btnGO();
+  void exitNative();
+  void goMainMenu();
+  void start_confirmed();
+  void noStart();
+
+  // Memory release routine.
+  void startGC();
+  void doGC();
+  void lastGC();
+
+ private:
+  std::shared_ptr<const SoundLibrary> library_;
+};
+
+// Wraps a member handler of the root as an input handler.
+Handler rootHandler(void (GameRoot::*fn)());
+
+}  // namespace v2

@@ -1,0 +1,50 @@
+#include "app/headless_app.hpp"
+
+#include <fstream>
+#include <ostream>
+
+#include "app/game.hpp"
+#include "app/game_root.hpp"
+#include "app/options.hpp"
+#include "app/script_runner.hpp"
+#include "platform/cairo/surface_cache.hpp"
+#include "platform/file_ops.hpp"
+#include "platform/file_store.hpp"
+#include "platform/headless/capture.hpp"
+#include "platform/headless/headless_system.hpp"
+#include "platform/headless/recording_audio.hpp"
+#include "platform/random.hpp"
+#include "platform/sdl/data_dir.hpp"
+#include "platform/stage.hpp"
+
+namespace v2 {
+
+int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
+  PosixFileOps files;
+  FileStore store(options.dataDir.empty() ? defaultDataDir() : options.dataDir, files);
+  RecordingAudio audio;
+  HeadlessSystem system;
+  SeededRandom random(options.seed);
+  Stage stage(Services{&audio, &store, &system, &random});
+  GameRoot& root = buildGame(stage);
+  SurfaceCache cache;
+
+  if (!options.script.empty()) {
+    std::ifstream script(options.script);
+    if (!script) {
+      err << "varnley2: cannot read script '" << options.script << "'\n";
+      return 2;
+    }
+    ScriptRunner runner(stage, root, out, err, cache, options.width, options.height);
+    if (const int code = runner.run(script, options.script); code != 0) return code;
+  }
+  for (int i = 0; i < options.frames && !system.quitRequested(); ++i) stage.tick();
+  if (!options.screenshot.empty() &&
+      !captureStage(stage, options.width, options.height, options.screenshot, cache)) {
+    err << "varnley2: cannot write screenshot '" << options.screenshot << "'\n";
+    return 1;
+  }
+  return 0;
+}
+
+}  // namespace v2

@@ -1,0 +1,40 @@
+#include <exception>
+#include <iostream>
+
+#include "app/game.hpp"
+#include "app/headless_app.hpp"
+#include "app/options.hpp"
+#include "content/sound/sound_library.hpp"
+#include "platform/sdl/desktop.hpp"
+
+int main(int argc, char** argv) {
+  v2::Options options;
+  std::string error;
+  if (!v2::parseOptions(argc, argv, options, error)) {
+    std::cerr << "varnley2: " << error << "\n" << v2::kUsage;
+    return 2;
+  }
+  if (options.help) {
+    std::cout << v2::kUsage;
+    return 0;
+  }
+  try {
+    if (!options.renderSounds.empty()) {
+      v2::renderSoundsToDir(options.renderSounds);
+      return 0;
+    }
+    if (options.headless) return v2::runHeadless(options, std::cout, std::cerr);
+    v2::DesktopOptions desktop;
+    desktop.width = options.width;
+    desktop.height = options.height;
+    desktop.fullscreen = options.fullscreen;
+    desktop.frames = options.frames;
+    desktop.screenshot = options.screenshot;
+    desktop.dataDir = options.dataDir;
+    desktop.keys = v2::defaultKeyBindings();
+    return v2::runDesktop(desktop, [](v2::Stage& stage) { v2::buildGame(stage); });
+  } catch (const std::exception& e) {
+    std::cerr << "varnley2: " << e.what() << "\n";
+    return 1;
+  }
+}

@@ -1,0 +1,149 @@
+#include "app/script_runner.hpp"
+
+#include <charconv>
+#include <istream>
+#include <nlohmann/json.hpp>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "app/driver.hpp"
+#include "app/game_root.hpp"
+#include "platform/headless/capture.hpp"
+#include "platform/stage.hpp"
+#include "platform/system.hpp"
+#include "state/state_json.hpp"
+
+namespace v2 {
+
+namespace {
+
+std::vector<std::string> words(const std::string& line) {
+  std::istringstream in(line);
+  std::vector<std::string> out;
+  std::string w;
+  while (in >> w) out.push_back(w);
+  return out;
+}
+
+bool toLong(const std::string& s, long long& out) {
+  const char* end = s.data() + s.size();
+  auto [p, ec] = std::from_chars(s.data(), end, out);
+  return ec == std::errc() && p == end;
+}
+
+bool toDouble(const std::string& s, double& out) {
+  std::istringstream in(s);
+  in >> out;
+  return in && in.peek() == std::char_traits<char>::eof();
+}
+
+}  // namespace
+
+ScriptRunner::ScriptRunner(Stage& stage, GameRoot& root, std::ostream& out, std::ostream& err,
+                           SurfaceCache& cache, int shotWidth, int shotHeight)
+    : stage_(stage),
+      root_(root),
+      out_(out),
+      err_(err),
+      cache_(cache),
+      shotWidth_(shotWidth),
+      shotHeight_(shotHeight) {}
+
+int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
+  std::string line;
+  int number = 0;
+  while (std::getline(script, line)) {
+    ++number;
+    std::string error;
+    if (!runLine(line, error)) {
+      err_ << scriptName << ":" << number << ": " << error << ": " << line << "\n";
+      return 2;
+    }
+    const System* system = stage_.services().system;
+    if (system && system->quitRequested()) return 0;
+  }
+  return 0;
+}
+
+bool ScriptRunner::runLine(const std::string& line, std::string& error) {
+  const auto w = words(line);
+  if (w.empty() || w[0][0] == '#') return true;
+  Driver driver(stage_);
+  const std::string& cmd = w[0];
+  auto argCount = [&](size_t n) {
+    if (w.size() == n + 1) return true;
+    error = "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s");
+    return false;
+  };
+
+  if (cmd == "wait" || cmd == "waitms") {
+    long long n = 0;
+    if (!argCount(1)) return false;
+    if (!toLong(w[1], n) || n < 0) {
+      error = "expected a whole number of " + std::string(cmd == "wait" ? "ticks" : "milliseconds");
+      return false;
+    }
+    const System* system = stage_.services().system;
+    const long long ticks = cmd == "wait" ? n : Stage::ticksForMs(n);
+    for (long long i = 0; i < ticks && !(system && system->quitRequested()); ++i) stage_.tick();
+    return true;
+  }
+  if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "touch") {
+    Point p;
+    if (!argCount(2)) return false;
+    if (!toDouble(w[1], p.x) || !toDouble(w[2], p.y)) {
+      error = "expected stage coordinates X Y";
+      return false;
+    }
+    if (cmd == "tap") driver.tap(p);
+    if (cmd == "press") driver.press(p);
+    if (cmd == "move") driver.move(p);
+    if (cmd == "release") driver.release(p);
+    if (cmd == "touch") driver.touch(p);
+    return true;
+  }
+  if (cmd == "tapclip" || cmd == "touchclip" || cmd == "pressclip" || cmd == "releaseclip") {
+    if (!argCount(1)) return false;
+    Clip* clip = driver.find(w[1]);
+    if (!clip) {
+      error = "no clip at '" + w[1] + "'";
+      return false;
+    }
+    Point p;
+    if (!driver.centreOf(*clip, p)) {
+      error = "clip '" + w[1] + "' has no bounds to touch";
+      return false;
+    }
+    if (cmd == "tapclip") driver.tap(p);
+    if (cmd == "touchclip") driver.touch(p);
+    if (cmd == "pressclip") driver.press(p);
+    if (cmd == "releaseclip") driver.release(p);
+    return true;
+  }
+  if (cmd == "shot") {
+    if (!argCount(1)) return false;
+    if (!captureStage(stage_, shotWidth_, shotHeight_, w[1], cache_)) {
+      error = "cannot write '" + w[1] + "'";
+      return false;
+    }
+    return true;
+  }
+  if (cmd == "state") {
+    if (!argCount(0)) return false;
+    out_ << stateToJson(root_.state).dump() << "\n" << std::flush;
+    return true;
+  }
+  if (cmd == "frame") {
+    if (!argCount(0)) return false;
+    nlohmann::ordered_json j;
+    j["scene"] = root_.currentScene();
+    j["frame"] = root_.currentFrame();
+    out_ << j.dump() << "\n" << std::flush;
+    return true;
+  }
+  error = "unknown command '" + cmd + "'";
+  return false;
+}
+
+}  // namespace v2

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <algorithm>
+
+namespace v2::motion {
+
+// Progress of `frame` through [from, to] as 0..1.
+inline double progress(int frame, int from, int to) {
+  if (to <= from) return frame >= to ? 1.0 : 0.0;
+  return std::clamp(static_cast<double>(frame - from) / (to - from), 0.0, 1.0);
+}
+inline double easeOut(double t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
+inline double easeIn(double t) { return t * t * t; }
+inline double easeInOut(double t) {
+  return t < 0.5 ? 4 * t * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) * (-2 * t + 2) / 2;
+}
+// Overshoots a little before settling: for things that pop in.
+inline double easeOutBack(double t) {
+  const double c1 = 1.70158;
+  const double c3 = c1 + 1;
+  const double u = t - 1;
+  return 1 + c3 * u * u * u + c1 * u * u;
+}
+
+}  // namespace v2::motion

@@ -1,0 +1,29 @@
+#pragma once
+
+// The game's sound assets, each synthesised by one function. Every buffer is
+// 44100 Hz stereo, named after its asset, peaks at about -1.5 dBFS and comes
+// out the same on every call.
+
+#include "platform/audio.hpp"
+
+namespace v2::sounds {
+
+// City ambience, 7 s, loops without a seam: traffic rumble, passing cars,
+// distant horns and a far siren.
+SoundBuffer cityMapSound();
+// Assault-rifle shot, 0.5 s: crack, body, thump, echo.
+SoundBuffer ak47();
+// Broad band-passed noise sweep, 0.9 s.
+SoundBuffer airyWhoosh();
+// Noise sweep with a squeaky pitched chirp on top, 0.7 s.
+SoundBuffer squeakyWhoosh();
+// Tense music loop in D minor, 24 s at 120 bpm (three four-bar phrases).
+SoundBuffer hightension();
+// Soft button click, 50 ms.
+SoundBuffer click();
+// Heavy sniper-rifle shot, 0.8 s.
+SoundBuffer rifleShot();
+// Rifle bolt worked back and forward: two metallic clicks, 0.4 s.
+SoundBuffer reloadClick();
+
+}  // namespace v2::sounds

@@ -1,0 +1,273 @@
+#include "flow/main_menu.hpp"
+
+#include <cmath>
+
+#include "app/game_root.hpp"
+#include "content/menu_art.hpp"
+#include "content/motion.hpp"
+#include "content/ui_clips.hpp"
+#include "content/ui_kit.hpp"
+#include "flow/age_warning.hpp"
+#include "flow/credits.hpp"
+#include "flow/scenes.hpp"
+#include "state/save_load.hpp"
+
+namespace v2 {
+
+namespace {
+
+namespace L = menu_layout;
+
+// Frames of a menu button's timeline.
+constexpr int kButtonRest = 23;   // entry done, stopped
+constexpr int kPulseFirst = 24;   // the picked look before leaving
+constexpr int kPulseLast = 29;    // stopped
+constexpr int kOutFirst = 30;     // label "out"
+constexpr int kOutLast = 44;      // gone, stopped
+constexpr int kEntryLength = 12;  // frames of the slide in
+
+// A menu button that slides in from the right from frame `entryFrom` (plus a
+// small delay so the three arrive one after another), pulses when picked and
+// slides out from "out". `pressSource` names the sibling whose press gives the
+// pressed look (the continue button's touch area lies over it).
+ClipDefPtr menuButtonDef(const std::string& symbol, const std::string& label, bool grey,
+                         int entryFrom, int delay, const std::string& pressSource) {
+  auto draw = [=](Canvas& c, const Clip& self) {
+    const int f = self.currentFrame();
+    double dx = 0;
+    double alpha = 1;
+    double pulse = 0;
+    const int from = entryFrom + delay;
+    if (f < from) {
+      return;
+    } else if (f <= kButtonRest) {
+      const double t = motion::easeOutBack(motion::progress(f, from, from + kEntryLength));
+      dx = (1 - t) * 190;
+      alpha = std::clamp(motion::progress(f, from, from + kEntryLength / 2), 0.0, 1.0);
+    } else if (f <= kPulseLast) {
+      pulse = std::sin(motion::progress(f, kPulseFirst, kPulseLast) * 3.14159);
+    } else {
+      const double t = motion::easeIn(motion::progress(f, kOutFirst, kOutFirst + 10));
+      dx = t * 200;
+      alpha = 1 - motion::progress(f, kOutFirst + 4, kOutFirst + 10);
+      if (f >= kOutLast) return;
+    }
+    bool pressed = self.pressed();
+    if (!pressSource.empty() && self.parent()) {
+      if (const Clip* src = self.parent()->child(pressSource)) pressed = pressed || src->pressed();
+    }
+    c.save();
+    c.translate(dx, 0);
+    if (pulse > 0) {
+      const double s = 1 + 0.05 * pulse;
+      c.translate(L::kButtonW / 2, L::kButtonH / 2);
+      c.scale(s, s);
+      c.translate(-L::kButtonW / 2, -L::kButtonH / 2);
+    }
+    if (alpha < 1) c.beginLayer();
+    drawMenuButton(c, label, grey, pressed);
+    if (alpha < 1) c.endLayer(alpha);
+    c.restore();
+  };
+  return ClipBuilder(symbol)
+      .frames(kOutLast)
+      .label("out", kOutFirst)
+      .script(kButtonRest, [](Clip& c) { c.stop(); })
+      .script(kPulseLast, [](Clip& c) { c.stop(); })
+      .script(kOutLast, [](Clip& c) { c.stop(); })
+      .art(draw)
+      .hit({0, 0, L::kButtonW, L::kButtonH})
+      .build();
+}
+
+// The new-game confirmation: empty and stopped on frame 1; played from 2 it
+// comes in and stops at 11, where its buttons are wired; "noStart" takes it away.
+ClipDefPtr confirmDef() {
+  constexpr int kIn = 11;
+  constexpr int kOut = 12;
+  constexpr int kGone = 20;
+  auto panelArt = [](Canvas& c, const Clip& self) {
+    const Clip* confirm = self.parent();
+    const int f = confirm ? confirm->currentFrame() : kIn;
+    double t = 1;
+    if (f < kIn) t = motion::easeOutBack(motion::progress(f, 2, kIn));
+    if (f >= kOut) t = 1 - motion::easeIn(motion::progress(f, kOut, kGone - 1));
+    c.beginLayer();
+    drawModalBackdrop(c);
+    c.save();
+    const Rect& p = L::kConfirmPanel;
+    const double s = 0.7 + 0.3 * t;
+    c.translate(p.x + p.width / 2, p.y + p.height / 2);
+    c.scale(s, s);
+    c.translate(-p.width / 2, -p.height / 2);
+    drawConfirmPanel(c);
+    c.restore();
+    c.endLayer(std::clamp(t, 0.0, 1.0));
+  };
+  auto button = [](const std::string& symbol, const std::string& label, ButtonStyle style) {
+    return ClipBuilder(symbol)
+        .art([=](Canvas& c, const Clip& self) {
+          const Clip* confirm = self.parent();
+          if (confirm && confirm->currentFrame() < kIn) {
+            const double t = motion::progress(confirm->currentFrame(), 6, kIn);
+            c.beginLayer();
+            drawButton(c, L::kConfirmYes.width, L::kConfirmYes.height, label, style, false);
+            c.endLayer(t);
+            return;
+          }
+          drawButton(c, L::kConfirmYes.width, L::kConfirmYes.height, label, style, self.pressed());
+        })
+        .hit({0, 0, L::kConfirmYes.width, L::kConfirmYes.height})
+        .build();
+  };
+  const Rect& p = L::kConfirmPanel;
+  return ClipBuilder("newGame_confirm")
+      .frames(kGone)
+      .label("noStart", kOut)
+      .script(1, [](Clip& c) { c.stop(); })
+      .script(kIn,
+              [](Clip& c) {
+                c.stop();
+                if (Clip* yes = c.child("yes_btn")) {
+                  yes->on(EventKind::Press, "start_confirmed", rootHandler(&GameRoot::start_confirmed));
+                }
+                if (Clip* no = c.child("no_btn")) {
+                  no->on(EventKind::Press, "noStart", rootHandler(&GameRoot::noStart));
+                }
+              })
+      .script(kGone, [](Clip& c) { c.gotoAndStop(1); })
+      .place("confirm_bg", makeBlockerDef("confirm_bg", {0, 0, 480, 320}, panelArt), 2, kGone - 1)
+      .place("yes_btn", button("yes_btn", "YES", ButtonStyle::Danger), 2, kIn,
+             p.x + L::kConfirmYes.x, p.y + L::kConfirmYes.y)
+      .place("no_btn", button("no_btn", "NO", ButtonStyle::Secondary), 2, kIn,
+             p.x + L::kConfirmNo.x, p.y + L::kConfirmNo.y)
+      .build();
+}
+
+void menuFrameScript(Clip& rootClip) {
+  GameRoot& g = GameRoot::of(rootClip);
+  // Single touch points are the only input mode there is.
+  // The application quits as soon as it goes to the background.
+  g.stageRef().onDeactivate("exitNative", [&g] { g.exitNative(); });
+  // The record: save check, defaults, then the save over them.
+  g.state.gameSaved = g.store() && SaveLoad::hasSave(*g.store());
+  applyMenuDefaults(g.state);
+  if (g.state.gameSaved) g.load();
+  g.stop();
+  if (!g.state.gameSaved) {
+    for (const char* name : {"continue_btn", "continue_noGray"}) {
+      if (Clip* c = g.child(name)) c->visible = false;
+    }
+    for (const char* name : {"continueGray_btn", "continue_grayed"}) {
+      if (Clip* c = g.child(name)) c->visible = true;
+    }
+  }
+  startMenuButtonAnimations(g);
+  auto press = [&g](const char* name, const char* handler, void (GameRoot::*fn)()) {
+    if (Clip* c = g.child(name)) c->on(EventKind::Press, handler, rootHandler(fn));
+  };
+  press("continue_btnPress", "continueGame", &GameRoot::continueGame);
+  press("newgame_btn", "newGame", &GameRoot::newGame);
+  press("credits_btn", "credits", &GameRoot::credits);
+  press("fb_btn", "fb_go", &GameRoot::fb_go);
+  press("varnley1_btn", "varnley1_btnGO", &GameRoot::varnley1_btnGO);
+  g.createSounds();
+  g.resetSlots();
+  g.state.centralLocked = false;
+}
+
+// "Menu" frame 3: the buttons start to leave.
+void menuExitFirst(Clip& rootClip) {
+  for (const char* name : {"newgame_btn", "credits_btn"}) {
+    if (Clip* c = rootClip.child(name)) c->gotoAndPlay(kPulseFirst);
+  }
+  for (const char* name : {"continue_btn", "continueGray_btn"}) {
+    if (Clip* c = rootClip.child(name)) c->gotoAndPlay("out");
+  }
+}
+
+void newGameReset(Clip& rootClip) {
+  GameRoot& g = GameRoot::of(rootClip);
+  applyNewGameReset(g.state);
+  g.save();
+}
+
+}  // namespace
+
+void startMenuButtonAnimations(GameRoot& g) {
+  for (const char* name : {"continue_btn", "continueGray_btn"}) {
+    if (Clip* c = g.child(name)) c->gotoAndPlay(10);
+  }
+  if (Clip* c = g.child("newgame_btn")) c->gotoAndPlay(5);
+  if (Clip* c = g.child("credits_btn")) c->gotoAndPlay(1);
+}
+
+void addMainMenu(ClipBuilder& root) {
+  using scenes::menuFrame;
+  const int first = scenes::kMenuFrame;
+  const int exitEnd = scenes::kNewGameReset;
+  const double bx = L::kButtonX;
+
+  auto slot = [](bool active) {
+    return makeArtDef(active ? "continue_noGray" : "continue_grayed",
+                      [active](Canvas& c, const Clip&) { drawMenuButtonSlot(c, active); });
+  };
+  root.place("menu_bg",
+             makeArtDef("menu_bg",
+                        [](Canvas& c, const Clip&) {
+                          c.cached("menu_bg", {0, 0, 480, 320},
+                                   [](Canvas& cc) { drawMenuBackground(cc); });
+                        }),
+             first, exitEnd)
+      .place("menu_title",
+             makeArtDef("menu_title",
+                        [](Canvas& c, const Clip& self) {
+                          drawMenuTitle(c, static_cast<int>(self.stage()->ticks() % 100000));
+                        }),
+             first, exitEnd)
+      .place("continue_noGray", slot(true), first, menuFrame(2), bx - L::kSlotInset,
+             L::kContinueY - L::kSlotInset)
+      .place("continue_grayed", slot(false), first, menuFrame(2), bx - L::kSlotInset,
+             L::kContinueY - L::kSlotInset, false)
+      .place("newgame_slot", slot(true), first, menuFrame(2), bx - L::kSlotInset,
+             L::kNewGameY - L::kSlotInset)
+      .place("credits_slot", slot(true), first, menuFrame(2), bx - L::kSlotInset,
+             L::kCreditsY - L::kSlotInset)
+      .place("continue_btn",
+             menuButtonDef("continue_btn", "CONTINUE", false, 10, 0, "continue_btnPress"), first,
+             exitEnd, bx, L::kContinueY)
+      .place("continueGray_btn",
+             menuButtonDef("continueGray_btn", "CONTINUE", true, 10, 0, "continue_btnPress"),
+             first, exitEnd, bx, L::kContinueY, false)
+      .place("newgame_btn", menuButtonDef("newgame_btn", "NEW GAME", false, 5, 2, ""), first,
+             exitEnd, bx, L::kNewGameY)
+      .place("credits_btn", menuButtonDef("credits_btn", "CREDITS", false, 1, 4, ""), first,
+             exitEnd, bx, L::kCreditsY)
+      .place("continue_btnPress",
+             ClipBuilder("continue_btnPress").hit({0, 0, L::kButtonW, L::kButtonH}).build(),
+             first, menuFrame(2), bx, L::kContinueY)
+      .place("fb_btn",
+             makeButtonDef("fb_btn", L::kSocial.width, L::kSocial.height,
+                           [](Canvas& c, bool pressed) { drawSocialButton(c, pressed); }),
+             first, menuFrame(2), L::kSocial.x, L::kSocial.y)
+      .place("varnley1_btn",
+             makeButtonDef("varnley1_btn", L::kPrequel.width, L::kPrequel.height,
+                           [](Canvas& c, bool pressed) { drawPrequelButton(c, pressed); }),
+             first, menuFrame(2), L::kPrequel.x, L::kPrequel.y)
+      .place("newGame_confirm", confirmDef(), first, first)
+      .place("credits_mc", creditsDef(), first, menuFrame(2))
+      .place("warning", ageWarningDef(), first, menuFrame(2))
+      .script(first, menuFrameScript)
+      .script(menuFrame(3), menuExitFirst)
+      .script(menuFrame(6),
+              [](Clip& r) {
+                if (Clip* c = r.child("newgame_btn")) c->gotoAndPlay("out");
+              })
+      .script(menuFrame(9),
+              [](Clip& r) {
+                if (Clip* c = r.child("credits_btn")) c->gotoAndPlay("out");
+              })
+      .script(scenes::kNewGameReset, newGameReset);
+}
+
+}  // namespace v2

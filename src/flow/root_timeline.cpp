@@ -1,0 +1,30 @@
+#include "flow/root_timeline.hpp"
+
+#include "flow/boot_scene.hpp"
+#include "flow/interim_cards.hpp"
+#include "flow/main_menu.hpp"
+#include "flow/scenes.hpp"
+#include "flow/story_ends.hpp"
+
+namespace v2 {
+
+ClipDefPtr buildRootDef() {
+  using namespace scenes;
+  ClipBuilder root("GameRoot");
+  root.frames(kRootLast)
+      .scene(kMenu, kMenuFrame)
+      .scene(kAppartment, kAppartmentFrame)
+      .scene(kMissions, kMissionsFrame)
+      .scene(kCutscene1, kCutscene1First)
+      .scene(kCutscene2, kCutscene2First)
+      .scene(kCutscene3, kCutscene3First)
+      .scene(kFinalCutscene1, kFinal1First)
+      .scene(kFinalCutscene2, kFinal2First);
+  addBootScene(root);
+  addMainMenu(root);
+  addInterimCards(root);
+  addStoryEnds(root);
+  return root.build();
+}
+
+}  // namespace v2

@@ -1,0 +1,200 @@
+#include "platform/cairo/cairo_canvas.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+namespace v2 {
+
+namespace {
+
+void setSource(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+
+cairo_fill_rule_t rule(bool evenOdd) {
+  return evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+}
+
+}  // namespace
+
+CairoCanvas::CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts)
+    : cr_(cr), cache_(cache), fonts_(fonts), options_(cairo_font_options_create()) {
+  cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
+  cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
+  cairo_font_options_set_antialias(options_, CAIRO_ANTIALIAS_GRAY);
+  cairo_save(cr_);
+  cairo_set_font_options(cr_, options_);
+  cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
+  cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
+  cairo_new_path(cr_);
+}
+
+CairoCanvas::~CairoCanvas() {
+  while (!stack_.empty()) {
+    if (stack_.back()) {
+      endLayer(1.0);
+    } else {
+      restore();
+    }
+  }
+  cairo_new_path(cr_);
+  cairo_restore(cr_);
+  cairo_font_options_destroy(options_);
+}
+
+void CairoCanvas::save() {
+  cairo_save(cr_);
+  stack_.push_back(false);
+}
+
+void CairoCanvas::restore() {
+  if (stack_.empty() || stack_.back()) return;
+  stack_.pop_back();
+  cairo_restore(cr_);
+}
+
+void CairoCanvas::translate(double x, double y) { cairo_translate(cr_, x, y); }
+void CairoCanvas::scale(double sx, double sy) {
+  // A zero scale would make the matrix singular and put the context in error.
+  if (sx == 0 || sy == 0) sx = sy = 1e-9;
+  cairo_scale(cr_, sx, sy);
+}
+void CairoCanvas::rotate(double radians) { cairo_rotate(cr_, radians); }
+
+void CairoCanvas::beginPath() { cairo_new_path(cr_); }
+void CairoCanvas::moveTo(double x, double y) { cairo_move_to(cr_, x, y); }
+void CairoCanvas::lineTo(double x, double y) { cairo_line_to(cr_, x, y); }
+void CairoCanvas::curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
+  cairo_curve_to(cr_, x1, y1, x2, y2, x3, y3);
+}
+void CairoCanvas::arc(double cx, double cy, double r, double a0, double a1) {
+  cairo_arc(cr_, cx, cy, r, a0, a1);
+}
+void CairoCanvas::closePath() { cairo_close_path(cr_); }
+void CairoCanvas::rect(double x, double y, double w, double h) { cairo_rectangle(cr_, x, y, w, h); }
+
+void CairoCanvas::fill(const Color& color, bool evenOdd) {
+  setSource(cr_, color);
+  cairo_set_fill_rule(cr_, rule(evenOdd));
+  cairo_fill(cr_);
+}
+
+void CairoCanvas::fill(const Gradient& g, bool evenOdd) {
+  cairo_pattern_t* p = g.radial ? cairo_pattern_create_radial(g.x0, g.y0, g.r0, g.x1, g.y1, g.r1)
+                                : cairo_pattern_create_linear(g.x0, g.y0, g.x1, g.y1);
+  for (const auto& s : g.stops) {
+    cairo_pattern_add_color_stop_rgba(p, s.offset, s.color.r, s.color.g, s.color.b, s.color.a);
+  }
+  cairo_set_source(cr_, p);
+  cairo_pattern_destroy(p);
+  cairo_set_fill_rule(cr_, rule(evenOdd));
+  cairo_fill(cr_);
+}
+
+void CairoCanvas::stroke(const Color& color, double width) {
+  setSource(cr_, color);
+  cairo_set_line_width(cr_, width);
+  cairo_stroke(cr_);
+}
+
+void CairoCanvas::clip(bool evenOdd) {
+  cairo_set_fill_rule(cr_, rule(evenOdd));
+  cairo_clip(cr_);
+}
+
+void CairoCanvas::beginLayer() {
+  cairo_push_group(cr_);
+  stack_.push_back(true);
+}
+
+void CairoCanvas::endLayer(double alpha) {
+  // Saves opened inside the layer close with it.
+  while (!stack_.empty() && !stack_.back()) restore();
+  if (stack_.empty()) return;
+  stack_.pop_back();
+  cairo_pop_group_to_source(cr_);
+  cairo_paint_with_alpha(cr_, std::clamp(alpha, 0.0, 1.0));
+  // The group pattern stays the source until the next fill; drop it now.
+  cairo_set_source_rgb(cr_, 0, 0, 0);
+}
+
+void CairoCanvas::setFont(double size, Font font) {
+  cairo_set_font_face(cr_, fonts_.face(font));
+  cairo_set_font_size(cr_, size);
+}
+
+void CairoCanvas::text(const std::string& s, double x, double y, double size, Font font,
+                       const Color& color, Align align) {
+  if (s.empty() || size <= 0) return;
+  if (align != Align::Left) {
+    const double w = measureText(s, size, font);
+    x -= align == Align::Center ? w / 2 : w;
+  }
+  setFont(size, font);
+  setSource(cr_, color);
+  cairo_new_path(cr_);
+  cairo_move_to(cr_, x, y);
+  cairo_show_text(cr_, s.c_str());
+  cairo_new_path(cr_);
+}
+
+double CairoCanvas::measureText(const std::string& s, double size, Font font) {
+  if (s.empty() || size <= 0) return 0;
+  // Measured on a scaled font with an identity device transform: the result
+  // depends on the text, size and font only, never on the window size.
+  cairo_matrix_t fontMatrix;
+  cairo_matrix_t ctm;
+  cairo_matrix_init_scale(&fontMatrix, size, size);
+  cairo_matrix_init_identity(&ctm);
+  cairo_scaled_font_t* sf = cairo_scaled_font_create(fonts_.face(font), &fontMatrix, &ctm, options_);
+  cairo_text_extents_t e{};
+  cairo_scaled_font_text_extents(sf, s.c_str(), &e);
+  cairo_scaled_font_destroy(sf);
+  return e.x_advance;
+}
+
+void CairoCanvas::cached(const std::string& key, const Rect& area,
+                         const std::function<void(Canvas&)>& draw) {
+  if (area.empty()) return;
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  // Only axis-aligned transforms map a bitmap onto whole device pixels; under
+  // a rotation the layer is simply drawn directly.
+  if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
+    save();
+    draw(*this);
+    restore();
+    return;
+  }
+  const double sx = m.xx;
+  const double sy = m.yy;
+  cairo_surface_t* surface = cache_.find(key, sx, sy, area);
+  if (surface == nullptr) {
+    const int w = std::max(1, static_cast<int>(std::ceil(area.width * sx - 1e-6)));
+    const int h = std::max(1, static_cast<int>(std::ceil(area.height * sy - 1e-6)));
+    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* inner = cairo_create(surface);
+    cairo_scale(inner, sx, sy);
+    cairo_translate(inner, -area.x, -area.y);
+    {
+      CairoCanvas c(inner, cache_, fonts_);
+      draw(c);
+    }
+    cairo_destroy(inner);
+    cairo_surface_flush(surface);
+    cache_.store(key, sx, sy, area, surface);
+  }
+  // Paint in device space at a whole pixel so the bitmap is copied, not resampled.
+  double dx = area.x;
+  double dy = area.y;
+  cairo_user_to_device(cr_, &dx, &dy);
+  cairo_save(cr_);
+  cairo_identity_matrix(cr_);
+  cairo_set_source_surface(cr_, surface, std::round(dx), std::round(dy));
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, std::round(dx), std::round(dy), cairo_image_surface_get_width(surface),
+                  cairo_image_surface_get_height(surface));
+  cairo_fill(cr_);
+  cairo_restore(cr_);
+}
+
+}  // namespace v2

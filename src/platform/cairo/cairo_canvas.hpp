@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cairo.h>
+
+#include "platform/cairo/font_cache.hpp"
+#include "platform/cairo/surface_cache.hpp"
+#include "platform/canvas.hpp"
+
+namespace v2 {
+
+// Canvas over a Cairo context. The context is not owned and already carries
+// the device transform (stage units to pixels). The canvas saves the context
+// on construction and restores it on destruction, so its own state (and any
+// save or layer left open by the art) never leaks into the caller's context.
+//
+// Lines are drawn with round joins and round caps. Text metrics are unhinted
+// and measured independently of the device transform, so a layout is the same
+// at every window size.
+class CairoCanvas : public Canvas {
+ public:
+  CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts = FontCache::shared());
+  ~CairoCanvas() override;
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+
+  void save() override;
+  void restore() override;
+  void translate(double x, double y) override;
+  void scale(double sx, double sy) override;
+  void rotate(double radians) override;
+
+  void beginPath() override;
+  void moveTo(double x, double y) override;
+  void lineTo(double x, double y) override;
+  void curveTo(double x1, double y1, double x2, double y2, double x3, double y3) override;
+  void arc(double cx, double cy, double r, double a0, double a1) override;
+  void closePath() override;
+  void rect(double x, double y, double w, double h) override;
+
+  void fill(const Color& color, bool evenOdd = false) override;
+  void fill(const Gradient& gradient, bool evenOdd = false) override;
+  void stroke(const Color& color, double width) override;
+  void clip(bool evenOdd = false) override;
+
+  void beginLayer() override;
+  void endLayer(double alpha) override;
+
+  void text(const std::string& s, double x, double y, double size, Font font, const Color& color,
+            Align align = Align::Left) override;
+  double measureText(const std::string& s, double size, Font font) override;
+
+  void cached(const std::string& key, const Rect& area,
+              const std::function<void(Canvas&)>& draw) override;
+
+  cairo_t* context() const { return cr_; }
+
+ private:
+  void setFont(double size, Font font);
+
+  cairo_t* cr_;
+  SurfaceCache& cache_;
+  FontCache& fonts_;
+  cairo_font_options_t* options_;
+  // Open save() and beginLayer() calls, innermost last, so unbalanced calls
+  // are ignored instead of corrupting the context.
+  std::vector<bool> stack_;  // true for a layer, false for a save
+};
+
+}  // namespace v2

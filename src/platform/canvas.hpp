@@ -1,0 +1,121 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.hpp"
+
+namespace v2 {
+
+struct Color {
+  double r = 0;
+  double g = 0;
+  double b = 0;
+  double a = 1;
+
+  // 0xRRGGBB with a separate alpha.
+  static constexpr Color hex(uint32_t rgb, double alpha = 1.0) {
+    return {static_cast<double>((rgb >> 16) & 0xff) / 255.0,
+            static_cast<double>((rgb >> 8) & 0xff) / 255.0, static_cast<double>(rgb & 0xff) / 255.0,
+            alpha};
+  }
+  constexpr Color withAlpha(double alpha) const { return {r, g, b, alpha}; }
+  // Mixes towards `o` by t in [0, 1].
+  constexpr Color mix(const Color& o, double t) const {
+    return {r + (o.r - r) * t, g + (o.g - g) * t, b + (o.b - b) * t, a + (o.a - a) * t};
+  }
+};
+
+struct GradientStop {
+  double offset = 0;
+  Color color;
+};
+
+// A linear gradient from (x0, y0) to (x1, y1), or a radial one between the
+// circles (x0, y0, r0) and (x1, y1, r1).
+struct Gradient {
+  bool radial = false;
+  double x0 = 0, y0 = 0, r0 = 0;
+  double x1 = 0, y1 = 0, r1 = 0;
+  std::vector<GradientStop> stops;
+
+  static Gradient linear(double x0, double y0, double x1, double y1,
+                         std::vector<GradientStop> stops);
+  static Gradient radialFrom(double cx, double cy, double r0, double r1,
+                             std::vector<GradientStop> stops);
+};
+
+enum class Font {
+  Sans,
+  SansBold,
+  Condensed,
+  CondensedBold,
+  Mono,
+  MonoBold,
+  Serif,
+  SerifBold,
+};
+
+enum class Align { Left, Center, Right };
+
+// The drawing surface the art draws on, in stage units (480 by 320 for the
+// whole stage). Backends implement it; the engine and the game never see the
+// pixels behind it. Paths follow the usual model: build a path, then fill,
+// stroke or clip with it (each consumes the path).
+class Canvas {
+ public:
+  virtual ~Canvas() = default;
+
+  virtual void save() = 0;
+  virtual void restore() = 0;
+  virtual void translate(double x, double y) = 0;
+  virtual void scale(double sx, double sy) = 0;
+  virtual void rotate(double radians) = 0;
+
+  virtual void beginPath() = 0;
+  virtual void moveTo(double x, double y) = 0;
+  virtual void lineTo(double x, double y) = 0;
+  virtual void curveTo(double x1, double y1, double x2, double y2, double x3, double y3) = 0;
+  // Arc clockwise on screen (y grows downwards) from angle a0 to a1.
+  virtual void arc(double cx, double cy, double r, double a0, double a1) = 0;
+  virtual void closePath() = 0;
+  virtual void rect(double x, double y, double w, double h) = 0;
+
+  // evenOdd selects the even-odd fill rule (holes where paths overlap).
+  virtual void fill(const Color& color, bool evenOdd = false) = 0;
+  virtual void fill(const Gradient& gradient, bool evenOdd = false) = 0;
+  virtual void stroke(const Color& color, double width) = 0;
+  // Intersects the clip with the current path until the matching restore().
+  virtual void clip(bool evenOdd = false) = 0;
+
+  // Draws everything up to the matching endLayer() at `alpha` (a fade of a group).
+  virtual void beginLayer() = 0;
+  virtual void endLayer(double alpha) = 0;
+
+  // Text at baseline y; x is the left edge, centre or right edge by `align`.
+  virtual void text(const std::string& s, double x, double y, double size, Font font,
+                    const Color& color, Align align = Align::Left) = 0;
+  virtual double measureText(const std::string& s, double size, Font font) = 0;
+
+  // Draws `draw` into a cached bitmap of `area` (in current units), once per
+  // key and device scale, and paints the bitmap; for static layers.
+  virtual void cached(const std::string& key, const Rect& area,
+                      const std::function<void(Canvas&)>& draw) = 0;
+
+  // Helpers built on the primitives above.
+  void roundedRect(double x, double y, double w, double h, double r);
+  void circle(double cx, double cy, double r);
+  void ellipse(double cx, double cy, double rx, double ry);
+  void fillRect(double x, double y, double w, double h, const Color& color);
+  // Splits `s` into lines no wider than `width`; '\n' forces a break.
+  std::vector<std::string> wrap(const std::string& s, double width, double size, Font font);
+  // Draws wrapped text from baseline y, each line `lineHeight` below the last;
+  // returns the baseline after the last line.
+  double paragraph(const std::string& s, double x, double y, double width, double size,
+                   double lineHeight, Font font, const Color& color, Align align = Align::Left);
+};
+
+}  // namespace v2

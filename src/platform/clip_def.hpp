@@ -1,0 +1,79 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/geometry.hpp"
+
+namespace v2 {
+
+class Canvas;
+class Clip;
+struct ClipDef;
+
+using ClipDefPtr = std::shared_ptr<const ClipDef>;
+// A frame script: runs each time its frame is entered, with the clip it belongs to.
+using FrameScript = std::function<void(Clip&)>;
+// The art of a clip: draws its own shapes in its local coordinates.
+using ArtFn = std::function<void(Canvas&, const Clip&)>;
+
+// One child placed by a timeline on the frames first..last (inclusive).
+struct Placement {
+  std::string name;
+  ClipDefPtr def;
+  int first = 1;
+  int last = 1;
+  double x = 0;
+  double y = 0;
+  bool visible = true;
+};
+
+// A symbol: everything its instances share.
+struct ClipDef {
+  std::string symbol;  // for messages only
+  int frames = 1;
+  std::map<std::string, int> labels;
+  // Root only: scene names with their first frames, in timeline order.
+  std::vector<std::pair<std::string, int>> scenes;
+  std::map<int, FrameScript> scripts;
+  std::vector<Placement> placements;  // in depth order, bottom first
+  ArtFn art;
+  // Where pointer input hits the clip, in local coordinates; without it the
+  // clip's own art is transparent to input.
+  std::optional<Rect> hit;
+  // The extent of the clip's own art for bounds queries; defaults to `hit`.
+  std::optional<Rect> shape;
+
+  int frameOfLabel(const std::string& label) const;  // throws on an unknown label
+  std::optional<Rect> ownShape() const { return shape ? shape : hit; }
+};
+
+// Builds a ClipDef in code:
+//   auto def = ClipBuilder("menu_button").frames(45).label("out", 30)
+//                  .script(23, [](Clip& c) { c.stop(); }).art(drawFn).hit({0, 0, 150, 34}).build();
+class ClipBuilder {
+ public:
+  explicit ClipBuilder(std::string symbol);
+  ClipBuilder& frames(int n);
+  ClipBuilder& label(const std::string& name, int frame);
+  ClipBuilder& scene(const std::string& name, int firstFrame);
+  // Adds a script; a second script on the same frame runs after the first.
+  ClipBuilder& script(int frame, FrameScript fn);
+  ClipBuilder& place(const std::string& name, ClipDefPtr def, int first, int last, double x = 0,
+                     double y = 0, bool visible = true);
+  ClipBuilder& art(ArtFn fn);
+  ClipBuilder& hit(Rect r);
+  ClipBuilder& shape(Rect r);
+  ClipDefPtr build();
+  ClipDef& def() { return *def_; }
+
+ private:
+  std::shared_ptr<ClipDef> def_;
+};
+
+}  // namespace v2

@@ -1,0 +1,97 @@
+#include "platform/file_store.hpp"
+
+#include <cmath>
+#include <utility>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace v2 {
+
+using Json = nlohmann::ordered_json;
+
+FileStore::FileStore(std::string dir, FileOps& ops) : dir_(std::move(dir)), ops_(ops) {}
+
+std::string FileStore::pathOf(const std::string& name) const {
+  return dir_ + "/" + name + ".json";
+}
+
+std::string FileStore::encode(const StoreData& data) {
+  Json out = Json::object();
+  for (const auto& [key, value] : data.entries()) {
+    Json& slot = out[key];
+    if (const double* d = std::get_if<double>(&value)) {
+      // nlohmann prints the shortest text that reads back as the same double.
+      if (std::isfinite(*d)) {
+        slot = *d;
+      } else {
+        slot = nullptr;
+      }
+    } else if (const bool* b = std::get_if<bool>(&value)) {
+      slot = *b;
+    } else {
+      slot = std::get<std::string>(value);
+    }
+  }
+  // Invalid UTF-8 in a text is replaced rather than failing the whole save.
+  return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
+}
+
+bool FileStore::decode(const std::string& text, StoreData& data) {
+  data.clear();
+  const Json in = Json::parse(text, nullptr, /*allow_exceptions=*/false);
+  if (in.is_discarded() || !in.is_object()) return false;
+  for (const auto& [key, value] : in.items()) {
+    if (value.is_boolean()) {
+      data.set(key, value.get<bool>());
+    } else if (value.is_number()) {
+      data.set(key, value.get<double>());
+    } else if (value.is_string()) {
+      data.set(key, value.get<std::string>());
+    }
+  }
+  return true;
+}
+
+StoreData FileStore::read(const std::string& name) {
+  StoreData data;
+  std::string text;
+  switch (ops_.readFile(pathOf(name), text)) {
+    case FileOps::ReadResult::missing:
+      return data;
+    case FileOps::ReadResult::failed:
+      setAside(name);
+      return data;
+    case FileOps::ReadResult::ok:
+      break;
+  }
+  if (!decode(text, data)) {
+    setAside(name);
+    data.clear();
+  }
+  return data;
+}
+
+bool FileStore::write(const std::string& name, const StoreData& data) {
+  const std::string path = pathOf(name);
+  const std::string text = encode(data);
+  if (!ops_.createDirectories(dir_)) return false;
+  std::string temp;
+  const std::optional<int> handle = ops_.openTemp(path + ".tmp-", temp);
+  if (!handle) return false;
+  const bool written = ops_.write(*handle, text) && ops_.fsync(*handle);
+  const bool closed = ops_.close(*handle);
+  if (!written || !closed || !ops_.rename(temp, path)) {
+    ops_.remove(temp);
+    return false;
+  }
+  // The new file is complete either way; this makes the rename itself durable.
+  return ops_.fsyncDir(dir_);
+}
+
+void FileStore::setAside(const std::string& name) {
+  const std::string path = pathOf(name);
+  static_cast<void>(ops_.copy(path, path + ".corrupt"));
+}
+
+}  // namespace v2

@@ -1,0 +1,14 @@
+#pragma once
+
+#include <string>
+
+namespace v2 {
+
+class Stage;
+class SurfaceCache;
+
+// Draws the stage as it stands at w by h pixels (each axis stretched on its
+// own) and writes it as a PNG file. Returns false when the file cannot be written.
+bool captureStage(const Stage& stage, int w, int h, const std::string& path, SurfaceCache& cache);
+
+}  // namespace v2

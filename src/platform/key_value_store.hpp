@@ -1,0 +1,43 @@
+#pragma once
+
+#include <optional>
+#include <string>
+#include <utility>
+#include <variant>
+#include <vector>
+
+namespace v2 {
+
+// One value of the local store: a boolean, a real or a text.
+using StoreValue = std::variant<bool, double, std::string>;
+
+// The entries of one named store, in the order they were written.
+class StoreData {
+ public:
+  void set(const std::string& key, StoreValue value);
+  const StoreValue* find(const std::string& key) const;
+  const std::vector<std::pair<std::string, StoreValue>>& entries() const { return entries_; }
+  bool empty() const { return entries_.empty(); }
+  void clear() { entries_.clear(); }
+
+ private:
+  std::vector<std::pair<std::string, StoreValue>> entries_;
+};
+
+// The application's local persistent key-value stores, each opened by name.
+class KeyValueStore {
+ public:
+  virtual ~KeyValueStore() = default;
+  // Reads the store `name`. A store that does not exist reads as empty.
+  // A store that exists but cannot be understood is set aside (kept, never
+  // overwritten unseen) and reads as empty.
+  virtual StoreData read(const std::string& name) = 0;
+  // Writes the whole store `name` out at once; returns false when it could not.
+  // A failed write leaves the previous contents in place.
+  virtual bool write(const std::string& name, const StoreData& data) = 0;
+  // Keeps a copy of the store's current contents aside (for a store whose
+  // contents the game cannot use), so that a later write does not lose them.
+  virtual void setAside(const std::string& name) = 0;
+};
+
+}  // namespace v2

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <map>
+#include <string>
+
+#include "platform/key_value_store.hpp"
+
+namespace v2 {
+
+// A store in memory, for tests: the stores by name can be seeded and
+// inspected directly, and writes and set-asides are counted.
+class MemoryStore : public KeyValueStore {
+ public:
+  StoreData read(const std::string& name) override;
+  bool write(const std::string& name, const StoreData& data) override;
+  void setAside(const std::string& name) override;
+
+  std::map<std::string, StoreData> stores;
+  // The copies made by setAside, by store name (the latest one).
+  std::map<std::string, StoreData> setAsideCopies;
+  int writes = 0;  // every call, including refused ones
+  int setAsides = 0;
+  bool failWrites = false;  // when true, write refuses and changes nothing
+};
+
+}  // namespace v2

@@ -1,0 +1,572 @@
+#include "platform/sdl/desktop.hpp"
+
+#include <cairo.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdint>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <random>
+#include <utility>
+
+#include "platform/audio.hpp"
+#include "platform/cairo/cairo_canvas.hpp"
+#include "platform/cairo/cairo_frame.hpp"
+#include "platform/cairo/surface_cache.hpp"
+#include "platform/file_ops.hpp"
+#include "platform/file_store.hpp"
+#include "platform/key_value_store.hpp"
+#include "platform/memory_store.hpp"
+#include "platform/random.hpp"
+#include "platform/sdl/data_dir.hpp"
+#include "platform/sdl/sdl_system.hpp"
+#include "platform/stage.hpp"
+
+#if __has_include("platform/sdl/sdl_audio.hpp")
+#include "platform/sdl/sdl_audio.hpp"
+#define VARNLEY_HAVE_SDL_AUDIO 1
+#endif
+
+namespace v2 {
+
+std::vector<KeyBinding> defaultKeyBindings() {
+  return {
+      {SDLK_SPACE, "firebtn", {EventKind::TouchBegin}},
+      {SDLK_r, "reload_btn", {EventKind::TouchBegin}},
+      {SDLK_ESCAPE, "open_menu", {EventKind::Press, EventKind::Release, EventKind::Click}},
+  };
+}
+
+namespace {
+
+// Drawing cost grows with pixels: beyond this the texture is scaled by SDL.
+constexpr int kMaxDrawWidth = 1920;
+constexpr int kMaxDrawHeight = 1080;
+// A slow frame is followed by at most this many ticks; time beyond is dropped.
+constexpr int kMaxTicksPerFrame = 4;
+
+void logLine(const std::string& s) { std::fprintf(stderr, "varnley2: %s\n", s.c_str()); }
+
+bool displayNamed() {
+  const char* x11 = std::getenv("DISPLAY");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  return (x11 && *x11) || (wayland && *wayland);
+}
+
+// SDL falls back to drivers without a window when the display cannot be
+// opened; those count as no display unless asked for by name.
+bool windowlessDriver() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const char* wanted = std::getenv("SDL_VIDEODRIVER");
+  if (!driver || (wanted && *wanted)) return false;
+  const std::string name = driver;
+  return name == "offscreen" || name == "dummy";
+}
+
+std::string displayNames() {
+  std::string names;
+  for (const char* var : {"DISPLAY", "WAYLAND_DISPLAY"}) {
+    const char* v = std::getenv(var);
+    if (!v || !*v) continue;
+    if (!names.empty()) names += ", ";
+    names += std::string(var) + "=" + v;
+  }
+  return names;
+}
+
+void reportNoDisplay() {
+  logLine(
+      "no display found. Run it on a desktop session, or use --headless to play without a "
+      "window.");
+}
+
+// The drawing size for an output of w by h pixels: the same, or scaled down
+// evenly to fit the cap.
+SDL_Point drawSizeFor(int w, int h) {
+  w = std::max(1, w);
+  h = std::max(1, h);
+  const double f = std::min({1.0, static_cast<double>(kMaxDrawWidth) / w,
+                             static_cast<double>(kMaxDrawHeight) / h});
+  return {std::max(1, static_cast<int>(w * f + 0.5)), std::max(1, static_cast<int>(h * f + 0.5))};
+}
+
+// SDL_Init and SDL_Quit around everything else.
+struct SdlVideo {
+  bool ok = SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) == 0;
+  ~SdlVideo() { SDL_Quit(); }
+};
+
+struct WindowDeleter {
+  void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
+};
+struct RendererDeleter {
+  void operator()(SDL_Renderer* r) const { SDL_DestroyRenderer(r); }
+};
+struct TextureDeleter {
+  void operator()(SDL_Texture* t) const { SDL_DestroyTexture(t); }
+};
+using WindowPtr = std::unique_ptr<SDL_Window, WindowDeleter>;
+using RendererPtr = std::unique_ptr<SDL_Renderer, RendererDeleter>;
+using TexturePtr = std::unique_ptr<SDL_Texture, TextureDeleter>;
+
+// Real touch fingers as small numbers from 1 up (0 is the mouse), reused
+// once lifted.
+class FingerIds {
+ public:
+  int press(SDL_TouchID touch, SDL_FingerID finger) {
+    lift(touch, finger);
+    int id = 1;
+    while (std::any_of(ids_.begin(), ids_.end(), [id](const auto& kv) { return kv.second == id; }))
+      ++id;
+    ids_[{touch, finger}] = id;
+    return id;
+  }
+  int find(SDL_TouchID touch, SDL_FingerID finger) const {
+    const auto it = ids_.find({touch, finger});
+    return it == ids_.end() ? -1 : it->second;
+  }
+  void lift(SDL_TouchID touch, SDL_FingerID finger) { ids_.erase({touch, finger}); }
+
+ private:
+  std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> ids_;
+};
+
+// Frame time statistics for a frames-mode run, in milliseconds.
+struct FrameStats {
+  double total = 0;
+  double worst = 0;
+  double paintTotal = 0;
+  double presentTotal = 0;
+  int count = 0;
+  void add(double frameMs, double paintMs, double presentMs) {
+    total += frameMs;
+    paintTotal += paintMs;
+    presentTotal += presentMs;
+    worst = std::max(worst, frameMs);
+    ++count;
+  }
+};
+
+class DesktopLoop {
+ public:
+  DesktopLoop(const DesktopOptions& options, SDL_Window* window, SDL_Renderer* renderer,
+              Stage& stage, SdlSystem& system)
+      : options_(options),
+        window_(window),
+        renderer_(renderer),
+        stage_(stage),
+        system_(system),
+        frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+
+  int run() {
+    if (options_.frames >= 0) return runFrames();
+    uint64_t base = SDL_GetPerformanceCounter();
+    uint64_t ticksSinceBase = 0;
+    bool dirty = true;
+    while (!quitting()) {
+      if (pollEvents()) dirty = true;
+      if (quitting()) break;
+      const uint64_t now = SDL_GetPerformanceCounter();
+      int ran = 0;
+      while (ran < kMaxTicksPerFrame && now >= dueTime(base, ticksSinceBase + 1) && !quitting()) {
+        stage_.tick();
+        ++ticksSinceBase;
+        ++ran;
+      }
+      if (now >= dueTime(base, ticksSinceBase + 1)) {
+        // Too far behind: drop the backlog rather than fast-forward the game.
+        base = now;
+        ticksSinceBase = 0;
+      }
+      if (quitting()) break;
+      if (ran > 0 || dirty) {
+        if (!drawFrame(nullptr)) return 1;
+        dirty = false;
+      }
+      system_.reap();
+      const uint64_t after = SDL_GetPerformanceCounter();
+      const uint64_t due = dueTime(base, ticksSinceBase + 1);
+      if (after < due) {
+        const double ms = static_cast<double>(due - after) * 1000.0 / frequency_;
+        if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
+      }
+    }
+    return 0;
+  }
+
+ private:
+  bool quitting() const {
+    const System* s = stage_.services().system;
+    return s ? s->quitRequested() : system_.quitRequested();
+  }
+  // The path the game itself quits by.
+  void requestQuit() {
+    if (System* s = stage_.services().system) s->quit();
+    system_.quit();
+  }
+
+  uint64_t dueTime(uint64_t base, uint64_t tick) const {
+    return base + static_cast<uint64_t>(static_cast<double>(tick) * frequency_ / Stage::kFps);
+  }
+  double msSince(uint64_t start) const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency_;
+  }
+
+  // Ticks as fast as they go, drawing each, then writes the screenshot.
+  int runFrames() {
+    FrameStats stats;
+    std::string shotError;
+    const int frames = options_.frames;
+    for (int i = 0; i < std::max(1, frames) && !quitting(); ++i) {
+      pollEvents();
+      if (quitting()) break;
+      const uint64_t start = SDL_GetPerformanceCounter();
+      if (frames > 0) stage_.tick();
+      const bool last = i == std::max(1, frames) - 1;
+      if (!drawFrame(last && !options_.screenshot.empty() ? &shotError : nullptr)) return 1;
+      stats.add(msSince(start), paintMs_, presentMs_);
+      system_.reap();
+    }
+    if (stats.count > 0) {
+      char line[200];
+      std::snprintf(line, sizeof line,
+                    "%d frames drawn at %dx%d: %.2f ms a frame on average (drawing %.2f ms, "
+                    "presenting %.2f ms), slowest %.2f ms",
+                    stats.count, drawSize_.x, drawSize_.y, stats.total / stats.count,
+                    stats.paintTotal / stats.count, stats.presentTotal / stats.count, stats.worst);
+      logLine(line);
+    }
+    if (!options_.screenshot.empty()) {
+      if (!shotError.empty()) {
+        logLine(shotError);
+        return 1;
+      }
+      if (stats.count < std::max(1, frames)) {
+        logLine("quit before the last frame; no screenshot written");
+        return 1;
+      }
+    }
+    return 0;
+  }
+
+  void pressKey(SDL_Keycode key) {
+    for (const KeyBinding& b : options_.keys) {
+      if (b.key != key || !stage_.root()) continue;
+      Clip* found = stage_.root()->findDeep(b.clipName, true);
+      if (!found) continue;
+      // Held so that a handler removing it leaves the later calls harmless.
+      const std::shared_ptr<Clip> clip = found->shared_from_this();
+      for (EventKind kind : b.kinds) {
+        if (!clip->attached()) break;
+        stage_.deliver(*clip, kind);
+      }
+    }
+  }
+
+  // Handles the events waiting; true when the window needs drawing again.
+  bool pollEvents() {
+    bool dirty = false;
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+      switch (e.type) {
+        case SDL_QUIT:
+          requestQuit();
+          break;
+        case SDL_WINDOWEVENT:
+          switch (e.window.event) {
+            // The game leaves when it goes to the background, as on a phone.
+            // SDL also hides and shows the window by itself when it remakes it
+            // for a GL renderer, so only a window still hidden counts.
+            case SDL_WINDOWEVENT_MINIMIZED:
+            case SDL_WINDOWEVENT_HIDDEN:
+              if (inBackground()) requestQuit();
+              break;
+            case SDL_WINDOWEVENT_FOCUS_LOST:
+              // A button held while the window lost focus is never released.
+              if (mouseHeld_) {
+                mouseHeld_ = false;
+                stage_.pointer(Stage::PointerKind::Up, 0, lastMouse_.x, lastMouse_.y);
+              }
+              break;
+            case SDL_WINDOWEVENT_SIZE_CHANGED:
+            case SDL_WINDOWEVENT_EXPOSED:
+              dirty = true;
+              break;
+            default:
+              break;
+          }
+          break;
+        case SDL_MOUSEBUTTONDOWN:
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
+          mouseHeld_ = true;
+          mapMouse(Stage::PointerKind::Down, e.button.x, e.button.y);
+          break;
+        case SDL_MOUSEMOTION:
+          if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
+          mapMouse(Stage::PointerKind::Move, e.motion.x, e.motion.y);
+          break;
+        case SDL_MOUSEBUTTONUP:
+          if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT ||
+              !mouseHeld_)
+            break;
+          mouseHeld_ = false;
+          mapMouse(Stage::PointerKind::Up, e.button.x, e.button.y);
+          break;
+        case SDL_FINGERDOWN: {
+          const int id = fingers_.press(e.tfinger.touchId, e.tfinger.fingerId);
+          touch(Stage::PointerKind::Down, id, e.tfinger);
+          break;
+        }
+        case SDL_FINGERMOTION: {
+          const int id = fingers_.find(e.tfinger.touchId, e.tfinger.fingerId);
+          if (id > 0) touch(Stage::PointerKind::Move, id, e.tfinger);
+          break;
+        }
+        case SDL_FINGERUP: {
+          const int id = fingers_.find(e.tfinger.touchId, e.tfinger.fingerId);
+          if (id > 0) touch(Stage::PointerKind::Up, id, e.tfinger);
+          fingers_.lift(e.tfinger.touchId, e.tfinger.fingerId);
+          break;
+        }
+        case SDL_KEYDOWN:
+          if (e.key.repeat == 0) pressKey(e.key.keysym.sym);
+          break;
+        default:
+          break;
+      }
+    }
+    return dirty;
+  }
+
+  bool inBackground() const {
+    const Uint32 flags = SDL_GetWindowFlags(window_);
+    return (flags & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0 ||
+           (flags & SDL_WINDOW_SHOWN) == 0;
+  }
+
+  // Window units to stage units, each axis on its own.
+  void mapMouse(Stage::PointerKind kind, int wx, int wy) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    if (w <= 0 || h <= 0) return;
+    lastMouse_ = {wx * Stage::kWidth / w, wy * Stage::kHeight / h};
+    stage_.pointer(kind, 0, lastMouse_.x, lastMouse_.y);
+  }
+
+  // Touch positions come normalised to the window.
+  void touch(Stage::PointerKind kind, int finger, const SDL_TouchFingerEvent& t) {
+    const double x = std::clamp(static_cast<double>(t.x), 0.0, 1.0) * Stage::kWidth;
+    const double y = std::clamp(static_cast<double>(t.y), 0.0, 1.0) * Stage::kHeight;
+    stage_.pointer(kind, finger, x, y);
+  }
+
+  // Makes the texture match the window's pixel size (capped). False on failure.
+  bool fitTexture() {
+    int ow = 0;
+    int oh = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+      SDL_GetWindowSize(window_, &ow, &oh);
+    }
+    const SDL_Point size = drawSizeFor(ow, oh);
+    if (texture_ && size.x == drawSize_.x && size.y == drawSize_.y) return true;
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
+                                     SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    if (!texture_) {
+      logLine(std::string("cannot create the drawing texture: ") + SDL_GetError());
+      return false;
+    }
+    drawSize_ = size;
+    // Cached layers were drawn for the old scale.
+    cache_.clear();
+    return true;
+  }
+
+  // Draws the stage into the texture and presents it; with `shotError`, reads
+  // the frame back into the screenshot first (an error message lands there).
+  bool drawFrame(std::string* shotError) {
+    if (!fitTexture()) return false;
+    const uint64_t paintStart = SDL_GetPerformanceCounter();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) {
+      logLine(std::string("cannot lock the drawing texture: ") + SDL_GetError());
+      return false;
+    }
+    // Cairo's RGB24 is SDL's RGB888: 32 bits a pixel, the top byte unused.
+    cairo_surface_t* surface =
+        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24,
+                                            drawSize_.x, drawSize_.y, pitch);
+    if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
+      cairo_t* cr = cairo_create(surface);
+      // The locked pixels hold anything: start from black.
+      cairo_set_source_rgb(cr, 0, 0, 0);
+      cairo_paint(cr);
+      setStageTransform(cr, drawSize_.x, drawSize_.y);
+      {
+        CairoCanvas canvas(cr, cache_);
+        stage_.draw(canvas);
+      }
+      cairo_destroy(cr);
+      cairo_surface_flush(surface);
+    }
+    cairo_surface_destroy(surface);
+    SDL_UnlockTexture(texture_.get());
+    paintMs_ = msSince(paintStart);
+
+    const uint64_t presentStart = SDL_GetPerformanceCounter();
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+    if (shotError) *shotError = writeScreenshot();
+    SDL_RenderPresent(renderer_);
+    presentMs_ = msSince(presentStart);
+    return true;
+  }
+
+  // Reads back what was drawn (before presenting, when it is still there).
+  std::string writeScreenshot() {
+    int w = 0;
+    int h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+      return std::string("cannot read the window size: ") + SDL_GetError();
+    }
+    cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
+    std::string error;
+    cairo_surface_flush(image);
+    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888,
+                             cairo_image_surface_get_data(image),
+                             cairo_image_surface_get_stride(image)) != 0) {
+      error = std::string("cannot read the frame back: ") + SDL_GetError();
+    } else {
+      cairo_surface_mark_dirty(image);
+      const std::filesystem::path path(options_.screenshot);
+      std::error_code ec;
+      if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
+      if (!writePng(image, options_.screenshot)) {
+        error = "cannot write the screenshot " + options_.screenshot;
+      }
+    }
+    cairo_surface_destroy(image);
+    return error;
+  }
+
+  const DesktopOptions& options_;
+  SDL_Window* window_;
+  SDL_Renderer* renderer_;
+  Stage& stage_;
+  SdlSystem& system_;
+  const double frequency_;
+  TexturePtr texture_;
+  SDL_Point drawSize_{0, 0};
+  SurfaceCache cache_;
+  FingerIds fingers_;
+  bool mouseHeld_ = false;
+  Point lastMouse_;
+  double paintMs_ = 0;  // the last frame's drawing and presenting times
+  double presentMs_ = 0;
+};
+
+std::unique_ptr<AudioOut> openAudio() {
+#ifdef VARNLEY_HAVE_SDL_AUDIO
+  return SdlAudio::open();
+#else
+  return nullptr;
+#endif
+}
+
+uint64_t timeSeed() {
+  std::random_device device;
+  const auto now = std::chrono::system_clock::now().time_since_epoch().count();
+  return (static_cast<uint64_t>(device()) << 32) ^ static_cast<uint64_t>(now);
+}
+
+}  // namespace
+
+int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>& build) {
+  if (!displayNamed()) {
+    reportNoDisplay();
+    return 1;
+  }
+  // The window surface is written directly rather than through a hidden GL
+  // texture, which costs 8 to 25 ms a frame without a GPU.
+  SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  // Touches and the mouse each arrive once, as themselves.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  // Minimising means leaving the game, so a fullscreen window must not
+  // minimise itself when it merely loses focus.
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+
+  SdlVideo video;
+  if (!video.ok || windowlessDriver()) {
+    reportNoDisplay();
+    logLine("(" + displayNames() + " could not be opened" +
+            (video.ok ? std::string() : std::string(": ") + SDL_GetError()) + ")");
+    return 1;
+  }
+
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  WindowPtr window(SDL_CreateWindow("Varnley 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                    std::max(1, options.width), std::max(1, options.height),
+                                    flags));
+  if (!window) {
+    reportNoDisplay();
+    logLine(std::string("(SDL: ") + SDL_GetError() + ")");
+    return 1;
+  }
+  // Cairo draws on the CPU, so the software renderer only copies the frame
+  // to the window; SDL_RENDER_DRIVER still picks another.
+  RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
+  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
+  if (!renderer) {
+    logLine(std::string("cannot create a renderer: ") + SDL_GetError());
+    return 1;
+  }
+  {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer.get(), &info);
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    logLine(std::string("video driver ") + (driver ? driver : "?") + ", renderer " +
+            (info.name ? info.name : "?") + ", window " + std::to_string(pw) + "x" +
+            std::to_string(ph) + " pixels");
+  }
+
+  std::unique_ptr<AudioOut> audio = openAudio();
+  SdlSystem system;
+  PosixFileOps fileOps;
+  const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
+  std::unique_ptr<KeyValueStore> store;
+  if (dataDir.empty()) {
+    logLine("no home folder found: nothing will be saved");
+    store = std::make_unique<MemoryStore>();
+  } else {
+    store = std::make_unique<FileStore>(dataDir, fileOps);
+  }
+  SeededRandom random(timeSeed());
+
+  Services services;
+  services.audio = audio.get();
+  services.store = store.get();
+  services.system = &system;
+  services.random = &random;
+  // Declared after the services, so the game is gone before they are.
+  Stage stage(services);
+  build(stage);
+
+  DesktopLoop loop(options, window.get(), renderer.get(), stage, system);
+  const int code = loop.run();
+  // Nothing may still be playing from the game's sounds once the game is gone.
+  if (audio) audio->stopAll();
+  return code;
+}
+
+}  // namespace v2

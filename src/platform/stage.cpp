@@ -1,0 +1,378 @@
+#include "platform/stage.hpp"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/canvas.hpp"
+
+namespace v2 {
+
+Stage::Stage(Services services) : services_(services) {}
+
+Stage::~Stage() {
+  timers_.clear();
+  graveyard_.clear();
+  root_.reset();
+}
+
+Clip& Stage::setRoot(ClipDefPtr def) {
+  return setRoot(std::make_shared<Clip>(std::move(def), "root", this));
+}
+
+Clip& Stage::setRoot(std::shared_ptr<Clip> root) {
+  if (root_) root_->detach();
+  root_ = std::move(root);
+  root_->reconcileChildren();
+  runPendingScripts(*root_);
+  graveyard_.clear();
+  return *root_;
+}
+
+void Stage::runTicks(int n) {
+  for (int i = 0; i < n; ++i) tick();
+}
+
+// One displayed frame. The order of the steps is what makes every sequence of
+// frames deterministic:
+//  1. queued input is dispatched (targets are chosen against the tree as it
+//     was drawn, then delivered; a target removed meanwhile is skipped);
+//  2. due timers fire by due time, then start order;
+//  3. every clip that existed before this tick and is playing moves one frame
+//     (wrapping past its last frame to frame 1, which counts as an entry);
+//     entering a frame removes and creates its children at once;
+//  4. frame scripts of the frames entered run, parent before children, each
+//     once per entry;
+//  5. per-frame (EnterFrame) listeners run;
+//  6. removed clips are released.
+void Stage::tick() {
+  ++tick_;
+  now_ = msAtTick(tick_);
+  if (!root_) return;
+  dispatchInput();
+  runTimers();
+  advance();
+  runPendingScripts(*root_);
+  enterFrameCallbacks();
+  for (auto& c : graveyard_) {
+    std::vector<std::weak_ptr<Clip>> subtree;
+    c->collectAll(subtree);
+    for (auto& w : subtree) {
+      if (auto d = w.lock()) d->parent_ = nullptr;
+    }
+  }
+  graveyard_.clear();
+}
+
+void Stage::release(std::shared_ptr<Clip> clip) {
+  if (drag_.clip.expired() || !drag_.clip.lock()->attached()) drag_ = {};
+  graveyard_.push_back(std::move(clip));
+}
+
+void Stage::advance() {
+  std::vector<std::weak_ptr<Clip>> all;
+  root_->collectAll(all);
+  for (auto& w : all) {
+    auto c = w.lock();
+    if (!c || !c->attached_ || !c->playing_ || c->bornTick_ == tick_) continue;
+    if (c->def_->frames <= 1) continue;
+    c->enterFrame(c->frame_ >= c->def_->frames ? 1 : c->frame_ + 1);
+  }
+}
+
+void Stage::runPendingScripts(Clip& clip) {
+  if (!clip.attached_) return;
+  auto keep = clip.shared_from_this();
+  if (clip.scriptPending_) runScript(clip);
+  if (!clip.attached_) return;
+  const auto kids = clip.children_;
+  for (const auto& k : kids) {
+    if (k->attached_ && k->parent_ == &clip) runPendingScripts(*k);
+  }
+}
+
+void Stage::runScript(Clip& clip) {
+  clip.scriptPending_ = false;
+  const auto it = clip.def_->scripts.find(clip.frame_);
+  if (it == clip.def_->scripts.end()) return;
+  struct Depth {
+    Clip& c;
+    explicit Depth(Clip& cl) : c(cl) { ++c.scriptDepth_; }
+    ~Depth() { --c.scriptDepth_; }
+    Depth(const Depth&) = delete;
+    Depth& operator=(const Depth&) = delete;
+  };
+  {
+    Depth depth(clip);
+    it->second(clip);
+  }
+  if (clip.scriptDepth_ == 0 && clip.deferredGoto_) {
+    const int frame = *clip.deferredGoto_;
+    clip.deferredGoto_.reset();
+    if (clip.attached_ && frame != clip.frame_) {
+      clip.enterFrame(frame);
+      runPendingScripts(clip);
+    }
+  }
+}
+
+void Stage::enterFrameCallbacks() {
+  std::vector<std::weak_ptr<Clip>> all;
+  root_->collectAll(all);
+  for (auto& w : all) {
+    auto c = w.lock();
+    if (!c || !c->attached_ || !c->listens(EventKind::EnterFrame)) continue;
+    const auto listeners = c->listeners_;
+    for (const auto& l : listeners) {
+      if (l.kind != EventKind::EnterFrame || !c->attached_) continue;
+      if (!c->hasListener(EventKind::EnterFrame, l.handler)) continue;
+      if (l.addedTick == tick_) continue;  // first runs on the tick after it was attached
+      Event e{EventKind::EnterFrame, c.get(), c.get(), {}, 0};
+      l.fn(e);
+    }
+  }
+}
+
+// ---- timers ----
+
+TimerId Stage::addTimer(int64_t ms, int64_t interval, std::function<void()> fn) {
+  const TimerId id = nextTimerId_++;
+  timers_.push_back({id, now_ + std::max<int64_t>(ms, 0), interval, nextTimerOrder_++,
+                     std::move(fn)});
+  return id;
+}
+
+TimerId Stage::setTimeout(int64_t ms, std::function<void()> fn) {
+  return addTimer(ms, 0, std::move(fn));
+}
+
+TimerId Stage::setInterval(int64_t ms, std::function<void()> fn) {
+  return addTimer(ms, std::max<int64_t>(ms, 1), std::move(fn));
+}
+
+void Stage::clearTimer(TimerId id) {
+  timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
+                               [id](const Timer& t) { return t.id == id; }),
+                timers_.end());
+}
+
+bool Stage::timerActive(TimerId id) const {
+  return std::any_of(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; });
+}
+
+void Stage::runTimers() {
+  for (;;) {
+    auto next = timers_.end();
+    for (auto it = timers_.begin(); it != timers_.end(); ++it) {
+      if (it->due > now_) continue;
+      if (next == timers_.end() || it->due < next->due ||
+          (it->due == next->due && it->order < next->order)) {
+        next = it;
+      }
+    }
+    if (next == timers_.end()) return;
+    std::function<void()> fn = next->fn;
+    if (next->interval > 0) {
+      next->due += next->interval;
+    } else {
+      timers_.erase(next);
+    }
+    fn();
+  }
+}
+
+// ---- input ----
+
+void Stage::pointer(PointerKind kind, int finger, double px, double py) {
+  queue_.push_back({kind, finger, {px, py}});
+}
+
+void Stage::secondaryTouch(int finger, double px, double py) {
+  queue_.push_back({PointerKind::Down, finger, {px, py}, true});
+  queue_.push_back({PointerKind::Up, finger, {px, py}, true});
+}
+
+std::vector<std::weak_ptr<Clip>> Stage::chainOf(Clip* target) {
+  std::vector<std::weak_ptr<Clip>> chain;
+  for (Clip* c = target; c; c = c->parent_) chain.push_back(c->weak_from_this());
+  return chain;
+}
+
+void Stage::deliverChain(const std::vector<std::weak_ptr<Clip>>& chain, EventKind kind,
+                         Clip* target, Point p, int finger) {
+  for (const auto& w : chain) {
+    auto c = w.lock();
+    if (!c || !c->attached_ || !c->listens(kind)) continue;
+    const auto listeners = c->listeners_;
+    for (const auto& l : listeners) {
+      if (l.kind != kind || !c->attached_ || !c->hasListener(kind, l.handler)) continue;
+      Event e{kind, target, c.get(), p, finger};
+      l.fn(e);
+    }
+  }
+}
+
+void Stage::deliver(Clip& clip, EventKind kind) {
+  if (!clip.attached_) return;
+  const auto b = clip.stageBounds();
+  const Point p = b ? b->center() : clip.localToStage({0, 0});
+  deliverChain(chainOf(&clip), kind, &clip, p, 0);
+}
+
+namespace {
+Clip* hitIn(Clip& c, Point p, double ox, double oy, double sx, double sy) {
+  if (!c.visible || !c.attached()) return nullptr;
+  const double cx = ox + c.x * sx;
+  const double cy = oy + c.y * sy;
+  const double csx = sx * c.scaleX;
+  const double csy = sy * c.scaleY;
+  const auto& kids = c.children();
+  for (auto it = kids.rbegin(); it != kids.rend(); ++it) {
+    if (Clip* r = hitIn(**it, p, cx, cy, csx, csy)) return r;
+  }
+  if (c.def().hit && csx != 0 && csy != 0) {
+    const Point local{(p.x - cx) / csx, (p.y - cy) / csy};
+    if (c.def().hit->contains(local)) return &c;
+  }
+  return nullptr;
+}
+}  // namespace
+
+Clip* Stage::hitTarget(Point p) const {
+  if (!root_) return nullptr;
+  return hitIn(*root_, p, 0, 0, 1, 1);
+}
+
+bool Stage::hitTest(const Clip& a, const Clip& b) {
+  const auto ra = a.stageBounds();
+  const auto rb = b.stageBounds();
+  return ra && rb && ra->intersects(*rb);
+}
+
+void Stage::updateDrag(Point p) {
+  auto c = drag_.clip.lock();
+  if (!c || !c->attached_) {
+    drag_ = {};
+    return;
+  }
+  double sx = 1;
+  double sy = 1;
+  for (const Clip* a = c->parent_; a; a = a->parent_) {
+    sx *= a->scaleX;
+    sy *= a->scaleY;
+  }
+  const double nx = drag_.grabPos.x + (p.x - drag_.grabStage.x) / (sx == 0 ? 1 : sx);
+  const double ny = drag_.grabPos.y + (p.y - drag_.grabStage.y) / (sy == 0 ? 1 : sy);
+  c->x = std::clamp(nx, drag_.bounds.x, drag_.bounds.right());
+  c->y = std::clamp(ny, drag_.bounds.y, drag_.bounds.bottom());
+}
+
+void Stage::dispatchInput() {
+  if (queue_.empty()) return;
+  std::vector<PointerInput> events;
+  events.swap(queue_);
+  // Targets are chosen against the tree as the player saw it.
+  std::vector<std::vector<std::weak_ptr<Clip>>> chains;
+  chains.reserve(events.size());
+  for (const auto& e : events) chains.push_back(chainOf(hitTarget(e.pos)));
+
+  for (size_t i = 0; i < events.size(); ++i) {
+    const PointerInput& e = events[i];
+    const auto& chain = chains[i];
+    Clip* target = chain.empty() ? nullptr : chain.front().lock().get();
+    switch (e.kind) {
+      case PointerKind::Down: {
+        const bool primary = !primaryFinger_ && !e.secondary;
+        if (primary) {
+          primaryFinger_ = e.finger;
+          primaryPos_ = e.pos;
+          pressed_ = chain.empty() ? std::weak_ptr<Clip>() : chain.front();
+          over_ = pressed_;
+          if (auto d = drag_.clip.lock()) {
+            drag_.grabStage = e.pos;
+            drag_.grabPos = {d->x, d->y};
+          }
+          deliverChain(chain, EventKind::Press, target, e.pos, e.finger);
+        }
+        deliverChain(chain, EventKind::TouchBegin, target, e.pos, e.finger);
+        break;
+      }
+      case PointerKind::Move: {
+        if (primaryFinger_ != e.finger) break;
+        primaryPos_ = e.pos;
+        updateDrag(e.pos);
+        auto old = over_.lock();
+        if (old.get() != target) {
+          // Those over which the finger was and is no longer hear that it left.
+          std::vector<std::weak_ptr<Clip>> left;
+          for (auto& w : chainOf(old.get())) {
+            const bool still = std::any_of(chain.begin(), chain.end(), [&](const auto& o) {
+              return o.lock() == w.lock();
+            });
+            if (!still) left.push_back(w);
+          }
+          over_ = chain.empty() ? std::weak_ptr<Clip>() : chain.front();
+          deliverChain(left, EventKind::PointerLeave, old.get(), e.pos, e.finger);
+        }
+        break;
+      }
+      case PointerKind::Up: {
+        if (e.secondary || primaryFinger_ != e.finger) break;
+        primaryPos_ = e.pos;
+        updateDrag(e.pos);
+        auto down = pressed_.lock();
+        primaryFinger_.reset();
+        pressed_.reset();
+        over_.reset();
+        deliverChain(chain, EventKind::Release, target, e.pos, e.finger);
+        // A click goes to the deepest clip that both the press and the
+        // release were over, and on up through its ancestors.
+        std::vector<std::weak_ptr<Clip>> common;
+        if (down) {
+          const auto downChain = chainOf(down.get());
+          for (const auto& w : chain) {
+            const auto c = w.lock();
+            const bool shared = std::any_of(downChain.begin(), downChain.end(),
+                                            [&](const auto& o) { return o.lock() == c; });
+            if (c && shared) common.push_back(w);
+          }
+        }
+        deliverChain(common, EventKind::Click, common.empty() ? nullptr : common.front().lock().get(),
+                     e.pos, e.finger);
+        break;
+      }
+    }
+  }
+}
+
+void Stage::onDeactivate(const std::string& name, std::function<void()> fn) {
+  for (const auto& [n, f] : deactivateListeners_) {
+    if (n == name) return;
+  }
+  deactivateListeners_.emplace_back(name, std::move(fn));
+}
+
+void Stage::deactivate() {
+  const auto listeners = deactivateListeners_;
+  for (const auto& [n, f] : listeners) f();
+}
+
+// ---- drawing ----
+
+void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
+  if (!clip.visible || clip.alpha <= 0) return;
+  canvas.save();
+  canvas.translate(clip.x, clip.y);
+  if (clip.scaleX != 1 || clip.scaleY != 1) canvas.scale(clip.scaleX, clip.scaleY);
+  const bool layer = clip.alpha < 1;
+  if (layer) canvas.beginLayer();
+  if (clip.def().art) clip.def().art(canvas, clip);
+  for (const auto& c : clip.children()) drawClip(canvas, *c);
+  if (layer) canvas.endLayer(clip.alpha);
+  canvas.restore();
+}
+
+void Stage::draw(Canvas& canvas) const {
+  if (root_) drawClip(canvas, *root_);
+}
+
+}  // namespace v2

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/key_value_store.hpp"
+#include "state/game_state.hpp"
+
+namespace v2 {
+
+// The one saved game: a fixed list of record fields under their own names,
+// plus the marker `saved`, in the local store NAME.
+class SaveLoad {
+ public:
+  static constexpr const char* NAME = "Varnley2";
+
+  SaveLoad() = delete;
+
+  // Writes the marker and the saved fields as one write. A write that fails
+  // is ignored; the store keeps its previous contents.
+  static void save(const GameState& s, KeyValueStore& store);
+
+  // Loads the saved fields over `s` and returns true when the store holds a
+  // save; otherwise returns false and leaves `s` unchanged. An entry that is
+  // missing or of the wrong type keeps the field's current value. Afterwards
+  // the equipped gun is made valid: an unknown or unowned equippedGunID falls
+  // back to gun 1 (which becomes owned), and exactly the equipped gun's flag
+  // is set. A store that has contents but no valid marker is set aside first.
+  static bool load(GameState& s, KeyValueStore& store);
+
+  // Whether the store holds a save. Sets aside a store with contents but no
+  // valid marker, like load, so that a new game cannot overwrite it unseen.
+  static bool hasSave(KeyValueStore& store);
+};
+
+}  // namespace v2

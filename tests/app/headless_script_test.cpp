@@ -1,0 +1,131 @@
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "app/script_runner.hpp"
+#include "platform/cairo/surface_cache.hpp"
+#include "support/game_fixture.hpp"
+
+namespace v2::testing {
+namespace {
+
+namespace fs = std::filesystem;
+
+class HeadlessScript : public GameFixture {
+ protected:
+  int run(const std::string& script) {
+    out.str("");
+    err.str("");
+    ScriptRunner runner(stage, *root, out, err, cache, 96, 64);
+    std::istringstream in(script);
+    return runner.run(in, "test.script");
+  }
+  std::ostringstream out;
+  std::ostringstream err;
+  SurfaceCache cache;
+};
+
+TEST_F(HeadlessScript, ReportsTheFaultyLineAndStops) {
+  struct Case {
+    std::string script;
+    std::string message;
+  };
+  const Case cases[] = {
+      {"wait 1\njump 3\nstate\n", "test.script:2: unknown command 'jump'"},
+      {"wait x\n", "test.script:1: expected a whole number of ticks"},
+      {"wait\n", "test.script:1: 'wait' takes 1 argument"},
+      {"tap 10\n", "test.script:1: 'tap' takes 2 arguments"},
+      {"tap 10 y\n", "test.script:1: expected stage coordinates"},
+      {"\n# a comment\ntapclip nothing_here\n", "test.script:3: no clip at 'nothing_here'"},
+      {"tapclip newgame_btn.missing\n", "test.script:1: no clip at 'newgame_btn.missing'"},
+  };
+  boot();
+  for (const auto& c : cases) {
+    EXPECT_EQ(run(c.script), 2) << c.script;
+    EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    EXPECT_EQ(out.str().find("{"), std::string::npos) << "ran past the fault: " << c.script;
+  }
+}
+
+TEST_F(HeadlessScript, PrintsFrameAndStateAsOneLineEach) {
+  boot();
+  ASSERT_EQ(run("frame\nstate\n"), 0);
+  std::istringstream lines(out.str());
+  std::string frameLine, stateLine;
+  std::getline(lines, frameLine);
+  std::getline(lines, stateLine);
+  const auto frame = nlohmann::json::parse(frameLine);
+  EXPECT_EQ(frame["scene"], "Menu");
+  EXPECT_EQ(frame["frame"], scenes::kMenuFrame);
+  const auto state = nlohmann::json::parse(stateLine);
+  EXPECT_EQ(state["money"], 120);
+  EXPECT_EQ(state["equippedGunID"], "gun1");
+  // 0 / 0 accuracy is not a number and prints as null.
+  root->state.totalaccuracy = 0.0 / 0.0;
+  ASSERT_EQ(run("state\n"), 0);
+  EXPECT_TRUE(nlohmann::json::parse(out.str())["totalaccuracy"].is_null());
+}
+
+TEST_F(HeadlessScript, BootSceneHasNoName) {
+  root = &buildGame(stage);
+  ASSERT_EQ(run("wait 10\nframe\n"), 0);
+  EXPECT_EQ(out.str(), "{\"scene\":\"\",\"frame\":11}\n");
+}
+
+TEST_F(HeadlessScript, WaitmsRoundsUpToWholeTicks) {
+  boot();
+  const auto before = stage.ticks();
+  ASSERT_EQ(run("waitms 1\nwaitms 100\nwaitms 0\n"), 0);
+  EXPECT_EQ(stage.ticks() - before, 1u + 3u);
+}
+
+TEST_F(HeadlessScript, QuittingEndsTheScript) {
+  boot();
+  root->exitNative();
+  ASSERT_EQ(run("state\n"), 0);
+  EXPECT_EQ(out.str(), "");
+}
+
+// The real program on a real data folder: a new game, then a later run that continues it.
+TEST(HeadlessProgram, NewGameThenContinue) {
+  const fs::path dir = fs::temp_directory_path() / ("varnley2-e2e-" + std::to_string(::getpid()));
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  auto runScript = [&](const std::string& name, const std::string& script) {
+    const fs::path file = dir / (name + ".script");
+    std::ofstream(file) << script;
+    const std::string cmd = std::string("'") + VARNLEY_BINARY + "' --headless --script '" +
+                            file.string() + "' --data-dir '" + (dir / "data").string() + "' > '" +
+                            (dir / (name + ".out")).string() + "'";
+    const int status = std::system(cmd.c_str());
+    std::ifstream in(dir / (name + ".out"));
+    std::stringstream text;
+    text << in.rdbuf();
+    return std::make_pair(WEXITSTATUS(status), text.str());
+  };
+
+  auto [code1, out1] = runScript("first", "wait 240\ntapclip newgame_btn\nwait 400\n");
+  ASSERT_EQ(code1, 0) << out1;
+  std::ifstream saved(dir / "data" / "Varnley2.json");
+  ASSERT_TRUE(saved.good());
+  const auto save = nlohmann::ordered_json::parse(saved);
+  ASSERT_EQ(save.size(), 70u);
+  EXPECT_EQ(save.begin().key(), "saved");
+  EXPECT_EQ((save.end() - 1).key(), "readspam");
+  EXPECT_EQ(save["money"], 120);
+  EXPECT_EQ(save["equippedGunID"], "gun1");
+
+  auto [code2, out2] =
+      runScript("second", "wait 240\ntapclip continue_btnPress\nframe\n");
+  ASSERT_EQ(code2, 0);
+  EXPECT_EQ(out2, "{\"scene\":\"Appartment\",\"frame\":3575}\n");
+  fs::remove_all(dir);
+}
+
+}  // namespace
+}  // namespace v2::testing

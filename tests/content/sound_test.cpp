@@ -1,0 +1,244 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "content/sound/sound_library.hpp"
+#include "content/sound/synth.hpp"
+
+namespace v2 {
+namespace {
+
+constexpr double kFullScale = 32768.0;
+constexpr int kRate = 44100;
+
+// The library is made once for every test here: making it is the slow part.
+const SoundLibrary& library() {
+  static const SoundLibrary lib = synthesiseSounds();
+  return lib;
+}
+
+// RMS of both channels over frames [first, first + count), wrapping past the
+// end when `wrap` is set; in full-scale units.
+double rms(const SoundBuffer& b, size_t first, size_t count, bool wrap) {
+  const size_t frames = b.samples.size() / 2;
+  double sum = 0.0;
+  for (size_t k = 0; k < count; ++k) {
+    size_t i = first + k;
+    if (i >= frames) {
+      if (!wrap) break;
+      i %= frames;
+    }
+    const double l = b.samples[2 * i] / kFullScale;
+    const double r = b.samples[2 * i + 1] / kFullScale;
+    sum += l * l + r * r;
+  }
+  return std::sqrt(sum / (2.0 * static_cast<double>(count)));
+}
+
+double peak(const SoundBuffer& b) {
+  int p = 0;
+  for (int16_t s : b.samples) p = std::max(p, std::abs(static_cast<int>(s)));
+  return p / kFullScale;
+}
+
+// Zero crossings per second of the left channel over the loud part (frames
+// louder than a tenth of the peak), a rough measure of brightness.
+double zeroCrossingRate(const SoundBuffer& b) {
+  const int threshold = static_cast<int>(0.1 * peak(b) * kFullScale);
+  const size_t frames = b.samples.size() / 2;
+  size_t first = frames, last = 0;
+  for (size_t i = 0; i < frames; ++i) {
+    if (std::abs(static_cast<int>(b.samples[2 * i])) > threshold) {
+      first = std::min(first, i);
+      last = i;
+    }
+  }
+  int crossings = 0;
+  for (size_t i = first + 1; i <= last; ++i) {
+    if ((b.samples[2 * i] < 0) != (b.samples[2 * (i - 1)] < 0)) ++crossings;
+  }
+  return crossings * static_cast<double>(kRate) / static_cast<double>(last - first + 1);
+}
+
+struct AssetCase {
+  const char* name;
+  double minSeconds, maxSeconds;
+  bool loop;
+  // One-shots must sound in every window up to here (seconds); loops everywhere.
+  double soundsUntil;
+};
+
+const AssetCase kAssets[] = {
+    {"cityMapSound", 6.0, 8.0, true, 0.0},   {"ak47", 0.4, 0.6, false, 0.35},
+    {"airyWhoosh", 0.6, 1.0, false, 0.85},   {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
+    {"hightension", 20.0, 30.0, true, 0.0},  {"click", 0.04, 0.06, false, 0.03},
+    {"rifleShot", 0.7, 0.9, false, 0.65},    {"reloadClick", 0.35, 0.45, false, 0.37},
+};
+
+class AssetTest : public ::testing::TestWithParam<AssetCase> {};
+
+TEST_P(AssetTest, FormatLengthAndLevel) {
+  const AssetCase& c = GetParam();
+  const Sound sound = library().byName(c.name);
+  ASSERT_TRUE(sound);
+  EXPECT_EQ(sound->name, c.name);
+  EXPECT_EQ(sound->sampleRate, 44100);
+  EXPECT_EQ(sound->channels, 2);
+  ASSERT_EQ(sound->samples.size() % 2, 0u);
+  EXPECT_GE(sound->seconds(), c.minSeconds);
+  EXPECT_LE(sound->seconds(), c.maxSeconds);
+  // Normalised to about -1.5 dBFS (0.84), never near clipping.
+  EXPECT_LT(peak(*sound), 0.95);
+  EXPECT_GT(peak(*sound), 0.75);
+}
+
+TEST_P(AssetTest, NeverSilentWhereItShouldSound) {
+  const AssetCase& c = GetParam();
+  const Sound sound = library().byName(c.name);
+  ASSERT_TRUE(sound);
+  const size_t frames = sound->samples.size() / 2;
+  const double floor = std::pow(10.0, -50.0 / 20.0);
+  // Loops: every 100 ms window, the ones across the seam included. One-shots:
+  // the windows up to the end of their sounding part.
+  const size_t until = c.loop ? frames : static_cast<size_t>(c.soundsUntil * kRate);
+  const size_t window = std::min<size_t>(kRate / 10, until);
+  const size_t last = c.loop ? frames - 1 : until - window;
+  for (size_t start = 0; start <= last; start += window / 2) {
+    ASSERT_GT(rms(*sound, start, window, c.loop), floor)
+        << "silent window at " << static_cast<double>(start) / kRate << " s";
+  }
+}
+
+TEST_P(AssetTest, OneShotsStartAndEndQuietly) {
+  const AssetCase& c = GetParam();
+  if (c.loop) GTEST_SKIP() << "loops are checked at their seam";
+  const Sound sound = library().byName(c.name);
+  ASSERT_TRUE(sound);
+  // A jump at either end would click when the sound starts or is over.
+  for (int ch = 0; ch < 2; ++ch) {
+    EXPECT_LT(std::abs(sound->samples[ch]), 0.02 * kFullScale);
+    EXPECT_LT(std::abs(sound->samples[sound->samples.size() - 2 + ch]), 0.01 * kFullScale);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sounds, AssetTest, ::testing::ValuesIn(kAssets),
+                         [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SoundLibraryTest, EveryNameFindsItsSound) {
+  const std::vector<Sound> all = library().all();
+  ASSERT_EQ(all.size(), kSoundNames.size());
+  for (size_t i = 0; i < all.size(); ++i) {
+    ASSERT_TRUE(all[i]);
+    EXPECT_EQ(all[i]->name, kSoundNames[i]);
+    EXPECT_EQ(library().byName(kSoundNames[i]), all[i]);
+  }
+  EXPECT_EQ(library().byName("menuMusic"), nullptr);
+  EXPECT_EQ(library().byName(""), nullptr);
+}
+
+TEST(SoundLibraryTest, SynthesisIsDeterministic) {
+  const SoundLibrary again = synthesiseSounds();
+  for (std::string_view name : kSoundNames) {
+    SCOPED_TRACE(std::string(name));
+    EXPECT_TRUE(again.byName(name)->samples == library().byName(name)->samples);
+  }
+}
+
+TEST(SoundLibraryTest, WhooshesSoundDifferent) {
+  // The squeaky one carries a high chirp, the airy one is broad low noise.
+  const double airy = zeroCrossingRate(*library().airyWhoosh);
+  const double squeaky = zeroCrossingRate(*library().squeakyWhoosh);
+  EXPECT_GT(squeaky, 1.4 * airy) << "airy " << airy << "/s, squeaky " << squeaky << "/s";
+}
+
+TEST(SoundLibraryTest, LoopsJoinWithoutAJump) {
+  for (const Sound& sound : {library().cityMapSound, library().hightension}) {
+    SCOPED_TRACE(sound->name);
+    const std::vector<int16_t>& s = sound->samples;
+    const size_t frames = s.size() / 2;
+    for (size_t ch = 0; ch < 2; ++ch) {
+      // The step from the last frame to the first must look like any other
+      // step between neighbouring frames of the same sound.
+      double sumSq = 0.0;
+      for (size_t i = 1; i < frames; ++i) {
+        const double d = s[2 * i + ch] - s[2 * (i - 1) + ch];
+        sumSq += d * d;
+      }
+      const double typicalStep = std::sqrt(sumSq / static_cast<double>(frames - 1));
+      const double seamStep = std::abs(s[ch] - s[2 * (frames - 1) + ch]);
+      EXPECT_LE(seamStep, 3.0 * typicalStep);
+    }
+    // No step in loudness either: the last and first 50 ms are alike.
+    const size_t w = kRate / 20;
+    const double before = rms(*sound, frames - w, w, false);
+    const double after = rms(*sound, 0, w, false);
+    EXPECT_LT(std::abs(20.0 * std::log10(after / before)), 6.0);
+  }
+}
+
+TEST(SoundLibraryTest, RendersEveryAssetAsWav) {
+  const auto dir = std::filesystem::temp_directory_path() / "varnley2_sound_test" / "nested";
+  std::filesystem::remove_all(dir.parent_path());
+  ASSERT_TRUE(renderSoundsToDir(dir.string()));
+  for (std::string_view name : kSoundNames) {
+    const auto file = dir / (std::string(name) + ".wav");
+    ASSERT_TRUE(std::filesystem::exists(file)) << file;
+    EXPECT_EQ(std::filesystem::file_size(file),
+              44 + 2 * library().byName(name)->samples.size());
+  }
+  std::filesystem::remove_all(dir.parent_path());
+}
+
+TEST(SoundLibraryTest, RenderReportsAnUnwritableDirectory) {
+  const auto file = std::filesystem::temp_directory_path() / "varnley2_sound_test_file";
+  std::ofstream(file) << "not a directory";
+  EXPECT_FALSE(renderSoundsToDir((file / "sub").string()));
+  std::filesystem::remove(file);
+}
+
+// The building blocks the assets rely on.
+
+TEST(SynthTest, FoldedLoopContinuesAcrossTheSeam) {
+  // A ramp folded onto itself: the seam must carry on from the last frame.
+  const size_t loop = 1000, overlap = 200;
+  synth::Stereo s(loop + overlap);
+  for (size_t i = 0; i < s.frames(); ++i) s.add(i, 0.001 * i, -0.001 * i);
+  s.foldLoop(loop);
+  ASSERT_EQ(s.frames(), loop);
+  EXPECT_NEAR(s.left()[0], 0.001 * loop, 1e-9);  // what followed frame loop - 1
+  EXPECT_NEAR(s.right()[0], -0.001 * loop, 1e-9);
+  EXPECT_NEAR(s.left()[loop - 1], 0.001 * (loop - 1), 1e-9);
+  EXPECT_NEAR(s.left()[overlap], 0.001 * overlap, 1e-9);  // past the fold: untouched
+}
+
+TEST(SynthTest, FinishLimitsSoftlyToTheTargetPeak) {
+  // One spike far over the rest: the result peaks at -1.5 dBFS, the quiet
+  // samples keep their shape (no hard clipping, nothing zeroed).
+  synth::Stereo s(100);
+  for (size_t i = 0; i < 100; ++i) s.add(i, 0.01 * std::sin(0.3 * static_cast<double>(i)), 0.0);
+  s.add(50, 2.0, -2.0);
+  const SoundBuffer out = synth::finish("t", s, 6.0);
+  EXPECT_EQ(out.name, "t");
+  EXPECT_NEAR(peak(out), std::pow(10.0, -1.5 / 20.0), 1e-4);
+  EXPECT_NEAR(out.samples[2 * 50], -out.samples[2 * 50 + 1], 1);
+  EXPECT_NE(out.samples[2 * 10], 0);
+  EXPECT_EQ(out.samples[2 * 10 + 1], 0);
+
+  const SoundBuffer silent = synth::finish("s", synth::Stereo(10));
+  EXPECT_EQ(silent.samples, std::vector<int16_t>(20, 0));
+}
+
+TEST(SynthTest, SineTableMatchesTheSine) {
+  for (double phase : {-1.75, -0.25, 0.0, 0.1, 0.25, 0.5, 0.999, 3.3}) {
+    EXPECT_NEAR(synth::sineCycles(phase), std::sin(synth::kTwoPi * phase), 1e-6) << phase;
+  }
+}
+
+}  // namespace
+}  // namespace v2

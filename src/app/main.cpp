@@ -20,8 +20,9 @@ int main(int argc, char** argv) {
   }
   try {
     if (!options.renderSounds.empty()) {
-      v2::renderSoundsToDir(options.renderSounds);
-      return 0;
+      if (v2::renderSoundsToDir(options.renderSounds)) return 0;
+      std::cerr << "varnley2: cannot write the sounds into '" << options.renderSounds << "'\n";
+      return 1;
     }
     if (options.headless) return v2::runHeadless(options, std::cout, std::cerr);
     v2::DesktopOptions desktop;

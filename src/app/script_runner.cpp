@@ -53,15 +53,14 @@ ScriptRunner::ScriptRunner(Stage& stage, GameRoot& root, std::ostream& out, std:
 int ScriptRunner::run(std::istream& script, const std::string& scriptName) {
   std::string line;
   int number = 0;
-  while (std::getline(script, line)) {
+  const System* system = stage_.services().system;
+  while (!(system && system->quitRequested()) && std::getline(script, line)) {
     ++number;
     std::string error;
     if (!runLine(line, error)) {
       err_ << scriptName << ":" << number << ": " << error << ": " << line << "\n";
       return 2;
     }
-    const System* system = stage_.services().system;
-    if (system && system->quitRequested()) return 0;
   }
   return 0;
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <string>
 
 #include "content/menu_art.hpp"
 #include "content/ui_kit.hpp"
@@ -21,6 +23,13 @@ double span(double f, double a, double b) { return clamp01((f - a) / (b - a)); }
 double smooth(double t) { return t * t * (3 - 2 * t); }
 double easeOutCubic(double t) { return 1 - std::pow(1 - t, 3); }
 double easeInOutSine(double t) { return 0.5 - 0.5 * std::cos(kPi * t); }
+
+constexpr double kTargetX = 356;
+constexpr double kTargetY = 196;
+constexpr double kZoom = 2.4;
+// The part of the city ever seen through the scope (its centre's path plus the
+// lens radius over the zoom), cached as one bitmap at the zoomed resolution.
+constexpr Rect kZoomArea{0, 138, 480, 120};
 
 void drawLensLogo(Canvas& c, double cx, double cy, double r, double f) {
   // Glass: a deep teal lens with a bright rim.
@@ -61,16 +70,33 @@ void drawLensLogo(Canvas& c, double cx, double cy, double r, double f) {
   c.restore();
 }
 
+// Builds a cached bitmap without showing it (under an empty clip), so the
+// cost falls on a frame that is black anyway.
+void warmCache(Canvas& c, const std::string& key, const Rect& area,
+               const std::function<void(Canvas&)>& draw) {
+  c.save();
+  c.beginPath();
+  c.rect(0, 0, 0, 0);
+  c.clip();
+  c.cached(key, area, draw);
+  c.restore();
+}
+
 void drawIdent(Canvas& c, double f) {
   c.fillRect(0, 0, kStageW, kStageH, Color::hex(0x010204));
   const double alpha = smooth(span(f, 3, 22)) * (1 - smooth(span(f, 52, 69)));
-  if (alpha <= 0) return;
+  if (alpha <= 0) {
+    if (f >= 69) {
+      warmCache(c, kMenuBackgroundKey, Rect{0, 0, kStageW, kStageH}, drawMenuBackground);
+      // The zoomed city is cached under the scope's zoom; warm it at that scale.
+      c.save();
+      c.scale(kZoom, kZoom);
+      warmCache(c, kIntroZoomCacheKey, kZoomArea, drawMenuCity);
+      c.restore();
+    }
+    return;
+  }
   c.beginLayer();
-  const double grow = 0.94 + 0.06 * easeOutCubic(span(f, 1, 70));
-  c.save();
-  c.translate(240, 150);
-  c.scale(grow, grow);
-  c.translate(-240, -150);
   // A soft glow behind the logo.
   c.circle(240, 118, 90);
   c.fill(Gradient::radialFrom(240, 118, 0, 90,
@@ -83,7 +109,6 @@ void drawIdent(Canvas& c, double f) {
                   Align::Center);
   c.fillRect(240 - sw / 2 - 40, 206, 30, 1, palette::tealBright.withAlpha(0.5));
   c.fillRect(240 + sw / 2 + 10, 206, 30, 1, palette::tealBright.withAlpha(0.5));
-  c.restore();
   c.endLayer(alpha);
 }
 
@@ -93,11 +118,9 @@ struct Scope {
   double y = 0;
   double r = 64;
   double alpha = 0;
+  bool hit = false;  // the shot has been fired
 };
 
-constexpr double kTargetX = 356;
-constexpr double kTargetY = 196;
-constexpr double kZoom = 2.4;
 
 Scope scopeAt(double f) {
   Scope s;
@@ -112,6 +135,7 @@ Scope scopeAt(double f) {
   s.x += std::sin(f * 0.21) * 2.2 * settle;
   s.y += std::cos(f * 0.17) * 1.8 * settle;
   if (f >= kIntroShotFrame) {
+    s.hit = true;
     const double k = span(f, kIntroShotFrame, kIntroShotFrame + 6);
     s.y -= 22 * std::sin(k * kPi * 0.5);
     s.r *= 1 + 0.15 * k;
@@ -120,7 +144,8 @@ Scope scopeAt(double f) {
 }
 
 // The mark: a lit window with a figure in it, where the scope comes to rest.
-void drawTargetWindow(Canvas& c) {
+// Once hit, the figure is gone and the glass is cracked.
+void drawTargetWindow(Canvas& c, bool hit) {
   constexpr double w = 7;
   constexpr double h = 9;
   constexpr double x = kTargetX - w / 2;
@@ -135,10 +160,24 @@ void drawTargetWindow(Canvas& c) {
   c.fill(Gradient::linear(0, y, 0, y + h, {{0, Color::hex(0xffd27a)}, {1, palette::amber}}));
   // Head and shoulders against the light, and the window's cross bar.
   const Color figure = Color::hex(0x1a1410);
-  c.circle(kTargetX + 0.6, y + 3.4, 1.25);
-  c.fill(figure);
-  c.roundedRect(kTargetX - 2.0, y + 4.9, 5.2, 5, 1.6);
-  c.fill(figure);
+  if (hit) {
+    c.beginPath();
+    const double hx = kTargetX + 0.6;
+    const double hy = y + 3.4;
+    for (int i = 0; i < 7; ++i) {
+      const double a = i * 0.9 + 0.3;
+      c.moveTo(hx, hy);
+      c.lineTo(hx + std::cos(a) * 3.2, hy + std::sin(a) * 3.2);
+    }
+    c.stroke(Color::hex(0xffffff, 0.75), 0.25);
+    c.circle(hx, hy, 0.45);
+    c.fill(figure);
+  } else {
+    c.circle(kTargetX + 0.6, y + 3.4, 1.25);
+    c.fill(figure);
+    c.roundedRect(kTargetX - 2.0, y + 4.9, 5.2, 5, 1.6);
+    c.fill(figure);
+  }
   c.fillRect(x, y + h * 0.3, w, 0.5, Color::hex(0x2a1e12, 0.6));
   c.beginPath();
   c.rect(x, y, w, h);
@@ -147,7 +186,9 @@ void drawTargetWindow(Canvas& c) {
 
 void drawScope(Canvas& c, const Scope& s) {
   if (s.alpha <= 0) return;
-  c.beginLayer();
+  // A layer costs a full-stage blend, so only a fading scope gets one.
+  const bool fading = s.alpha < 1;
+  if (fading) c.beginLayer();
   // Outside the lens the view darkens further.
   c.beginPath();
   c.rect(0, 0, kStageW, kStageH);
@@ -162,14 +203,18 @@ void drawScope(Canvas& c, const Scope& s) {
   c.translate(s.x, s.y);
   c.scale(kZoom, kZoom);
   c.translate(-s.x, -s.y);
-  drawMenuCity(c);
-  drawTargetWindow(c);
+  // Moving the scope only moves the cached bitmap of the magnified city.
+  c.cached(kIntroZoomCacheKey, kZoomArea, drawMenuCity);
+  drawTargetWindow(c, s.hit);
   c.restore();
+  c.restore();
+  // The rest stays inside the lens by construction; a path clip would cost a
+  // mask per fill.
   c.circle(s.x, s.y, s.r);
   c.fill(Gradient::radialFrom(s.x, s.y, s.r * 0.55, s.r,
                               {{0, Color::hex(0x000000, 0)}, {1, Color::hex(0x000000, 0.75)}}));
-  c.circle(s.x - s.r * 0.3, s.y - s.r * 0.35, s.r * 0.9);
-  c.fill(Gradient::radialFrom(s.x - s.r * 0.3, s.y - s.r * 0.35, 0, s.r * 0.9,
+  c.circle(s.x - s.r * 0.2, s.y - s.r * 0.25, s.r * 0.6);
+  c.fill(Gradient::radialFrom(s.x - s.r * 0.2, s.y - s.r * 0.25, 0, s.r * 0.6,
                               {{0, palette::tealBright.withAlpha(0.08)},
                                {1, palette::tealBright.withAlpha(0)}}));
   // Duplex reticle: heavy posts outside, fine wires and mil dots inside.
@@ -200,13 +245,12 @@ void drawScope(Canvas& c, const Scope& s) {
   }
   c.circle(s.x, s.y, 1.3);
   c.fill(palette::accent);
-  c.restore();
   // The tube.
   c.circle(s.x, s.y, s.r + 2);
   c.stroke(Color::hex(0x020305), 5);
   c.circle(s.x, s.y, s.r + 4.2);
   c.stroke(palette::tealBright.withAlpha(0.2), 0.8);
-  c.endLayer(s.alpha);
+  if (fading) c.endLayer(s.alpha);
 }
 
 }  // namespace
@@ -221,7 +265,7 @@ void drawIntro(Canvas& c, int frame) {
   // while the scope searches, and brightens to the menu's look after the shot.
   c.cached(kMenuBackgroundKey, Rect{0, 0, kStageW, kStageH}, drawMenuBackground);
   // Seen with the naked eye the mark is just one more lit window.
-  if (f < kIntroShotFrame) drawTargetWindow(c);
+  if (f < kIntroShotFrame + 16) drawTargetWindow(c, f >= kIntroShotFrame);
   const double fromBlack = 1 - smooth(span(f, 70, 90));
   const double night = 0.62 * (1 - smooth(span(f, 170, 226)));
   const double dark = fromBlack + (1 - fromBlack) * night;
@@ -236,14 +280,15 @@ void drawIntro(Canvas& c, int frame) {
     const double scale = 1.4 - 0.4 * easeOutCubic(t);
     const double shake = 3.0 * (1 - span(f, kSlam + 2, kSlam + 16)) * span(f, kSlam + 1, kSlam + 2);
     const Point centre = menu_layout::kTitle.center();
-    c.beginLayer();
+    const double alpha = smooth(span(f, kSlam, kSlam + 3));
+    if (alpha < 1) c.beginLayer();
     c.save();
     c.translate(centre.x + std::sin(f * 2.7) * shake, centre.y + std::cos(f * 3.1) * shake);
     c.scale(scale, scale);
     c.translate(-centre.x, -centre.y);
     drawMenuTitle(c, frame - 140);
     c.restore();
-    c.endLayer(smooth(span(f, kSlam, kSlam + 3)));
+    if (alpha < 1) c.endLayer(alpha);
     // An impact ring thrown off by the landing letters.
     const double ring = span(f, kSlam + 6, kSlam + 20);
     if (ring > 0 && ring < 1) {

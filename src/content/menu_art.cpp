@@ -494,10 +494,12 @@ void drawTitleStatic(Canvas& c, const TitleLayout& t) {
   const double top = t.baseline - t.cap - 1;
   bandedText(c, top, t.cap + 2, Color::hex(0xffffff), Color::hex(0x9fb4cc), 22,
              [&](const Color& col) { wordText(c, t, 0, 0, col); });
-  bandedText(c, top, t.cap + 2, palette::accentLight, Color::hex(0xd92f12), 14, [&](const Color& col) {
-    twoText(c, t, 0, 0, col);
-    drawRing(c, t, 0, 0, col, 3.2);
-  });
+  const double ringTop = t.ringY - t.ringR - 4;
+  bandedText(c, ringTop, 2 * t.ringR + 8, palette::accentLight, Color::hex(0xd92f12), 16,
+             [&](const Color& col) {
+               twoText(c, t, 0, 0, col);
+               drawRing(c, t, 0, 0, col, 3.2);
+             });
 
   // Subtitle with an accent lead-in and a rule to the ring's edge.
   const double sy = t.baseline + 22;
@@ -590,7 +592,8 @@ void drawMenuBackground(Canvas& c) {
 
 void drawMenuTitle(Canvas& c, int frame) {
   const TitleLayout t = titleLayout(c);
-  drawTitleStatic(c, t);
+  // The letters are drawn once into a bitmap; only the glint is drawn live.
+  c.cached("menu.title", menu_layout::kTitle, [&t](Canvas& cc) { drawTitleStatic(cc, t); });
   constexpr int kCycle = 90;
   constexpr int kStart = 30;
   constexpr int kSweep = 22;
@@ -689,10 +692,14 @@ void drawMenuButtonSlot(Canvas& c, bool active) {
   const double lx = w - 2.1;
   const double ly = h / 2;
   if (active) {
+    c.save();
+    c.roundedRect(0, 0, w, h, r);
+    c.clip();
     c.roundedRect(lx - 3.5, ly - 12, 7, 24, 3.5);
     c.fill(Gradient::radialFrom(lx, ly, 0, 12,
                                 {{0, palette::lampOn.withAlpha(0.35)},
                                  {1, palette::lampOn.withAlpha(0)}}));
+    c.restore();
   }
   c.roundedRect(lx - 1.1, ly - 8, 2.2, 16, 1.1);
   c.fill(active ? palette::lampOn : palette::lampOff);

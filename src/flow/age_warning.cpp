@@ -21,8 +21,9 @@ ClipDefPtr ageWarningDef() {
   return ClipBuilder("warning")
       .frames(kLast)
       .place("warning_bg",
-             makeBlockerDef("warning_bg", {0, 0, 480, 320},
-                            [](Canvas& c, const Clip& self) {
+             // The notice does not hold the player up: touches pass through it.
+             makeArtDef("warning_bg",
+                        [](Canvas& c, const Clip& self) {
                               const Clip* w = self.parent();
                               drawAgeWarning(c, warningAlpha(w ? w->currentFrame() : kLast));
                             }),

@@ -94,7 +94,8 @@ ClipDefPtr creditsDef() {
              kEntranceFirst, kOpen, L::kCreditsClose.x, L::kCreditsClose.y);
   // The panel rises and fades in over its entrance.
   for (int f = kEntranceFirst; f < kOpen; ++f) {
-    b.script(f, [f, p](Clip& c) {
+    b.script(f, [f](Clip& c) {
+      const Rect& p = L::kCreditsPanel;
       const double t = motion::easeOut(motion::progress(f, kEntranceFirst, kOpen - 1));
       c.alpha = t;
       c.x = p.x;
@@ -102,7 +103,8 @@ ClipDefPtr creditsDef() {
     });
   }
   b.script(kRootToCredits, [](Clip& c) { GameRoot::of(c).gotoAndStop(scenes::menuFrame(2)); });
-  b.script(kOpen, [p](Clip& c) {
+  b.script(kOpen, [](Clip& c) {
+    const Rect& p = L::kCreditsPanel;
     c.stop();
     c.alpha = 1;
     c.x = p.x;

@@ -87,18 +87,28 @@ void Clip::enterFrame(int frame) {
 }
 
 // A timeline child lives while its placement covers the playhead; a child
-// placed anew is a fresh instance at its frame 1.
+// placed anew is a fresh instance at its frame 1. A timeline child that code
+// removed stays away until its placement ends.
 void Clip::reconcileChildren() {
+  auto covers = [this](int index) {
+    const Placement& p = def_->placements[static_cast<size_t>(index)];
+    return frame_ >= p.first && frame_ <= p.last;
+  };
   const auto snapshot = children_;
   for (const auto& c : snapshot) {
-    if (c->placementIndex_ < 0) continue;
-    const Placement& p = def_->placements[static_cast<size_t>(c->placementIndex_)];
-    if (frame_ < p.first || frame_ > p.last) c->detach();
+    if (c->placementIndex_ >= 0 && !covers(c->placementIndex_)) c->detach(true);
   }
   if (!attached_) return;
+  removedPlacements_.erase(std::remove_if(removedPlacements_.begin(), removedPlacements_.end(),
+                                          [&](int index) { return !covers(index); }),
+                           removedPlacements_.end());
   for (size_t i = 0; i < def_->placements.size(); ++i) {
     const Placement& p = def_->placements[i];
     if (frame_ < p.first || frame_ > p.last) continue;
+    if (std::find(removedPlacements_.begin(), removedPlacements_.end(), static_cast<int>(i)) !=
+        removedPlacements_.end()) {
+      continue;
+    }
     const bool present = std::any_of(children_.begin(), children_.end(), [&](const auto& c) {
       return c->placementIndex_ == static_cast<int>(i);
     });
@@ -137,8 +147,11 @@ Clip* Clip::addChild(const std::string& name, ClipDefPtr def, double px, double 
 
 void Clip::remove() { detach(); }
 
-void Clip::detach() {
+void Clip::detach(bool byTimeline) {
   if (!attached_) return;
+  if (!byTimeline && placementIndex_ >= 0 && parent_) {
+    parent_->removedPlacements_.push_back(placementIndex_);
+  }
   std::vector<std::weak_ptr<Clip>> subtree;
   collectAll(subtree);
   for (auto& w : subtree) {

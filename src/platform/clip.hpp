@@ -134,7 +134,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   void gotoFrame(int frame, bool play);
   std::shared_ptr<Clip> makeChild(const Placement& p, int placementIndex);
   void insertTimelineChild(std::shared_ptr<Clip> c);
-  void detach();
+  // byTimeline: the timeline removed it; otherwise code did, and the
+  // timeline does not place it again until its placement has ended.
+  void detach(bool byTimeline = false);
   void collectAll(std::vector<std::weak_ptr<Clip>>& out);
   std::optional<Rect> localBounds() const;
 
@@ -152,6 +154,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<int> deferredGoto_;
   uint64_t bornTick_ = 0;
   std::vector<Listener> listeners_;
+  std::vector<int> removedPlacements_;  // timeline children that code removed
 };
 
 }  // namespace v2

@@ -199,6 +199,9 @@ std::vector<std::weak_ptr<Clip>> Stage::chainOf(Clip* target) {
 
 void Stage::deliverChain(const std::vector<std::weak_ptr<Clip>>& chain, EventKind kind,
                          Clip* target, Point p, int finger) {
+  // An event whose target was removed before its turn is dropped whole.
+  if (chain.empty()) return;
+  if (auto first = chain.front().lock(); !first || !first->attached_) return;
   for (const auto& w : chain) {
     auto c = w.lock();
     if (!c || !c->attached_ || !c->listens(kind)) continue;

@@ -38,8 +38,8 @@ std::vector<uint8_t> encodeWav(const SoundBuffer& buffer) {
   put32(out, kHeaderRest + dataBytes);
   putTag(out, "WAVE");
   putTag(out, "fmt ");
-  put32(out, 16);                 // fmt chunk size
-  put16(out, 1);                  // PCM
+  put32(out, 16);  // fmt chunk size
+  put16(out, 1);   // PCM
   put16(out, channels);
   put32(out, rate);
   put32(out, rate * channels * 2);  // bytes per second
@@ -56,7 +56,8 @@ bool writeWav(const std::string& path, const SoundBuffer& buffer) {
   if (bytes.empty()) return false;
   std::ofstream file(path, std::ios::binary | std::ios::trunc);
   if (!file) return false;
-  file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+  file.write(reinterpret_cast<const char*>(bytes.data()),
+             static_cast<std::streamsize>(bytes.size()));
   file.close();
   return static_cast<bool>(file);
 }

@@ -116,7 +116,9 @@ TEST(HeadlessProgram, NewGameThenContinue) {
   const auto save = nlohmann::ordered_json::parse(saved);
   ASSERT_EQ(save.size(), 70u);
   EXPECT_EQ(save.begin().key(), "saved");
-  EXPECT_EQ((save.end() - 1).key(), "readspam");
+  std::string lastKey;
+  for (const auto& [key, value] : save.items()) lastKey = key;
+  EXPECT_EQ(lastKey, "readspam");
   EXPECT_EQ(save["money"], 120);
   EXPECT_EQ(save["equippedGunID"], "gun1");
 

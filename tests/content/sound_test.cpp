@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -16,6 +17,12 @@ namespace {
 
 constexpr double kFullScale = 32768.0;
 constexpr int kRate = 44100;
+
+// A path of its own for this process, so parallel runs do not collide.
+std::filesystem::path scratch(const std::string& what) {
+  return std::filesystem::temp_directory_path() /
+         ("varnley2_sound_test_" + what + "_" + std::to_string(getpid()));
+}
 
 // The library is made once for every test here: making it is the slow part.
 const SoundLibrary& library() {
@@ -75,10 +82,10 @@ struct AssetCase {
 };
 
 const AssetCase kAssets[] = {
-    {"cityMapSound", 6.0, 8.0, true, 0.0},   {"ak47", 0.4, 0.6, false, 0.35},
-    {"airyWhoosh", 0.6, 1.0, false, 0.85},   {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
-    {"hightension", 20.0, 30.0, true, 0.0},  {"click", 0.04, 0.06, false, 0.03},
-    {"rifleShot", 0.7, 0.9, false, 0.65},    {"reloadClick", 0.35, 0.45, false, 0.37},
+    {"cityMapSound", 6.0, 8.0, true, 0.0},  {"ak47", 0.4, 0.6, false, 0.35},
+    {"airyWhoosh", 0.6, 1.0, false, 0.85},  {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
+    {"hightension", 20.0, 30.0, true, 0.0}, {"click", 0.04, 0.06, false, 0.03},
+    {"rifleShot", 0.7, 0.9, false, 0.65},   {"reloadClick", 0.35, 0.45, false, 0.37},
 };
 
 class AssetTest : public ::testing::TestWithParam<AssetCase> {};
@@ -115,20 +122,21 @@ TEST_P(AssetTest, NeverSilentWhereItShouldSound) {
   }
 }
 
-TEST_P(AssetTest, OneShotsStartAndEndQuietly) {
-  const AssetCase& c = GetParam();
-  if (c.loop) GTEST_SKIP() << "loops are checked at their seam";
-  const Sound sound = library().byName(c.name);
-  ASSERT_TRUE(sound);
-  // A jump at either end would click when the sound starts or is over.
-  for (int ch = 0; ch < 2; ++ch) {
-    EXPECT_LT(std::abs(sound->samples[ch]), 0.02 * kFullScale);
-    EXPECT_LT(std::abs(sound->samples[sound->samples.size() - 2 + ch]), 0.01 * kFullScale);
-  }
-}
-
 INSTANTIATE_TEST_SUITE_P(Sounds, AssetTest, ::testing::ValuesIn(kAssets),
                          [](const auto& p) { return std::string(p.param.name); });
+
+TEST(SoundLibraryTest, OneShotsStartAndEndQuietly) {
+  // A jump at either end would click when the sound starts or is over.
+  for (const AssetCase& c : kAssets) {
+    if (c.loop) continue;  // loops are checked at their seam
+    SCOPED_TRACE(c.name);
+    const std::vector<int16_t>& s = library().byName(c.name)->samples;
+    for (size_t ch = 0; ch < 2; ++ch) {
+      EXPECT_LT(std::abs(s[ch]), 0.02 * kFullScale);
+      EXPECT_LT(std::abs(s[s.size() - 2 + ch]), 0.01 * kFullScale);
+    }
+  }
+}
 
 TEST(SoundLibraryTest, EveryNameFindsItsSound) {
   const std::vector<Sound> all = library().all();
@@ -158,7 +166,12 @@ TEST(SoundLibraryTest, WhooshesSoundDifferent) {
 }
 
 TEST(SoundLibraryTest, LoopsJoinWithoutAJump) {
-  for (const Sound& sound : {library().cityMapSound, library().hightension}) {
+  struct LoopCase {
+    Sound sound;
+    bool steadyLevel;  // the music may well open its bar louder than it closed the last
+  };
+  for (const auto& [sound, steadyLevel] :
+       {LoopCase{library().cityMapSound, true}, LoopCase{library().hightension, false}}) {
     SCOPED_TRACE(sound->name);
     const std::vector<int16_t>& s = sound->samples;
     const size_t frames = s.size() / 2;
@@ -174,6 +187,7 @@ TEST(SoundLibraryTest, LoopsJoinWithoutAJump) {
       const double seamStep = std::abs(s[ch] - s[2 * (frames - 1) + ch]);
       EXPECT_LE(seamStep, 3.0 * typicalStep);
     }
+    if (!steadyLevel) continue;
     // No step in loudness either: the last and first 50 ms are alike.
     const size_t w = kRate / 20;
     const double before = rms(*sound, frames - w, w, false);
@@ -183,20 +197,19 @@ TEST(SoundLibraryTest, LoopsJoinWithoutAJump) {
 }
 
 TEST(SoundLibraryTest, RendersEveryAssetAsWav) {
-  const auto dir = std::filesystem::temp_directory_path() / "varnley2_sound_test" / "nested";
+  const auto dir = scratch("render") / "nested";
   std::filesystem::remove_all(dir.parent_path());
   ASSERT_TRUE(renderSoundsToDir(dir.string()));
   for (std::string_view name : kSoundNames) {
     const auto file = dir / (std::string(name) + ".wav");
     ASSERT_TRUE(std::filesystem::exists(file)) << file;
-    EXPECT_EQ(std::filesystem::file_size(file),
-              44 + 2 * library().byName(name)->samples.size());
+    EXPECT_EQ(std::filesystem::file_size(file), 44 + 2 * library().byName(name)->samples.size());
   }
   std::filesystem::remove_all(dir.parent_path());
 }
 
 TEST(SoundLibraryTest, RenderReportsAnUnwritableDirectory) {
-  const auto file = std::filesystem::temp_directory_path() / "varnley2_sound_test_file";
+  const auto file = scratch("file");
   std::ofstream(file) << "not a directory";
   EXPECT_FALSE(renderSoundsToDir((file / "sub").string()));
   std::filesystem::remove(file);

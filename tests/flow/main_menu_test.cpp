@@ -19,12 +19,13 @@ TEST_F(MainMenu, FirstStartShowsGreyContinueAndStartsWithoutConfirmation) {
   EXPECT_EQ(root->state.money, 120);
 
   tapClip("newgame_btn");
-  // Without a save the buttons leave at once from "Menu" frame 3.
-  EXPECT_EQ(root->currentFrame(), scenes::menuFrame(3));
+  // Without a save the buttons leave at once from "Menu" frame 3 (the root
+  // then moves on one frame in the same tick).
+  EXPECT_EQ(root->currentFrame(), scenes::menuFrame(4));
   EXPECT_TRUE(root->isPlaying());
   EXPECT_EQ(clip("continueGray_btn").currentLabel(), "out");
-  stage.runTicks(scenes::kNewGameReset - scenes::menuFrame(3));
-  EXPECT_EQ(root->currentFrame(), scenes::kNewGameReset);
+  EXPECT_EQ(store.writes, 0);
+  runUntilFrame(scenes::kNewGameReset);
   ASSERT_NE(stored("saved"), nullptr);
   EXPECT_EQ(std::get<double>(*stored("money")), 120);
 }
@@ -35,13 +36,15 @@ TEST_F(MainMenu, ExitSequenceSendsButtonsOutAtItsFrames) {
   tapClip("newgame_btn");
   Clip& newgame = clip("newgame_btn");
   Clip& credits = clip("credits_btn");
-  EXPECT_EQ(newgame.currentFrame(), 24);
-  EXPECT_EQ(credits.currentFrame(), 24);
-  stage.runTicks(3);  // "Menu" frame 6
-  EXPECT_EQ(newgame.currentLabel(), "out");
-  EXPECT_NE(credits.currentLabel(), "out");
-  stage.runTicks(3);  // "Menu" frame 9
-  EXPECT_EQ(credits.currentLabel(), "out");
+  // Sent to frame 24 by "Menu" frame 3, then one frame on in the same tick.
+  EXPECT_EQ(newgame.currentFrame(), 25);
+  EXPECT_EQ(credits.currentFrame(), 25);
+  runUntilFrame(scenes::menuFrame(6));
+  EXPECT_EQ(newgame.currentFrame(), 30);
+  EXPECT_EQ(credits.currentFrame(), 27);
+  runUntilFrame(scenes::menuFrame(9));
+  EXPECT_EQ(newgame.currentFrame(), 33);
+  EXPECT_EQ(credits.currentFrame(), 30);
 }
 
 TEST_F(MainMenu, ContinueLoadsTheSaveAndEntersTheApartment) {
@@ -104,8 +107,10 @@ TEST_F(MainMenu, YesResetsAndSavesBeforeTheStory) {
   tapClip("newgame_btn");
   stage.runTicks(12);
   tapClip("yes_btn");
-  // A confirmed start leaves one frame earlier than the path without a save.
-  EXPECT_EQ(root->currentFrame(), scenes::menuFrame(2));
+  // A confirmed start leaves from "Menu" frame 2, one frame earlier than the
+  // path without a save.
+  EXPECT_EQ(root->currentFrame(), scenes::menuFrame(3));
+  EXPECT_EQ(clip("continue_btn").currentLabel(), "out");
   runUntilFrame(scenes::kStoryPart1);
   EXPECT_EQ(std::get<double>(*stored("money")), 120);
   EXPECT_EQ(std::get<double>(*stored("missionsPlayed")), 0);

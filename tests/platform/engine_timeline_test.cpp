@@ -22,7 +22,9 @@ struct FrameCase {
   Log expected;
 };
 
-void PrintTo(const FrameCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const FrameCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class FrameRules : public Timeline, public ::testing::WithParamInterface<FrameCase> {};
 
@@ -63,7 +65,10 @@ std::vector<FrameCase> frameCases() {
        [](Timeline& t) {
          auto over = t.loud("over", 2).build();
          auto under = t.loud("under", 2).build();
-         return t.loud("root", 2).script(1, addChild("over", over)).place("under", under, 2, 2).build();
+         return t.loud("root", 2)
+             .script(1, addChild("over", over))
+             .place("under", under, 2, 2)
+             .build();
        },
        1,
        {"root:1", "over:1", "#1", "root:2", "under:1", "over:2"}},
@@ -120,7 +125,10 @@ std::vector<FrameCase> frameCases() {
       {"GotoDropsThePendingScriptOfTheFrameLeft",
        [](Timeline& t) {
          auto c = t.loud("c", 5).build();
-         return t.symbol("root", 2).place("c", c, 1, 2).script(2, t.logs(onChild("c", gotoStop(4)))).build();
+         return t.symbol("root", 2)
+             .place("c", c, 1, 2)
+             .script(2, t.logs(onChild("c", gotoStop(4))))
+             .build();
        },
        1,
        {"c:1", "#1", "root:2", "c:4"}},
@@ -227,7 +235,9 @@ struct OutsideGoto {
   Log expected;  // from the goto on, after frame 1 was entered
 };
 
-void PrintTo(const OutsideGoto& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OutsideGoto& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class OutsideGotoRules : public Timeline, public ::testing::WithParamInterface<OutsideGoto> {};
 
@@ -267,13 +277,19 @@ INSTANTIATE_TEST_SUITE_P(
     Engine, OutsideGotoRules,
     ::testing::ValuesIn(std::vector<OutsideGoto>{
         {"TimerStop", From::Timer, false, {"#1", "root:4", "kid:1", "#2", "kid:2"}},
-        {"TimerPlay", From::Timer, true, {"#1", "root:4", "kid:1", "root:5", "#2", "root:6", "kid:2"}},
+        {"TimerPlay",
+         From::Timer,
+         true,
+         {"#1", "root:4", "kid:1", "root:5", "#2", "root:6", "kid:2"}},
         {"PressStop", From::PressHandler, false, {"#1", "root:4", "kid:1", "#2", "kid:2"}},
         {"PressPlay",
          From::PressHandler,
          true,
          {"#1", "root:4", "kid:1", "root:5", "#2", "root:6", "kid:2"}},
-        {"BetweenTicksStop", From::BetweenTicks, false, {"root:4", "kid:1", "#1", "kid:2", "#2", "kid:3"}},
+        {"BetweenTicksStop",
+         From::BetweenTicks,
+         false,
+         {"root:4", "kid:1", "#1", "kid:2", "#2", "kid:3"}},
         {"BetweenTicksPlay",
          From::BetweenTicks,
          true,
@@ -314,13 +330,20 @@ struct LabelCase {
   bool playing;
 };
 
-void PrintTo(const LabelCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const LabelCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class LabelTimeline : public Timeline {
  protected:
   // Scenes "Intro" (frames 1-3) and "Menu" (4-8); labels "start" at 2 and "end" at 6.
   void SetUp() override {
-    start(loud("root", 8).scene("Intro", 1).scene("Menu", 4).label("start", 2).label("end", 6).build());
+    start(loud("root", 8)
+              .scene("Intro", 1)
+              .scene("Menu", 4)
+              .label("start", 2)
+              .label("end", 6)
+              .build());
     take();
   }
 };
@@ -346,10 +369,12 @@ INSTANTIATE_TEST_SUITE_P(
         {"LabelPlay", [](Clip& r) { r.gotoAndPlay("end"); }, 6, "end", "Menu", true},
         {"LabelHoldsUntilTheNext", [](Clip& r) { r.gotoAndStop(5); }, 5, "start", "Menu", false},
         {"LastFrame", [](Clip& r) { r.gotoAndStop(8); }, 8, "end", "Menu", false},
-        {"SceneNameIsItsFirstFrame", [](Clip& r) { r.gotoAndStop("Menu"); }, 4, "start", "Menu", false},
+        {"SceneNameIsItsFirstFrame", [](Clip& r) { r.gotoAndStop("Menu"); }, 4, "start", "Menu",
+         false},
         {"SceneRelative", [](Clip& r) { r.gotoAndStop(3, "Menu"); }, 6, "end", "Menu", false},
         {"SceneRelativeFirst", [](Clip& r) { r.gotoAndPlay(1, "Menu"); }, 4, "start", "Menu", true},
-        {"SceneRelativeIntro", [](Clip& r) { r.gotoAndStop(3, "Intro"); }, 3, "start", "Intro", false},
+        {"SceneRelativeIntro", [](Clip& r) { r.gotoAndStop(3, "Intro"); }, 3, "start", "Intro",
+         false},
     }),
     caseName<LabelCase>);
 
@@ -367,7 +392,10 @@ TEST_F(LabelTimeline, UnknownLabelOrSceneThrowsAndLeavesThePlayhead) {
 }
 
 TEST_F(Timeline, UnknownLabelInAFrameScriptFailsTheTick) {
-  start(loud("root", 3).label("here", 3).script(2, [](Clip& c) { c.gotoAndStop("nowhere"); }).build());
+  start(loud("root", 3)
+            .label("here", 3)
+            .script(2, [](Clip& c) { c.gotoAndStop("nowhere"); })
+            .build());
   EXPECT_THROW(run(1), std::logic_error);
 }
 
@@ -381,7 +409,9 @@ struct IdentityCase {
   bool sameInstance;
 };
 
-void PrintTo(const IdentityCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IdentityCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 void advance(Timeline& t, int ticks) {
   t.root().play();
@@ -430,18 +460,33 @@ TEST_P(PlacementIdentity, ChildAfterParentMoves) {
 INSTANTIATE_TEST_SUITE_P(
     Engine, PlacementIdentity,
     ::testing::ValuesIn(std::vector<IdentityCase>{
-        {"AdvanceWithinSpan", {{1, 5}}, 1, [](Timeline& t) { advance(t, 2); }, true},
-        {"GotoForwardWithinSpan", {{1, 5}}, 1, [](Timeline& t) { t.root().gotoAndStop(4); }, true},
-        {"GotoBackWithinSpan", {{1, 5}}, 4, [](Timeline& t) { t.root().gotoAndStop(2); }, true},
-        {"AdvanceAcrossGap", {{1, 2}, {4, 5}}, 2, [](Timeline& t) { advance(t, 2); }, false},
-        {"GotoAcrossGap", {{1, 2}, {4, 5}}, 2, [](Timeline& t) { t.root().gotoAndStop(4); }, false},
-        {"GotoBackAcrossGap", {{1, 2}, {4, 5}}, 4, [](Timeline& t) { t.root().gotoAndStop(1); }, false},
-        {"WrapIntoEarlierSpan", {{1, 2}, {4, 5}}, 5, [](Timeline& t) { advance(t, 1); }, false},
+        {"AdvanceWithinSpan", {{1, 5}}, 1, [](Timeline& tl) { advance(tl, 2); }, true},
+        {"GotoForwardWithinSpan",
+         {{1, 5}},
+         1,
+         [](Timeline& tl) { tl.root().gotoAndStop(4); },
+         true},
+        {"GotoBackWithinSpan", {{1, 5}}, 4, [](Timeline& tl) { tl.root().gotoAndStop(2); }, true},
+        {"AdvanceAcrossGap", {{1, 2}, {4, 5}}, 2, [](Timeline& tl) { advance(tl, 2); }, false},
+        {"GotoAcrossGap",
+         {{1, 2}, {4, 5}},
+         2,
+         [](Timeline& tl) { tl.root().gotoAndStop(4); },
+         false},
+        {"GotoBackAcrossGap",
+         {{1, 2}, {4, 5}},
+         4,
+         [](Timeline& tl) { tl.root().gotoAndStop(1); },
+         false},
+        {"WrapIntoEarlierSpan", {{1, 2}, {4, 5}}, 5, [](Timeline& tl) { advance(tl, 1); }, false},
     }),
     caseName<IdentityCase>);
 
 TEST_F(Timeline, ChildAbsentInTheGapIsGoneAndReleased) {
-  start(symbol("root", 5).place("c", symbol("c", 1).build(), 1, 2).place("c", symbol("c", 1).build(), 4, 5).build());
+  start(symbol("root", 5)
+            .place("c", symbol("c", 1).build(), 1, 2)
+            .place("c", symbol("c", 1).build(), 4, 5)
+            .build());
   run(1);
   std::weak_ptr<Clip> first = root().child("c")->weak_from_this();
   run(1);
@@ -465,7 +510,9 @@ struct RemovalCase {
   std::function<void(Timeline&)> setup;
 };
 
-void PrintTo(const RemovalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const RemovalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class RemovalRelease : public Timeline, public ::testing::WithParamInterface<RemovalCase> {};
 
@@ -489,33 +536,38 @@ INSTANTIATE_TEST_SUITE_P(
     Engine, RemovalRelease,
     ::testing::ValuesIn(std::vector<RemovalCase>{
         {"OwnScript",
-         [](Timeline& t) {
-           t.start(t.symbol("root", 1).place("victim", t.symbol("victim", 2).script(2, removeSelf()).build(), 1, 1).build());
+         [](Timeline& tl) {
+           tl.start(
+               tl.symbol("root", 1)
+                   .place("victim", tl.symbol("victim", 2).script(2, removeSelf()).build(), 1, 1)
+                   .build());
          }},
         {"SiblingScript",
-         [](Timeline& t) {
-           auto killer = t.symbol("killer", 2).script(2, removeSibling("victim")).build();
-           t.start(t.symbol("root", 1)
-                       .place("killer", killer, 1, 1)
-                       .place("victim", t.symbol("victim", 2).build(), 1, 1)
-                       .build());
+         [](Timeline& tl) {
+           auto killer = tl.symbol("killer", 2).script(2, removeSibling("victim")).build();
+           tl.start(tl.symbol("root", 1)
+                        .place("killer", killer, 1, 1)
+                        .place("victim", tl.symbol("victim", 2).build(), 1, 1)
+                        .build());
          }},
         {"Timer",
-         [](Timeline& t) {
-           t.start(t.symbol("root", 1).place("victim", t.symbol("victim", 2).build(), 1, 1).build());
-           t.stage.setTimeout(0, [&t] { t.root().child("victim")->remove(); });
+         [](Timeline& tl) {
+           tl.start(
+               tl.symbol("root", 1).place("victim", tl.symbol("victim", 2).build(), 1, 1).build());
+           tl.stage.setTimeout(0, [&tl] { tl.root().child("victim")->remove(); });
          }},
         {"PressHandler",
-         [](Timeline& t) {
+         [](Timeline& tl) {
            auto v = ClipBuilder("victim").hit({0, 0, 10, 10}).build();
-           t.start(t.symbol("root", 1).place("victim", v, 1, 1).build());
-           t.root().child("victim")->on(EventKind::Press, "bye",
+           tl.start(tl.symbol("root", 1).place("victim", v, 1, 1).build());
+           tl.root().child("victim")->on(EventKind::Press, "bye",
                                          [](const Event& e) { e.current->remove(); });
-           t.stage.pointer(Stage::PointerKind::Down, 0, 5, 5);
+           tl.stage.pointer(Stage::PointerKind::Down, 0, 5, 5);
          }},
         {"ParentLeavesItsFrames",
-         [](Timeline& t) {
-           t.start(t.symbol("root", 2).place("victim", t.symbol("victim", 2).build(), 1, 1).build());
+         [](Timeline& tl) {
+           tl.start(
+               tl.symbol("root", 2).place("victim", tl.symbol("victim", 2).build(), 1, 1).build());
          }},
     }),
     caseName<RemovalCase>);

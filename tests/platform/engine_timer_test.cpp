@@ -29,7 +29,9 @@ struct OrderCase {
   Log expected;
 };
 
-void PrintTo(const OrderCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const OrderCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimerOrder : public Timers, public ::testing::WithParamInterface<OrderCase> {};
 
@@ -49,7 +51,10 @@ INSTANTIATE_TEST_SUITE_P(
          {{"a", 60}, {"b", 40}, {"c", 60}, {"d", 40}},
          2,
          {"b@66", "d@66", "a@66", "c@66"}},
-        {"SpreadOverTicks", {{"late", 100}, {"early", 40}, {"zero", 0}}, 3, {"zero@33", "early@66", "late@100"}},
+        {"SpreadOverTicks",
+         {{"late", 100}, {"early", 40}, {"zero", 0}},
+         3,
+         {"zero@33", "early@66", "late@100"}},
         {"ZeroDelayAtTheFirstTick", {{"a", 0}}, 1, {"a@33"}},
         {"DueExactlyOnATick", {{"a", 33}}, 1, {"a@33"}},
         {"JustPastATickWaitsForTheNext", {{"a", 34}}, 2, {"a@66"}},
@@ -67,7 +72,9 @@ struct IntervalCase {
   Log expected;
 };
 
-void PrintTo(const IntervalCase& c, std::ostream* os) { *os << c.name; }
+void PrintTo(const IntervalCase& c, std::ostream* os) {
+  *os << c.name;
+}
 
 class TimerInterval : public Timers, public ::testing::WithParamInterface<IntervalCase> {};
 

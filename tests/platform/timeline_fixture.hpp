@@ -25,7 +25,9 @@ using Log = std::vector<std::string>;
 using Action = std::function<void(Clip&)>;
 
 // "<instance>:<frame>" of the clip's playhead.
-inline std::string at(const Clip& c) { return c.name() + ":" + std::to_string(c.currentFrame()); }
+inline std::string at(const Clip& c) {
+  return c.name() + ":" + std::to_string(c.currentFrame());
+}
 
 // Runs the actions one after the other.
 inline Action seq(std::vector<Action> acts) {

@@ -65,11 +65,11 @@ void addDrones(Stereo& loop) {
 }
 
 struct CarPass {
-  double start;     // seconds into the loop
-  double duration;  // seconds
-  double direction; // +1 left to right, -1 right to left
+  double start;      // seconds into the loop
+  double duration;   // seconds
+  double direction;  // +1 left to right, -1 right to left
   double level;
-  double tyreHz;    // centre of the tyre hiss at the moment of passing
+  double tyreHz;  // centre of the tyre hiss at the moment of passing
   double engineHz;
   uint32_t seed;
 };

@@ -46,8 +46,8 @@ SoundBuffer renderShot(const std::string& name, const ShotShape& s) {
     const double w = noise.white();
     const double attack = std::min(1.0, t / 0.0004);
     const double crack = crackFilter.hp(w) * s.crackLevel * std::exp(-t / s.crackDecay);
-    const double body = (bodyFilter.band(w) + 0.35 * bodyAir.lp(w)) * s.bodyLevel *
-                        std::exp(-t / s.bodyDecay);
+    const double body =
+        (bodyFilter.band(w) + 0.35 * bodyAir.lp(w)) * s.bodyLevel * std::exp(-t / s.bodyDecay);
     thump.advance(s.thumpHz + s.thumpSweepHz * std::exp(-t / s.thumpSweepDecay));
     const double low = sineCycles(thump.value) * s.thumpLevel * std::exp(-t / s.thumpDecay);
     dry[i] = std::tanh(s.saturation * attack * (crack + body + low)) / s.saturation;

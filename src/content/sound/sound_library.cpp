@@ -16,8 +16,8 @@ Sound SoundLibrary::byName(std::string_view name) const {
 }
 
 std::vector<Sound> SoundLibrary::all() const {
-  return {cityMapSound, ak47, airyWhoosh, squeakyWhoosh, hightension, click, rifleShot,
-          reloadClick};
+  return {cityMapSound, ak47,  airyWhoosh, squeakyWhoosh,
+          hightension,  click, rifleShot,  reloadClick};
 }
 
 SoundLibrary synthesiseSounds() {

@@ -97,8 +97,7 @@ double Stereo::peak() const {
   return p;
 }
 
-SoundBuffer finish(const std::string& name, const Stereo& signal, double driveDb,
-                   double peakDb) {
+SoundBuffer finish(const std::string& name, const Stereo& signal, double driveDb, double peakDb) {
   SoundBuffer out;
   out.name = name;
   out.sampleRate = kRate;

@@ -22,13 +22,19 @@ constexpr double kTwoPi = 2.0 * kPi;
 inline size_t framesOf(double seconds) {
   return seconds <= 0.0 ? 0 : static_cast<size_t>(std::lround(seconds * kRate));
 }
-inline double secondsOf(size_t frame) { return static_cast<double>(frame) / kRate; }
+inline double secondsOf(size_t frame) {
+  return static_cast<double>(frame) / kRate;
+}
 
 // Frequency of a MIDI note number (69 = A4 = 440 Hz).
-inline double noteHz(double midi) { return 440.0 * std::exp2((midi - 69.0) / 12.0); }
+inline double noteHz(double midi) {
+  return 440.0 * std::exp2((midi - 69.0) / 12.0);
+}
 
 // Decibels to a linear factor.
-inline double dbToGain(double db) { return std::pow(10.0, db / 20.0); }
+inline double dbToGain(double db) {
+  return std::pow(10.0, db / 20.0);
+}
 
 // xorshift32: fast, good enough for audio noise, identical on every platform.
 class Noise {

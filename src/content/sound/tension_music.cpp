@@ -43,7 +43,9 @@ constexpr std::array<ChordId, kBars> kProgression = {
     kGm, kDm, kEb, kA,  // phrase 3
 };
 
-size_t barFrame(int bar) { return framesOf(bar * kBar); }
+size_t barFrame(int bar) {
+  return framesOf(bar * kBar);
+}
 
 // A string pad of one chord: two detuned saws a note, spread across the
 // stereo field, swelling in and fading out past the bar into the next chord.
@@ -223,8 +225,8 @@ void addRiser(Stereo& loop, size_t start) {
     const double inc = glide.advance(noteHz(50.0 + 24.0 * u));
     const double tail = i + cut > n ? static_cast<double>(n - i) / static_cast<double>(cut) : 1.0;
     const double env = u * u * tail;
-    const double s = env * (0.3 * band.band(noise.white()) +
-                            0.08 * glideFilter.low(sawBlep(glide.value, inc)));
+    const double s =
+        env * (0.3 * band.band(noise.white()) + 0.08 * glideFilter.low(sawBlep(glide.value, inc)));
     loop.addWrapped(start + i, s * (1.0 - 0.3 * u), s * (0.7 + 0.3 * u));
   }
 }
@@ -271,9 +273,8 @@ SoundBuffer hightension() {
     const auto& pattern = kProgression[bar] == kA ? kOstinatoDominant : kOstinato;
     for (int e = 0; e < 8; ++e) {
       const int midi = chord.bass + pattern[e];
-      const Stereo& note = cached(bassNotes, midi * 8 + e, [&] {
-        return renderBassNote(midi, kAccents[e]);
-      });
+      const Stereo& note =
+          cached(bassNotes, midi * 8 + e, [&] { return renderBassNote(midi, kAccents[e]); });
       loop.mixWrapped(note, at + e * eighth, 1.0);
       loop.mixWrapped(e % 2 == 1 ? tock : tick, at + e * eighth, 1.0);
     }
@@ -288,9 +289,8 @@ SoundBuffer hightension() {
       for (int b = 0; b < 4; ++b) {
         const int midi = chord.motif[b];
         const bool left = b % 2 == 0;
-        const Stereo& pluck = cached(plucks, midi * 2 + (left ? 0 : 1), [&] {
-          return renderPluck(midi, left ? -0.35 : 0.35);
-        });
+        const Stereo& pluck = cached(plucks, midi * 2 + (left ? 0 : 1),
+                                     [&] { return renderPluck(midi, left ? -0.35 : 0.35); });
         loop.mixWrapped(pluck, at + framesOf(b * kBeat), 1.0);
       }
     }

@@ -47,6 +47,17 @@ std::size_t SurfaceCache::bytes() const {
   return total;
 }
 
+void SurfaceCache::erase(const std::string& key) {
+  for (auto it = entries_.begin(); it != entries_.end();) {
+    if (it->key == key) {
+      cairo_surface_destroy(it->surface);
+      it = entries_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
 void SurfaceCache::clear() {
   for (auto& e : entries_) cairo_surface_destroy(e.surface);
   entries_.clear();

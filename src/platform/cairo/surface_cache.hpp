@@ -32,6 +32,8 @@ class SurfaceCache {
   std::size_t size() const { return entries_.size(); }
   // Bytes of pixel memory held.
   std::size_t bytes() const;
+  // Drops every bitmap of `key`.
+  void erase(const std::string& key);
   void clear();
 
  private:

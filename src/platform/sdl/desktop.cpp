@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cstdarg>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -23,13 +24,9 @@
 #include "platform/memory_store.hpp"
 #include "platform/random.hpp"
 #include "platform/sdl/data_dir.hpp"
+#include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "platform/stage.hpp"
-
-#if __has_include("platform/sdl/sdl_audio.hpp")
-#include "platform/sdl/sdl_audio.hpp"
-#define VARNLEY_HAVE_SDL_AUDIO 1
-#endif
 
 namespace v2 {
 
@@ -49,7 +46,19 @@ constexpr int kMaxDrawHeight = 1080;
 // A slow frame is followed by at most this many ticks; time beyond is dropped.
 constexpr int kMaxTicksPerFrame = 4;
 
-void logLine(const std::string& s) { std::fprintf(stderr, "varnley2: %s\n", s.c_str()); }
+// printf into a string (messages only: long ones are cut short).
+[[gnu::format(printf, 1, 2)]] std::string format(const char* fmt, ...) {
+  char buffer[1024];
+  va_list args;
+  va_start(args, fmt);
+  std::vsnprintf(buffer, sizeof buffer, fmt, args);
+  va_end(args);
+  return buffer;
+}
+
+void logLine(const std::string& s) {
+  std::fprintf(stderr, "varnley2: %s\n", s.c_str());
+}
 
 bool displayNamed() {
   const char* x11 = std::getenv("DISPLAY");
@@ -73,7 +82,7 @@ std::string displayNames() {
     const char* v = std::getenv(var);
     if (!v || !*v) continue;
     if (!names.empty()) names += ", ";
-    names += std::string(var) + "=" + v;
+    names += format("%s=%s", var, v);
   }
   return names;
 }
@@ -89,8 +98,8 @@ void reportNoDisplay() {
 SDL_Point drawSizeFor(int w, int h) {
   w = std::max(1, w);
   h = std::max(1, h);
-  const double f = std::min({1.0, static_cast<double>(kMaxDrawWidth) / w,
-                             static_cast<double>(kMaxDrawHeight) / h});
+  const double f = std::min(
+      {1.0, static_cast<double>(kMaxDrawWidth) / w, static_cast<double>(kMaxDrawHeight) / h});
   return {std::max(1, static_cast<int>(w * f + 0.5)), std::max(1, static_cast<int>(h * f + 0.5))};
 }
 
@@ -232,13 +241,11 @@ class DesktopLoop {
       system_.reap();
     }
     if (stats.count > 0) {
-      char line[200];
-      std::snprintf(line, sizeof line,
-                    "%d frames drawn at %dx%d: %.2f ms a frame on average (drawing %.2f ms, "
-                    "presenting %.2f ms), slowest %.2f ms",
-                    stats.count, drawSize_.x, drawSize_.y, stats.total / stats.count,
-                    stats.paintTotal / stats.count, stats.presentTotal / stats.count, stats.worst);
-      logLine(line);
+      logLine(
+          format("%d frames drawn at %dx%d: %.2f ms a frame on average (drawing %.2f ms, "
+                 "presenting %.2f ms), slowest %.2f ms",
+                 stats.count, drawSize_.x, drawSize_.y, stats.total / stats.count,
+                 stats.paintTotal / stats.count, stats.presentTotal / stats.count, stats.worst));
     }
     if (!options_.screenshot.empty()) {
       if (!shotError.empty()) {
@@ -374,10 +381,10 @@ class DesktopLoop {
     }
     const SDL_Point size = drawSizeFor(ow, oh);
     if (texture_ && size.x == drawSize_.x && size.y == drawSize_.y) return true;
-    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888,
-                                     SDL_TEXTUREACCESS_STREAMING, size.x, size.y));
+    texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
+                                     size.x, size.y));
     if (!texture_) {
-      logLine(std::string("cannot create the drawing texture: ") + SDL_GetError());
+      logLine(format("cannot create the drawing texture: %s", SDL_GetError()));
       return false;
     }
     drawSize_ = size;
@@ -394,13 +401,12 @@ class DesktopLoop {
     void* pixels = nullptr;
     int pitch = 0;
     if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) {
-      logLine(std::string("cannot lock the drawing texture: ") + SDL_GetError());
+      logLine(format("cannot lock the drawing texture: %s", SDL_GetError()));
       return false;
     }
     // Cairo's RGB24 is SDL's RGB888: 32 bits a pixel, the top byte unused.
-    cairo_surface_t* surface =
-        cairo_image_surface_create_for_data(static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24,
-                                            drawSize_.x, drawSize_.y, pitch);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(
+        static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, drawSize_.x, drawSize_.y, pitch);
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
       cairo_t* cr = cairo_create(surface);
       // The locked pixels hold anything: start from black.
@@ -433,7 +439,7 @@ class DesktopLoop {
     int w = 0;
     int h = 0;
     if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
-      return std::string("cannot read the window size: ") + SDL_GetError();
+      return format("cannot read the window size: %s", SDL_GetError());
     }
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     std::string error;
@@ -441,14 +447,14 @@ class DesktopLoop {
     if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888,
                              cairo_image_surface_get_data(image),
                              cairo_image_surface_get_stride(image)) != 0) {
-      error = std::string("cannot read the frame back: ") + SDL_GetError();
+      error = format("cannot read the frame back: %s", SDL_GetError());
     } else {
       cairo_surface_mark_dirty(image);
       const std::filesystem::path path(options_.screenshot);
       std::error_code ec;
       if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
       if (!writePng(image, options_.screenshot)) {
-        error = "cannot write the screenshot " + options_.screenshot;
+        error = format("cannot write the screenshot %s", options_.screenshot.c_str());
       }
     }
     cairo_surface_destroy(image);
@@ -470,14 +476,6 @@ class DesktopLoop {
   double paintMs_ = 0;  // the last frame's drawing and presenting times
   double presentMs_ = 0;
 };
-
-std::unique_ptr<AudioOut> openAudio() {
-#ifdef VARNLEY_HAVE_SDL_AUDIO
-  return SdlAudio::open();
-#else
-  return nullptr;
-#endif
-}
 
 uint64_t timeSeed() {
   std::random_device device;
@@ -505,8 +503,8 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
   SdlVideo video;
   if (!video.ok || windowlessDriver()) {
     reportNoDisplay();
-    logLine("(" + displayNames() + " could not be opened" +
-            (video.ok ? std::string() : std::string(": ") + SDL_GetError()) + ")");
+    logLine(format("(%s could not be opened%s%s)", displayNames().c_str(), video.ok ? "" : ": ",
+                   video.ok ? "" : SDL_GetError()));
     return 1;
   }
 
@@ -517,7 +515,7 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
                                     flags));
   if (!window) {
     reportNoDisplay();
-    logLine(std::string("(SDL: ") + SDL_GetError() + ")");
+    logLine(format("(SDL: %s)", SDL_GetError()));
     return 1;
   }
   // Cairo draws on the CPU, so the software renderer only copies the frame
@@ -525,7 +523,7 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
   RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
   if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
   if (!renderer) {
-    logLine(std::string("cannot create a renderer: ") + SDL_GetError());
+    logLine(format("cannot create a renderer: %s", SDL_GetError()));
     return 1;
   }
   {
@@ -535,12 +533,12 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
     int ph = 0;
     SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
     const char* driver = SDL_GetCurrentVideoDriver();
-    logLine(std::string("video driver ") + (driver ? driver : "?") + ", renderer " +
-            (info.name ? info.name : "?") + ", window " + std::to_string(pw) + "x" +
-            std::to_string(ph) + " pixels");
+    logLine(format("video driver %s, renderer %s, window %dx%d pixels", driver ? driver : "?",
+                   info.name ? info.name : "?", pw, ph));
   }
 
-  std::unique_ptr<AudioOut> audio = openAudio();
+  // Silent when there is no sound device: the game plays on without sound.
+  std::unique_ptr<SdlAudio> audio = SdlAudio::open();
   SdlSystem system;
   PosixFileOps fileOps;
   const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;

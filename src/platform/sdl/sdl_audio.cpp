@@ -22,7 +22,9 @@ int mixerVolume(double volume) {
 
 }  // namespace
 
-std::unique_ptr<SdlAudio> SdlAudio::silent() { return std::unique_ptr<SdlAudio>(new SdlAudio()); }
+std::unique_ptr<SdlAudio> SdlAudio::silent() {
+  return std::unique_ptr<SdlAudio>(new SdlAudio());
+}
 
 std::unique_ptr<SdlAudio> SdlAudio::open() {
   std::unique_ptr<SdlAudio> audio = silent();

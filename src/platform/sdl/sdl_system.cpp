@@ -18,7 +18,9 @@ SdlSystem::SdlSystem(std::string opener) : opener_(std::move(opener)) {}
 
 // Openers still running are left to finish on their own; once the game exits
 // they are adopted and collected by the system.
-SdlSystem::~SdlSystem() { reap(); }
+SdlSystem::~SdlSystem() {
+  reap();
+}
 
 void SdlSystem::reap() {
   // Only our own children are waited for, so a child that other code started
@@ -54,9 +56,9 @@ void SdlSystem::openUrl(const std::string& url) {
   posix_spawnattr_setsigmask(&attr, &none);
   posix_spawnattr_setsigdefault(&attr, &all);
   posix_spawnattr_setpgroup(&attr, 0);
-  posix_spawnattr_setflags(&attr, static_cast<short>(POSIX_SPAWN_SETSIGMASK |
-                                                     POSIX_SPAWN_SETSIGDEF |
-                                                     POSIX_SPAWN_SETPGROUP));
+  posix_spawnattr_setflags(
+      &attr,
+      static_cast<short>(POSIX_SPAWN_SETSIGMASK | POSIX_SPAWN_SETSIGDEF | POSIX_SPAWN_SETPGROUP));
 
   std::string program = opener_;
   std::string argument = url;
@@ -69,6 +71,8 @@ void SdlSystem::openUrl(const std::string& url) {
   posix_spawn_file_actions_destroy(&actions);
 }
 
-void SdlSystem::collectMemory() { malloc_trim(0); }
+void SdlSystem::collectMemory() {
+  malloc_trim(0);
+}
 
 }  // namespace v2

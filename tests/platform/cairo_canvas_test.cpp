@@ -1,0 +1,286 @@
+#include "platform/cairo/cairo_canvas.hpp"
+
+#include <cairo.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "platform/cairo/cairo_frame.hpp"
+#include "platform/cairo/font_cache.hpp"
+#include "platform/cairo/surface_cache.hpp"
+
+namespace v2 {
+namespace {
+
+constexpr uint32_t kRed = 0xff0000;
+constexpr Color kRedColor = Color::hex(kRed);
+
+int channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xff); }
+
+// A frame with its own cache and canvas, at w by h pixels for the 480x320 stage.
+struct Stage {
+  Stage(int w, int h) : frame(w, h), canvas(frame.context(), cache) {}
+  CairoFrame frame;
+  SurfaceCache cache;
+  CairoCanvas canvas;
+};
+
+TEST(CairoCanvas, FilledRectCoversExactlyItsPixelsAtTwiceTheStage) {
+  Stage s(960, 640);
+  s.canvas.fillRect(10, 10, 20, 10, kRedColor);
+  // Stage (10,10)-(30,20) is pixels (20,20)-(60,40).
+  EXPECT_EQ(s.frame.pixel(20, 20), kRed);
+  EXPECT_EQ(s.frame.pixel(59, 39), kRed);
+  EXPECT_EQ(s.frame.pixel(40, 30), kRed);
+  EXPECT_EQ(s.frame.pixel(19, 20), 0u);
+  EXPECT_EQ(s.frame.pixel(60, 20), 0u);
+  EXPECT_EQ(s.frame.pixel(20, 19), 0u);
+  EXPECT_EQ(s.frame.pixel(20, 40), 0u);
+}
+
+TEST(CairoCanvas, EachAxisIsStretchedOnItsOwn) {
+  Stage s(960, 320);  // twice as wide, same height
+  s.canvas.fillRect(10, 10, 20, 10, kRedColor);
+  EXPECT_EQ(s.frame.pixel(20, 10), kRed);
+  EXPECT_EQ(s.frame.pixel(59, 19), kRed);
+  EXPECT_EQ(s.frame.pixel(59, 20), 0u);
+  EXPECT_EQ(s.frame.pixel(60, 10), 0u);
+}
+
+TEST(CairoCanvas, FillRuleDecidesWhetherAnInnerPathCutsAHole) {
+  struct Case {
+    bool evenOdd;
+    uint32_t centre;
+  };
+  for (const Case& k : {Case{true, 0u}, Case{false, kRed}}) {
+    Stage s(480, 320);
+    s.canvas.beginPath();
+    s.canvas.rect(0, 0, 100, 100);
+    s.canvas.rect(25, 25, 50, 50);
+    s.canvas.fill(kRedColor, k.evenOdd);
+    EXPECT_EQ(s.frame.pixel(50, 50), k.centre) << "evenOdd=" << k.evenOdd;
+    EXPECT_EQ(s.frame.pixel(10, 10), kRed) << "evenOdd=" << k.evenOdd;
+  }
+}
+
+TEST(CairoCanvas, FillAndStrokeConsumeThePath) {
+  Stage s(480, 320);
+  s.canvas.beginPath();
+  s.canvas.rect(0, 0, 10, 10);
+  s.canvas.fill(kRedColor);
+  s.canvas.rect(20, 0, 10, 10);
+  s.canvas.fill(Color::hex(0x00ff00));
+  EXPECT_EQ(s.frame.pixel(5, 5), kRed);  // not repainted green by the second fill
+  EXPECT_EQ(s.frame.pixel(25, 5), 0x00ff00u);
+}
+
+TEST(CairoCanvas, TextMetricsGrowWithLengthAndIgnoreTheDeviceScale) {
+  Stage small(480, 320);
+  Stage stretched(1920, 1080);
+  for (Font font : {Font::Sans, Font::SansBold, Font::Condensed, Font::CondensedBold, Font::Mono,
+                    Font::Serif}) {
+    const double one = small.canvas.measureText("MARKSMAN", 14, font);
+    EXPECT_GT(one, 0);
+    EXPECT_GT(small.canvas.measureText("MARKSMAN MARKSMAN", 14, font), one);
+    EXPECT_DOUBLE_EQ(stretched.canvas.measureText("MARKSMAN", 14, font), one);
+    // A user scale changes nothing either: sizes are in current units.
+    stretched.canvas.save();
+    stretched.canvas.scale(3, 3);
+    EXPECT_DOUBLE_EQ(stretched.canvas.measureText("MARKSMAN", 14, font), one);
+    stretched.canvas.restore();
+  }
+  EXPECT_EQ(small.canvas.measureText("", 14, Font::Sans), 0);
+}
+
+TEST(CairoCanvas, AlignedTextLandsOnTheRightSideOfItsAnchor) {
+  struct Case {
+    Align align;
+    bool inkLeftOfAnchor;
+    bool inkRightOfAnchor;
+  };
+  for (const Case& k : {Case{Align::Left, false, true}, Case{Align::Center, true, true},
+                        Case{Align::Right, true, false}}) {
+    Stage s(480, 320);
+    s.canvas.text("HHHH", 240, 100, 20, Font::SansBold, Color::hex(0xffffff), k.align);
+    bool left = false;
+    bool right = false;
+    for (int y = 80; y < 100; ++y) {
+      for (int x = 150; x < 238; ++x) left = left || s.frame.pixel(x, y) != 0;
+      for (int x = 242; x < 330; ++x) right = right || s.frame.pixel(x, y) != 0;
+    }
+    EXPECT_EQ(left, k.inkLeftOfAnchor) << static_cast<int>(k.align);
+    EXPECT_EQ(right, k.inkRightOfAnchor) << static_cast<int>(k.align);
+  }
+}
+
+TEST(CairoCanvas, CachedDrawsOncePerKeyAndScaleAndPaintsInPlace) {
+  SurfaceCache cache;
+  int draws = 0;
+  auto layer = [&draws](Canvas& c) {
+    ++draws;
+    c.fillRect(10, 10, 20, 20, kRedColor);
+  };
+  auto frameAt = [&](int w, int h, const std::string& key) {
+    CairoFrame frame(w, h);
+    {
+      CairoCanvas c(frame.context(), cache);
+      c.translate(100, 50);
+      c.cached(key, Rect{0, 0, 40, 40}, layer);
+    }
+    return frame.pixel((110 + 10) * w / 480, (60 + 10) * h / 320);
+  };
+  for (int i = 0; i < 4; ++i) EXPECT_EQ(frameAt(960, 640, "bg"), kRed);
+  EXPECT_EQ(draws, 1);
+  EXPECT_EQ(frameAt(1920, 1080, "bg"), kRed);  // a resized window needs a new bitmap
+  EXPECT_EQ(draws, 2);
+  EXPECT_EQ(frameAt(960, 640, "bg"), kRed);
+  EXPECT_EQ(draws, 2);
+  frameAt(960, 640, "other");
+  EXPECT_EQ(draws, 3);
+}
+
+TEST(CairoCanvas, CachedBitmapMatchesDirectDrawing) {
+  auto scene = [](Canvas& c) {
+    c.circle(60, 40, 30);
+    c.fill(Gradient::linear(0, 10, 0, 70, {{0, Color::hex(0xff4a22)}, {1, Color::hex(0x12203a)}}));
+    c.text("V2", 40, 50, 24, Font::SansBold, Color::hex(0xffffff));
+  };
+  Stage direct(960, 640);
+  scene(direct.canvas);
+  Stage cached(960, 640);
+  cached.canvas.cached("scene", Rect{0, 0, 120, 80}, scene);
+  int differing = 0;
+  for (int y = 0; y < 160; ++y) {
+    for (int x = 0; x < 240; ++x) {
+      const uint32_t a = direct.frame.pixel(x, y);
+      const uint32_t b = cached.frame.pixel(x, y);
+      for (int shift : {0, 8, 16}) {
+        if (std::abs(channel(a, shift) - channel(b, shift)) > 2) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  EXPECT_EQ(differing, 0);
+}
+
+TEST(SurfaceCache, KeepsTheNewestScalesOfAKey) {
+  SurfaceCache cache;
+  int draws = 0;
+  auto at = [&](int w) {
+    CairoFrame frame(w, 320);
+    CairoCanvas c(frame.context(), cache);
+    c.cached("bg", Rect{0, 0, 10, 10}, [&draws](Canvas&) { ++draws; });
+  };
+  at(480);
+  at(960);
+  at(1440);
+  EXPECT_EQ(cache.size(), static_cast<std::size_t>(SurfaceCache::kScalesPerKey));
+  at(1440);
+  EXPECT_EQ(draws, 3);
+  cache.erase("bg");
+  EXPECT_EQ(cache.size(), 0u);
+}
+
+TEST(CairoCanvas, LayerFadesTheGroupAsAWhole) {
+  Stage s(480, 320);
+  s.canvas.beginLayer();
+  // Two overlapping opaque rects: faded as a group the overlap is no brighter.
+  s.canvas.fillRect(0, 0, 60, 40, Color::hex(0xffffff));
+  s.canvas.fillRect(30, 0, 60, 40, Color::hex(0xffffff));
+  s.canvas.endLayer(0.5);
+  for (int x : {10, 45, 80}) {
+    const uint32_t p = s.frame.pixel(x, 20);
+    EXPECT_NEAR(channel(p, 16), 128, 2) << x;
+    EXPECT_NEAR(channel(p, 0), 128, 2) << x;
+  }
+  EXPECT_EQ(s.frame.pixel(100, 20), 0u);
+}
+
+TEST(CairoCanvas, UnbalancedCallsLeaveTheContextUsable) {
+  Stage s(480, 320);
+  s.canvas.restore();
+  s.canvas.endLayer(0.5);
+  s.canvas.save();
+  s.canvas.beginLayer();
+  s.canvas.save();
+  s.canvas.endLayer(1.0);  // closes the save opened inside the layer
+  s.canvas.restore();
+  s.canvas.fillRect(0, 0, 10, 10, kRedColor);
+  EXPECT_EQ(cairo_status(s.frame.context()), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(s.frame.pixel(5, 5), kRed);
+}
+
+TEST(CairoCanvas, CanvasLeavesTheCallersContextAsItFoundIt) {
+  CairoFrame frame(960, 640);
+  SurfaceCache cache;
+  cairo_matrix_t before;
+  cairo_get_matrix(frame.context(), &before);
+  {
+    CairoCanvas c(frame.context(), cache);
+    c.save();
+    c.translate(50, 50);
+    c.beginLayer();
+    c.scale(3, 3);
+    c.fillRect(0, 0, 5, 5, kRedColor);  // left open on purpose
+  }
+  cairo_matrix_t after;
+  cairo_get_matrix(frame.context(), &after);
+  EXPECT_EQ(after.xx, before.xx);
+  EXPECT_EQ(after.x0, before.x0);
+  EXPECT_EQ(frame.pixel(105, 105), kRed);  // the open layer was painted
+}
+
+TEST(FontCache, MissingFontFilesFallBackWithoutCrashing) {
+  FontCache fonts([](Font) { return std::string("/nonexistent/NoSuchFont.ttf"); });
+  EXPECT_FALSE(fonts.openedFromFile(Font::CondensedBold));
+  EXPECT_NE(fonts.face(Font::CondensedBold), nullptr);
+  CairoFrame frame(480, 320);
+  SurfaceCache cache;
+  CairoCanvas c(frame.context(), cache, fonts);
+  EXPECT_GT(c.measureText("VARNLEY", 20, Font::CondensedBold), 0);
+  c.text("VARNLEY", 10, 40, 20, Font::CondensedBold, Color::hex(0xffffff));
+  bool ink = false;
+  for (int y = 20; y < 42 && !ink; ++y) {
+    for (int x = 10; x < 120 && !ink; ++x) ink = frame.pixel(x, y) != 0;
+  }
+  EXPECT_TRUE(ink);
+}
+
+TEST(FontCache, EmptyResolverFallsBackToo) {
+  FontCache fonts(FontPathResolver{});
+  EXPECT_FALSE(fonts.openedFromFile(Font::Serif));
+  EXPECT_NE(fonts.face(Font::Serif), nullptr);
+}
+
+TEST(FontCache, DefaultPathsOpenTheDejaVuFiles) {
+  if (!std::filesystem::exists(defaultFontPath(Font::Sans))) GTEST_SKIP() << "no DejaVu fonts";
+  FontCache fonts;
+  EXPECT_TRUE(fonts.openedFromFile(Font::Sans));
+  EXPECT_TRUE(fonts.openedFromFile(Font::CondensedBold));  // or its regular fallback
+  EXPECT_EQ(fonts.face(Font::Sans), fonts.face(Font::Sans));
+}
+
+TEST(CairoFrame, WritesPngFilesAndReportsFailure) {
+  const std::string path =
+      (std::filesystem::temp_directory_path() / "varnley2_cairo_frame_test.png").string();
+  std::filesystem::remove(path);
+  EXPECT_TRUE(renderStageToPng([](Canvas& c) { c.fillRect(0, 0, 480, 320, kRedColor); }, 96, 64,
+                               path));
+  cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+  ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+  EXPECT_EQ(cairo_image_surface_get_width(png), 96);
+  EXPECT_EQ(cairo_image_surface_get_height(png), 64);
+  cairo_surface_destroy(png);
+  std::filesystem::remove(path);
+
+  CairoFrame frame(16, 16);
+  EXPECT_FALSE(frame.writePng("/nonexistent-dir/x.png"));
+  EXPECT_FALSE(writePng(nullptr, path));
+}
+
+}  // namespace
+}  // namespace v2

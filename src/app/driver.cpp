@@ -1,5 +1,8 @@
 #include "app/driver.hpp"
 
+#include <optional>
+
+#include "app/game_root.hpp"
 #include "platform/stage.hpp"
 
 namespace v2 {
@@ -56,6 +59,84 @@ void Driver::release(Point p) {
 void Driver::touch(Point p) {
   stage_.secondaryTouch(kOtherFinger, p.x, p.y);
   stage_.tick();
+}
+
+bool Driver::aim(const std::string& path, std::string& error) {
+  Clip* root = stage_.root();
+  Clip* mission = root ? root->child("mission_holder") : nullptr;
+  if (!mission) {
+    error = "no mission is being played";
+    return false;
+  }
+  Clip* scope = mission->child("aim_holder");
+  Clip* circle = scope ? scope->path("aim.circle") : nullptr;
+  const auto circleBounds = circle ? circle->stageBounds() : std::nullopt;
+  if (!scope || !circleBounds || !scope->shownOnStage()) {
+    error = "the scope is not ready";
+    return false;
+  }
+  Clip* target = find(path);
+  Point to;
+  if (!target || !centreOf(*target, to)) {
+    error = "no clip at '" + path + "'";
+    return false;
+  }
+  const Point from = circleBounds->center();
+  const Point delta{to.x - from.x, to.y - from.y};
+  // Where the scope's origin must go, in its parent's units.
+  const Point o = scope->parent()->localToStage({0, 0});
+  const Point u = scope->parent()->localToStage({1, 1});
+  const double sx = u.x - o.x == 0 ? 1 : u.x - o.x;
+  const double sy = u.y - o.y == 0 ? 1 : u.y - o.y;
+  const Point dest{scope->x + delta.x / sx, scope->y + delta.y / sy};
+  const Rect& bounds = GameRoot::of(*root).state.rectangle;
+  constexpr double kSlack = 1e-9;
+  if (dest.x < bounds.x - kSlack || dest.x > bounds.right() + kSlack ||
+      dest.y < bounds.y - kSlack || dest.y > bounds.bottom() + kSlack) {
+    error = "the scope cannot reach '" + path + "' within its bounds";
+    return false;
+  }
+  // A point of the stage where a touch lands on the scope itself.
+  auto onScope = [&](Point p) {
+    for (Clip* c = stage_.hitTarget(p); c; c = c->parent()) {
+      if (c == scope) return true;
+    }
+    return false;
+  };
+  std::optional<Point> grab;
+  if (onScope(from)) grab = from;
+  const auto sb = scope->stageBounds();
+  for (int i = 0; !grab && sb && i <= 8; ++i) {
+    for (int j = 0; !grab && j <= 8; ++j) {
+      const Point p{sb->x + sb->width * i / 8.0, sb->y + sb->height * j / 8.0};
+      if (p.x >= 0 && p.y >= 0 && p.x < Stage::kWidth && p.y < Stage::kHeight && onScope(p)) {
+        grab = p;
+      }
+    }
+  }
+  if (!grab) {
+    error = "the scope cannot be touched";
+    return false;
+  }
+  const Point end{grab->x + delta.x, grab->y + delta.y};
+  stage_.pointer(Stage::PointerKind::Down, kPrimaryFinger, grab->x, grab->y);
+  stage_.pointer(Stage::PointerKind::Move, kPrimaryFinger, end.x, end.y);
+  stage_.pointer(Stage::PointerKind::Up, kPrimaryFinger, end.x, end.y);
+  stage_.tick();
+  return true;
+}
+
+bool Driver::fire(std::string& error) {
+  Clip* root = stage_.root();
+  Clip* mission = root ? root->child("mission_holder") : nullptr;
+  Clip* button = mission ? mission->child("firebtn") : nullptr;
+  Point p;
+  if (!button || !button->shownOnStage() || !centreOf(*button, p)) {
+    error = "no fire button to touch";
+    return false;
+  }
+  touch(p);
+  return true;
 }
 
 void Driver::ticks(int n) { stage_.runTicks(n); }

@@ -29,6 +29,13 @@ class Driver {
   void release(Point p);  // the primary finger up
   void touch(Point p);    // another finger touches and lifts
 
+  // Drags the scope of the mission being played (a press on it, a move and a
+  // release, in one tick) so that the centre of its circle lands on the
+  // centre of the clip at `path`. False, with `error` set, when it cannot.
+  bool aim(const std::string& path, std::string& error);
+  // Another finger touches the mission's fire button (one tick).
+  bool fire(std::string& error);
+
   void ticks(int n);
   // Runs the ticks that `ms` game milliseconds need, rounded up.
   void waitMs(long long ms);

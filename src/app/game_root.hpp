@@ -70,6 +70,42 @@ class GameRoot : public Clip {
   void doGC();
   void lastGC();
 
+  // The mission clip now shown (`mission_holder` of the root), or null.
+  Clip* missionHolder() const { return child("mission_holder"); }
+
+  // Scope, fire and reload (missions/scope/fire_control.cpp).
+  void mouseDownHandler();
+  void mouseUpHandler();
+  void btnFire();
+  void reload();
+  void checkGuns();
+
+  // Mission lifecycle (missions/lifecycle/mission_lifecycle.cpp).
+  void resetStatsMission();
+  void addMissionStandards();
+  void addMissionStandardsTutorial();
+  void fail();
+  void success();
+  void AddStandardFail();
+  void retry();
+  void goBackAppartment();
+  // Sets the global volume of all sounds (0 to 1).
+  void setMute(double volume);
+
+  // Medal checks (medals/medal_checks.cpp): each awards its medal once when
+  // its condition holds, shows the award notice and saves.
+  void safetyfirst();
+  void firstkill();
+  void stayfocused();
+  void vip();
+  void gunnut();
+  void topgun();
+  void luckycharm();
+  void moneymaker();
+  void elitehitman();
+  void silentkiller();
+  void kingofthemedals();
+
  private:
   std::shared_ptr<const SoundLibrary> library_;
 };

@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "app/game.hpp"
+#include "app/game_root.hpp"
 #include "app/headless_app.hpp"
 #include "app/options.hpp"
 #include "content/sound/sound_library.hpp"
@@ -33,7 +34,10 @@ int main(int argc, char** argv) {
     desktop.screenshot = options.screenshot;
     desktop.dataDir = options.dataDir;
     desktop.keys = v2::defaultKeyBindings();
-    return v2::runDesktop(desktop, [](v2::Stage& stage) { v2::buildGame(stage); });
+    return v2::runDesktop(desktop, [&options](v2::Stage& stage) {
+      v2::buildGame(stage);
+      (void)options;
+    });
   } catch (const std::exception& e) {
     std::cerr << "varnley2: " << e.what() << "\n";
     return 1;

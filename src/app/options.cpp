@@ -6,9 +6,9 @@
 namespace v2 {
 
 const char* const kUsage =
-    "usage: varnley2 [--fullscreen] [--data-dir DIR]\n"
+    "usage: varnley2 [--fullscreen] [--data-dir DIR] [--mission N [--gun K]]\n"
     "       varnley2 --headless [--frames N] [--size WxH] [--screenshot FILE.png]\n"
-    "                [--script FILE] [--data-dir DIR] [--seed N]\n"
+    "                [--script FILE] [--data-dir DIR] [--seed N] [--mission N [--gun K]]\n"
     "       varnley2 --render-sounds DIR\n"
     "  --fullscreen        play full screen\n"
     "  --frames N          run N ticks (30 a second) and exit; with a window too\n"
@@ -17,6 +17,7 @@ const char* const kUsage =
     "  --script FILE       play a headless script (see the README)\n"
     "  --data-dir DIR      where the saved game lives\n"
     "  --seed N            seed of the random draws (headless)\n"
+    "  --mission N         start mission N at once (with --gun K, default 1)\n"
     "  --render-sounds DIR write every sound of the game as WAV into DIR\n";
 
 namespace {
@@ -72,6 +73,18 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (!value(out.dataDir)) return false;
     } else if (arg == "--render-sounds") {
       if (!value(out.renderSounds)) return false;
+    } else if (arg == "--mission") {
+      if (!value(v)) return false;
+      if (!number(v, out.mission) || out.mission < 0 || out.mission > 24) {
+        error = "--mission needs a mission index from 0 to 24, not '" + v + "'";
+        return false;
+      }
+    } else if (arg == "--gun") {
+      if (!value(v)) return false;
+      if (!number(v, out.gun) || out.gun < 1 || out.gun > 10) {
+        error = "--gun needs a gun from 1 to 10, not '" + v + "'";
+        return false;
+      }
     } else if (arg == "--seed") {
       if (!value(v)) return false;
       if (!number(v, out.seed)) {

@@ -120,6 +120,14 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
     if (cmd == "releaseclip") driver.release(p);
     return true;
   }
+  if (cmd == "aim") {
+    if (!argCount(1)) return false;
+    return driver.aim(w[1], error);
+  }
+  if (cmd == "fire") {
+    if (!argCount(0)) return false;
+    return driver.fire(error);
+  }
   if (cmd == "shot") {
     if (!argCount(1)) return false;
     if (!captureStage(stage_, shotWidth_, shotHeight_, w[1], cache_)) {

@@ -17,12 +17,22 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kStageW = 480;
 constexpr double kStageH = 320;
 
-double clamp01(double t) { return std::clamp(t, 0.0, 1.0); }
+double clamp01(double t) {
+  return std::clamp(t, 0.0, 1.0);
+}
 // Progress of `f` through [a, b] as 0..1.
-double span(double f, double a, double b) { return clamp01((f - a) / (b - a)); }
-double smooth(double t) { return t * t * (3 - 2 * t); }
-double easeOutCubic(double t) { return 1 - std::pow(1 - t, 3); }
-double easeInOutSine(double t) { return 0.5 - 0.5 * std::cos(kPi * t); }
+double span(double f, double a, double b) {
+  return clamp01((f - a) / (b - a));
+}
+double smooth(double t) {
+  return t * t * (3 - 2 * t);
+}
+double easeOutCubic(double t) {
+  return 1 - std::pow(1 - t, 3);
+}
+double easeInOutSine(double t) {
+  return 0.5 - 0.5 * std::cos(kPi * t);
+}
 
 constexpr double kTargetX = 356;
 constexpr double kTargetY = 196;
@@ -34,9 +44,9 @@ constexpr Rect kZoomArea{0, 138, 480, 120};
 void drawLensLogo(Canvas& c, double cx, double cy, double r, double f) {
   // Glass: a deep teal lens with a bright rim.
   c.circle(cx, cy, r);
-  c.fill(Gradient::radialFrom(cx - r * 0.3, cy - r * 0.35, r * 0.05, r * 1.25,
-                              {{0, Color::hex(0x2c8c92)}, {0.55, Color::hex(0x123a4e)},
-                               {1, Color::hex(0x050c18)}}));
+  c.fill(Gradient::radialFrom(
+      cx - r * 0.3, cy - r * 0.35, r * 0.05, r * 1.25,
+      {{0, Color::hex(0x2c8c92)}, {0.55, Color::hex(0x123a4e)}, {1, Color::hex(0x050c18)}}));
   c.circle(cx, cy, r);
   c.stroke(palette::ink.withAlpha(0.9), r * 0.09);
   c.circle(cx, cy, r * 0.72);
@@ -99,8 +109,8 @@ void drawIdent(Canvas& c, double f) {
   c.beginLayer();
   // A soft glow behind the logo.
   c.circle(240, 118, 90);
-  c.fill(Gradient::radialFrom(240, 118, 0, 90,
-                              {{0, palette::teal.withAlpha(0.22)}, {1, palette::teal.withAlpha(0)}}));
+  c.fill(Gradient::radialFrom(
+      240, 118, 0, 90, {{0, palette::teal.withAlpha(0.22)}, {1, palette::teal.withAlpha(0)}}));
   drawLensLogo(c, 240, 118, 34, f);
   drawTrackedText(c, "NIGHTGLASS", 240, 190, 24, Font::CondensedBold, palette::ink, 6,
                   Align::Center);
@@ -120,7 +130,6 @@ struct Scope {
   double alpha = 0;
   bool hit = false;  // the shot has been fired
 };
-
 
 Scope scopeAt(double f) {
   Scope s;
@@ -152,9 +161,9 @@ void drawTargetWindow(Canvas& c, bool hit) {
   constexpr double y = kTargetY - h * 0.45;
   c.fillRect(x - 2, y - 2, w + 4, h + 4, Color::hex(0x0a1628));
   c.circle(kTargetX, kTargetY, 9);
-  c.fill(Gradient::radialFrom(kTargetX, kTargetY, 2, 9,
-                              {{0, palette::amber.withAlpha(0.25)},
-                               {1, palette::amber.withAlpha(0)}}));
+  c.fill(Gradient::radialFrom(
+      kTargetX, kTargetY, 2, 9,
+      {{0, palette::amber.withAlpha(0.25)}, {1, palette::amber.withAlpha(0)}}));
   c.beginPath();
   c.rect(x, y, w, h);
   c.fill(Gradient::linear(0, y, 0, y + h, {{0, Color::hex(0xffd27a)}, {1, palette::amber}}));
@@ -214,9 +223,9 @@ void drawScope(Canvas& c, const Scope& s) {
   c.fill(Gradient::radialFrom(s.x, s.y, s.r * 0.55, s.r,
                               {{0, Color::hex(0x000000, 0)}, {1, Color::hex(0x000000, 0.75)}}));
   c.circle(s.x - s.r * 0.2, s.y - s.r * 0.25, s.r * 0.6);
-  c.fill(Gradient::radialFrom(s.x - s.r * 0.2, s.y - s.r * 0.25, 0, s.r * 0.6,
-                              {{0, palette::tealBright.withAlpha(0.08)},
-                               {1, palette::tealBright.withAlpha(0)}}));
+  c.fill(Gradient::radialFrom(
+      s.x - s.r * 0.2, s.y - s.r * 0.25, 0, s.r * 0.6,
+      {{0, palette::tealBright.withAlpha(0.08)}, {1, palette::tealBright.withAlpha(0)}}));
   // Duplex reticle: heavy posts outside, fine wires and mil dots inside.
   const Color wire = Color::hex(0x05080d, 0.9);
   c.beginPath();

@@ -146,36 +146,38 @@ void drawSkyline(Canvas& c, const SkylineLayer& l) {
   cool.fill(c, palette::windowCool.withAlpha(l.winAlpha * 0.7));
 }
 
-const SkylineLayer kFarLayer{11,
-                             262,
-                             48,
-                             128,
-                             14,
-                             34,
-                             Color::hex(0x10243a),
-                             palette::tealBright.withAlpha(0.09),
-                             1.5,
-                             2.0,
-                             3.6,
-                             4.6,
-                             0.16,
-                             0.55,
-                             0.45};
-const SkylineLayer kMidLayer{5,
-                             282,
-                             38,
-                             112,
-                             22,
-                             48,
-                             Color::hex(0x0a1628),
-                             palette::tealBright.withAlpha(0.12),
-                             2.2,
-                             2.8,
-                             5.6,
-                             6.8,
-                             0.24,
-                             0.9,
-                             0.18};
+// Far towers: tall, pale against the haze, few small cool windows.
+const SkylineLayer kFarLayer{.seed = 11,
+                             .baseY = 262,
+                             .minH = 48,
+                             .maxH = 128,
+                             .minW = 14,
+                             .maxW = 34,
+                             .body = Color::hex(0x10243a),
+                             .rim = palette::tealBright.withAlpha(0.09),
+                             .winW = 1.5,
+                             .winH = 2.0,
+                             .cellW = 3.6,
+                             .cellH = 4.6,
+                             .litChance = 0.16,
+                             .winAlpha = 0.55,
+                             .coolShare = 0.45};
+// Near blocks: darker, wider, busy with warm windows.
+const SkylineLayer kMidLayer{.seed = 5,
+                             .baseY = 282,
+                             .minH = 38,
+                             .maxH = 112,
+                             .minW = 22,
+                             .maxW = 48,
+                             .body = Color::hex(0x0a1628),
+                             .rim = palette::tealBright.withAlpha(0.12),
+                             .winW = 2.2,
+                             .winH = 2.8,
+                             .cellW = 5.6,
+                             .cellH = 6.8,
+                             .litChance = 0.24,
+                             .winAlpha = 0.9,
+                             .coolShare = 0.18};
 
 void drawSky(Canvas& c) {
   c.beginPath();
@@ -396,15 +398,18 @@ TitleLayout titleLayout(Canvas& c) {
   TitleLayout t;
   t.squeeze = 0.8;
   t.ringR = 28.5;
-  // Size the word so that word, gap, ring and its ticks fill the width.
-  const double available = a.width - 2 * t.ringR - 4 - 7 - 3;
+  // The ring with its ticks, their outline and the block shadow reaches
+  // kRingReach beyond its radius; the word takes the width that is left.
+  constexpr double kRingReach = 3 + 2.4 + 3.6;
+  constexpr double kGap = 8;
+  const double available = a.width - 2 * (t.ringR + kRingReach) - kGap - 1;
   const double unit = c.measureText(kTitleWord, 100, Font::CondensedBold) / 100 * t.squeeze;
   t.size = std::min(66.0, available / unit);
   t.cap = t.size * 0.729;
-  t.x = a.x;
-  t.baseline = a.y + 6 + t.cap;
-  t.ringX = a.x + unit * t.size + 7 + t.ringR + 1;
-  t.ringY = t.baseline - t.cap / 2;
+  t.x = a.x + 3;
+  t.ringX = t.x + unit * t.size + kGap + t.ringR + kRingReach - 3.6;
+  t.ringY = a.y + 1 + t.ringR + kRingReach - 3.6;
+  t.baseline = t.ringY + t.cap / 2;
   t.twoSize = t.ringR * 1.52;
   return t;
 }
@@ -424,8 +429,8 @@ void twoText(Canvas& c, const TitleLayout& t, double dx, double dy, const Color&
 
 // Fills the letters in horizontal bands, a stepped top-to-bottom gradient.
 template <typename DrawText>
-void bandedText(Canvas& c, double top, double height, const Color& from, const Color& to,
-                int bands, DrawText&& draw) {
+void bandedText(Canvas& c, double top, double height, const Color& from, const Color& to, int bands,
+                DrawText&& draw) {
   for (int i = 0; i < bands; ++i) {
     c.save();
     c.beginPath();
@@ -463,6 +468,8 @@ void drawRing(Canvas& c, const TitleLayout& t, double dx, double dy, const Color
   c.lineTo(cx, cy + out);
   c.stroke(color, width * 0.8);
 }
+
+constexpr double kGapBeforeRing = 6;
 
 void drawTitleStatic(Canvas& c, const TitleLayout& t) {
   const Color deep = Color::hex(0x02050b);
@@ -510,7 +517,7 @@ void drawTitleStatic(Canvas& c, const TitleLayout& t) {
                   Color::hex(0x000000, 0.5), 3.1);
   drawTrackedText(c, kSubtitle, sx, sy, 10.5, Font::CondensedBold, palette::inkDim, 3.1);
   const double end = sx + measureTrackedText(c, kSubtitle, 10.5, Font::CondensedBold, 3.1) + 8;
-  const double right = t.ringX + t.ringR + 3;
+  const double right = t.ringX - t.ringR - kGapBeforeRing;
   if (end < right) {
     c.fillRect(end, sy - 4.4, right - end, 1, palette::tealBright.withAlpha(0.35));
   }
@@ -622,7 +629,8 @@ void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed
   const Color top = grey ? Color::hex(0x262a33) : Color::hex(0x1f3454);
   const Color base = grey ? Color::hex(0x1b1e25) : Color::hex(0x111e34);
   c.roundedRect(0, y, w, faceH, r);
-  c.fill(Gradient::linear(0, y, 0, y + faceH, {{0, top.mix(black, dim)}, {1, base.mix(black, dim)}}));
+  c.fill(
+      Gradient::linear(0, y, 0, y + faceH, {{0, top.mix(black, dim)}, {1, base.mix(black, dim)}}));
 
   c.save();
   c.roundedRect(0, y, w, faceH, r);
@@ -675,7 +683,8 @@ void drawMenuButtonSlot(Canvas& c, bool active) {
   c.clip();
   c.beginPath();
   c.rect(0, 0, w, 10);
-  c.fill(Gradient::linear(0, 0, 0, 10, {{0, Color::hex(0x000000, 0.5)}, {1, Color::hex(0x000000, 0)}}));
+  c.fill(Gradient::linear(0, 0, 0, 10,
+                          {{0, Color::hex(0x000000, 0.5)}, {1, Color::hex(0x000000, 0)}}));
   c.roundedRect(0.5, -3, w - 1, h + 2.5, r);
   c.stroke(palette::tealBright.withAlpha(0.2), 1);
   c.restore();
@@ -696,9 +705,8 @@ void drawMenuButtonSlot(Canvas& c, bool active) {
     c.roundedRect(0, 0, w, h, r);
     c.clip();
     c.roundedRect(lx - 3.5, ly - 12, 7, 24, 3.5);
-    c.fill(Gradient::radialFrom(lx, ly, 0, 12,
-                                {{0, palette::lampOn.withAlpha(0.35)},
-                                 {1, palette::lampOn.withAlpha(0)}}));
+    c.fill(Gradient::radialFrom(
+        lx, ly, 0, 12, {{0, palette::lampOn.withAlpha(0.35)}, {1, palette::lampOn.withAlpha(0)}}));
     c.restore();
   }
   c.roundedRect(lx - 1.1, ly - 8, 2.2, 16, 1.1);
@@ -709,7 +717,9 @@ void drawMenuButtonSlot(Canvas& c, bool active) {
   }
 }
 
-void drawSocialButton(Canvas& c, bool pressed) { drawIconButton(c, 34, Icon::Social, pressed); }
+void drawSocialButton(Canvas& c, bool pressed) {
+  drawIconButton(c, 34, Icon::Social, pressed);
+}
 
 void drawPrequelButton(Canvas& c, bool pressed) {
   constexpr double w = 128;
@@ -725,9 +735,9 @@ void drawPrequelButton(Canvas& c, bool pressed) {
   c.roundedRect(0, y + (pressed ? 1 : 2), w, faceH, r);
   c.fill(Color::hex(0x061019));
   c.roundedRect(0, y, w, faceH, r);
-  c.fill(Gradient::linear(0, y, 0, y + faceH,
-                          {{0, Color::hex(0x1c4a5c).mix(black, dim)},
-                           {1, Color::hex(0x102b3c).mix(black, dim)}}));
+  c.fill(Gradient::linear(
+      0, y, 0, y + faceH,
+      {{0, Color::hex(0x1c4a5c).mix(black, dim)}, {1, Color::hex(0x102b3c).mix(black, dim)}}));
   c.save();
   c.roundedRect(0, y, w, faceH, r);
   c.clip();
@@ -814,8 +824,8 @@ void drawCreditsWindowFades(Canvas& c) {
   c.fill(Gradient::linear(0, win.y + 1, 0, win.y + 19, {{0, bg}, {1, bg.withAlpha(0)}}));
   c.beginPath();
   c.rect(win.x + 1, win.bottom() - 19, win.width - 2, 18);
-  c.fill(Gradient::linear(0, win.bottom() - 19, 0, win.bottom() - 1,
-                          {{0, bg.withAlpha(0)}, {1, bg}}));
+  c.fill(
+      Gradient::linear(0, win.bottom() - 19, 0, win.bottom() - 1, {{0, bg.withAlpha(0)}, {1, bg}}));
 }
 
 void drawCreditsText(Canvas& c, const std::vector<std::string>& lines) {
@@ -853,12 +863,13 @@ void drawAgeWarning(Canvas& c, double alpha) {
   c.roundedRect(bx, by + 3, bs, bs, 12);
   c.fill(Color::hex(0x000000, 0.4));
   c.roundedRect(bx, by, bs, bs, 12);
-  c.fill(Gradient::linear(0, by, 0, by + bs, {{0, palette::accentLight}, {1, palette::accentDark}}));
+  c.fill(
+      Gradient::linear(0, by, 0, by + bs, {{0, palette::accentLight}, {1, palette::accentDark}}));
   c.roundedRect(bx + 4, by + 4, bs - 8, bs - 8, 9);
   c.stroke(Color::hex(0xffffff, 0.55), 1.4);
   c.text("17+", bx + bs / 2, by + 50, 36, Font::CondensedBold, palette::ink, Align::Center);
-  drawTrackedText(c, "AGE", bx + bs / 2, by + 68, 9, Font::CondensedBold,
-                  Color::hex(0xffffff, 0.8), 2.5, Align::Center);
+  drawTrackedText(c, "AGE", bx + bs / 2, by + 68, 9, Font::CondensedBold, Color::hex(0xffffff, 0.8),
+                  2.5, Align::Center);
   // The notice.
   constexpr double tx = bx + bs + 18;
   drawTrackedText(c, "MATURE CONTENT", tx, by + 16, 12, Font::CondensedBold, palette::accentLight,
@@ -873,9 +884,9 @@ void drawAgeWarning(Canvas& c, double alpha) {
 void drawInterimCard(Canvas& c, const std::string& title, const std::string& subtitle) {
   c.beginPath();
   c.rect(0, 0, kStageW, kStageH);
-  c.fill(Gradient::linear(0, 0, 0, kStageH,
-                          {{0, Color::hex(0x050913)}, {0.6, Color::hex(0x0c1a33)},
-                           {1, Color::hex(0x12344a)}}));
+  c.fill(Gradient::linear(
+      0, 0, 0, kStageH,
+      {{0, Color::hex(0x050913)}, {0.6, Color::hex(0x0c1a33)}, {1, Color::hex(0x12344a)}}));
   c.save();
   c.translate(0, 24);
   drawSkyline(c, kFarLayer);
@@ -918,8 +929,7 @@ void drawInterimCard(Canvas& c, const std::string& title, const std::string& sub
   const double barW = std::max(40.0, std::min(tw * 0.35, 90.0));
   c.roundedRect(cx - barW / 2, cy + 26, barW, 3, 1.5);
   c.fill(palette::accent);
-  c.paragraph(subtitle, cx - 180, cy + 48, 360, 12, 16, Font::Sans, palette::inkDim,
-              Align::Center);
+  c.paragraph(subtitle, cx - 180, cy + 48, 360, 12, 16, Font::Sans, palette::inkDim, Align::Center);
 }
 
 }  // namespace v2

@@ -30,9 +30,9 @@ inline constexpr Rect kConfirmPanel{110, 85, 260, 150};
 inline constexpr Rect kConfirmYes{30, 100, 90, 30};  // panel-relative
 inline constexpr Rect kConfirmNo{140, 100, 90, 30};  // panel-relative
 inline constexpr Rect kCreditsPanel{60, 30, 360, 260};
-inline constexpr Rect kCreditsWindow{20, 40, 320, 190};   // panel-relative
-inline constexpr Rect kCreditsClose{324, 8, 28, 28};      // panel-relative
-inline constexpr Rect kCreditsSocial{20, 226, 28, 28};    // panel-relative
+inline constexpr Rect kCreditsWindow{20, 40, 320, 190};  // panel-relative
+inline constexpr Rect kCreditsClose{324, 8, 28, 28};     // panel-relative
+inline constexpr Rect kCreditsSocial{20, 226, 28, 28};   // panel-relative
 inline constexpr double kCreditsLineHeight = 16;
 inline constexpr double kCreditsColumnWidth = 320;
 }  // namespace menu_layout
@@ -48,7 +48,9 @@ void drawMenuBackground(Canvas& c);
 void drawMenuCity(Canvas& c);
 // "VARNLEY 2" with the subtitle, inside menu_layout::kTitle in stage
 // coordinates. `frame` (menu ticks at 30 fps) drives a glint that sweeps the
-// letters once every 90 frames, starting at frame 30 of each cycle.
+// letters once every 90 frames, starting at frame 30 of each cycle. The
+// letters themselves go through Canvas::cached (key "menu.title"); only the
+// glint is drawn each frame.
 void drawMenuTitle(Canvas& c, int frame);
 // A 150 by 34 menu button.
 void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed);

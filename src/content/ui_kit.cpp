@@ -36,7 +36,9 @@ ButtonColors buttonColors(ButtonStyle style) {
   return {};
 }
 
-Color darker(const Color& c, double t) { return c.mix(Color::hex(0x000000, c.a), t); }
+Color darker(const Color& c, double t) {
+  return c.mix(Color::hex(0x000000, c.a), t);
+}
 
 // Face, lip and shadow of a raised rounded shape, shared by all buttons. The
 // face is h - 4 tall; unpressed it sits at y 0 over a 2-unit lip, pressed it
@@ -129,8 +131,8 @@ void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonS
   c.restore();
 
   if (label.empty()) return;
-  const double size = fitTextSize(c, label, std::min(15.0, g.faceH * 0.5), Font::CondensedBold,
-                                  w - 14);
+  const double size =
+      fitTextSize(c, label, std::min(15.0, g.faceH * 0.5), Font::CondensedBold, w - 14);
   const double baseline = g.faceY + g.faceH / 2 + size * 0.36;
   if (style != ButtonStyle::Grey) {
     c.text(label, w / 2, baseline + 1, size, Font::CondensedBold, Color::hex(0x000000, 0.35),
@@ -149,15 +151,16 @@ void drawPanel(Canvas& c, double w, double h, const std::string& title) {
   c.fill(Color::hex(0x000000, 0.25));
 
   c.roundedRect(0, 0, w, bodyH, r);
-  c.fill(Gradient::linear(0, 0, 0, bodyH,
-                          {{0, Color::hex(0x1a2c4a)}, {0.5, palette::navy}, {1, palette::navyDeep}}));
+  c.fill(Gradient::linear(
+      0, 0, 0, bodyH, {{0, Color::hex(0x1a2c4a)}, {0.5, palette::navy}, {1, palette::navyDeep}}));
   // A faint teal glow from the top-left corner gives the surface some depth.
   c.save();
   c.roundedRect(0, 0, w, bodyH, r);
   c.clip();
   c.roundedRect(0, 0, w, bodyH, r);
-  c.fill(Gradient::radialFrom(w * 0.2, 0, 0, std::max(w, h),
-                              {{0, palette::teal.withAlpha(0.16)}, {1, palette::teal.withAlpha(0)}}));
+  c.fill(
+      Gradient::radialFrom(w * 0.2, 0, 0, std::max(w, h),
+                           {{0, palette::teal.withAlpha(0.16)}, {1, palette::teal.withAlpha(0)}}));
   c.restore();
   c.roundedRect(0.5, 0.5, w - 1, bodyH - 1, r - 0.5);
   c.stroke(palette::tealBright.withAlpha(0.28), 1);
@@ -256,8 +259,7 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
       c.beginPath();
       c.moveTo(cx + 0.2 * u, cy + 4.6 * u);
       c.lineTo(cx + 0.2 * u, cy - 1.8 * u);
-      c.curveTo(cx + 0.2 * u, cy - 3.9 * u, cx + 1.2 * u, cy - 4.4 * u, cx + 2.9 * u,
-                cy - 4.4 * u);
+      c.curveTo(cx + 0.2 * u, cy - 3.9 * u, cx + 1.2 * u, cy - 4.4 * u, cx + 2.9 * u, cy - 4.4 * u);
       c.stroke(color, u * 1.9);
       c.beginPath();
       c.moveTo(cx - 1.9 * u, cy - 0.6 * u);
@@ -266,7 +268,7 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
       break;
     }
     case Icon::Home: {
-      const double d = s * 0.36;
+      const double d = s * 0.42;
       c.beginPath();
       c.moveTo(cx, cy - d);
       c.lineTo(cx + d, cy - d * 0.05);

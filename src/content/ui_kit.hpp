@@ -79,8 +79,7 @@ void drawSoftShadow(Canvas& c, double x, double y, double w, double h, double r,
 // Text with extra space of `tracking` units after each character (ASCII).
 void drawTrackedText(Canvas& c, const std::string& s, double x, double y, double size, Font font,
                      const Color& color, double tracking, Align align = Align::Left);
-double measureTrackedText(Canvas& c, const std::string& s, double size, Font font,
-                          double tracking);
+double measureTrackedText(Canvas& c, const std::string& s, double size, Font font, double tracking);
 // Text with a solid outline of `width` units (drawn as offset copies).
 void drawOutlinedText(Canvas& c, const std::string& s, double x, double y, double size, Font font,
                       const Color& fill, const Color& outline, double width,

@@ -95,20 +95,20 @@ ClipDefPtr creditsDef() {
   // The panel rises and fades in over its entrance.
   for (int f = kEntranceFirst; f < kOpen; ++f) {
     b.script(f, [f](Clip& c) {
-      const Rect& p = L::kCreditsPanel;
+      const Rect& panel = L::kCreditsPanel;
       const double t = motion::easeOut(motion::progress(f, kEntranceFirst, kOpen - 1));
       c.alpha = t;
-      c.x = p.x;
-      c.y = p.y + (1 - t) * 40;
+      c.x = panel.x;
+      c.y = panel.y + (1 - t) * 40;
     });
   }
   b.script(kRootToCredits, [](Clip& c) { GameRoot::of(c).gotoAndStop(scenes::menuFrame(2)); });
   b.script(kOpen, [](Clip& c) {
-    const Rect& p = L::kCreditsPanel;
+    const Rect& panel = L::kCreditsPanel;
     c.stop();
     c.alpha = 1;
-    c.x = p.x;
-    c.y = p.y;
+    c.x = panel.x;
+    c.y = panel.y;
     if (Clip* fb = c.child("fb_btn2")) {
       fb->on(EventKind::Click, "fb_go2", [](const Event& e) { fb_go2(*e.current->parent()); });
     }

@@ -14,25 +14,25 @@ namespace v2 {
 
 namespace {
 
-struct CardButton {
-  std::string name;
-  std::string label;
-  std::function<void(GameRoot&)> action;
-};
-
 struct Card {
   std::string name;
   int first;
   int last;
   std::string title;
   std::string subtitle;
-  std::vector<CardButton> buttons;
+  std::vector<InterimButton> buttons;
 };
 
 constexpr double kButtonW = 150;
 constexpr double kButtonH = 34;
 
-ClipDefPtr cardDef(const Card& card) {
+void toApartment(GameRoot& g) { g.gotoAndStop(1, scenes::kAppartment); }
+
+}  // namespace
+
+ClipDefPtr interimCardDef(const std::string& symbol, const std::string& title,
+                          const std::string& subtitle, const std::vector<InterimButton>& buttons) {
+  const Card card{symbol, 0, 0, title, subtitle, buttons};
   ClipBuilder b(card.name);
   b.art([title = card.title, subtitle = card.subtitle](Canvas& c, const Clip& self) {
     std::string sub = subtitle;
@@ -68,10 +68,6 @@ ClipDefPtr cardDef(const Card& card) {
   return b.build();
 }
 
-void toApartment(GameRoot& g) { g.gotoAndStop(1, scenes::kAppartment); }
-
-}  // namespace
-
 void addInterimCards(ClipBuilder& root) {
   using namespace scenes;
   const std::vector<Card> cards = {
@@ -105,13 +101,13 @@ void addInterimCards(ClipBuilder& root) {
        "The final scoreboard will be shown here.",
        {{"main_menu_btn", "MAIN MENU", [](GameRoot& g) { g.goMainMenu(); }}}},
   };
-  for (const Card& card : cards) root.place(card.name, cardDef(card), card.first, card.last);
+  for (const Card& card : cards) {
+    root.place(card.name, interimCardDef(card.name, card.title, card.subtitle, card.buttons),
+               card.first, card.last);
+  }
   // Where a screen to come would hold the root, the card holds it.
   for (int frame : {kTutorialFrame, kAppartmentFrame, kMissionsFrame, kCutscene1First,
                     kCutscene2First, kCutscene3First, kFinal1First, kFinal2First, kRootLast}) {
-    root.script(frame, [](Clip& r) { r.stop(); });
-  }
-  for (int frame = kMissionFrameFirst; frame <= kMissionFrameLast; ++frame) {
     root.script(frame, [](Clip& r) { r.stop(); });
   }
 }

@@ -215,7 +215,7 @@ void addMainMenu(ClipBuilder& root) {
   root.place("menu_bg",
              makeArtDef("menu_bg",
                         [](Canvas& c, const Clip&) {
-                          c.cached("menu_bg", {0, 0, 480, 320},
+                          c.cached(kMenuBackgroundKey, {0, 0, 480, 320},
                                    [](Canvas& cc) { drawMenuBackground(cc); });
                         }),
              first, exitEnd)

@@ -215,7 +215,7 @@ bool Clip::shownOnStage() const {
 }
 
 std::optional<Rect> Clip::localBounds() const {
-  std::optional<Rect> r = def_->ownShape();
+  std::optional<Rect> r = def_->ownShape(*this);
   for (const auto& c : children_) {
     if (!c->visible) continue;
     const auto cb = c->localBounds();

@@ -70,6 +70,11 @@ ClipBuilder& ClipBuilder::shape(Rect r) {
   return *this;
 }
 
+ClipBuilder& ClipBuilder::shape(std::function<std::optional<Rect>(const Clip&)> fn) {
+  def_->dynamicShape = std::move(fn);
+  return *this;
+}
+
 ClipDefPtr ClipBuilder::build() { return def_; }
 
 }  // namespace v2

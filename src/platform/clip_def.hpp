@@ -48,9 +48,15 @@ struct ClipDef {
   std::optional<Rect> hit;
   // The extent of the clip's own art for bounds queries; defaults to `hit`.
   std::optional<Rect> shape;
+  // An extent that changes with the clip's state (a hit zone that follows a
+  // moving body); when set it takes the place of `shape`.
+  std::function<std::optional<Rect>(const Clip&)> dynamicShape;
 
   int frameOfLabel(const std::string& label) const;  // throws on an unknown label
-  std::optional<Rect> ownShape() const { return shape ? shape : hit; }
+  std::optional<Rect> ownShape(const Clip& clip) const {
+    if (dynamicShape) return dynamicShape(clip);
+    return shape ? shape : hit;
+  }
 };
 
 // Builds a ClipDef in code:
@@ -69,6 +75,7 @@ class ClipBuilder {
   ClipBuilder& art(ArtFn fn);
   ClipBuilder& hit(Rect r);
   ClipBuilder& shape(Rect r);
+  ClipBuilder& shape(std::function<std::optional<Rect>(const Clip&)> fn);
   ClipDefPtr build();
   ClipDef& def() { return *def_; }
 

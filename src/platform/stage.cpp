@@ -34,8 +34,9 @@ void Stage::runTicks(int n) {
 
 // One displayed frame. The order of the steps is what makes every sequence of
 // frames deterministic:
-//  1. queued input is dispatched (targets are chosen against the tree as it
-//     was drawn, then delivered; a target removed meanwhile is skipped);
+//  1. queued input is dispatched, event by event (each finds its target,
+//     then is delivered along the target's ancestors; a clip removed
+//     meanwhile is skipped);
 //  2. due timers fire by due time, then start order;
 //  3. every clip that existed before this tick and is playing moves one frame
 //     (wrapping past its last frame to frame 1, which counts as an entry);
@@ -273,14 +274,10 @@ void Stage::dispatchInput() {
   if (queue_.empty()) return;
   std::vector<PointerInput> events;
   events.swap(queue_);
-  // Targets are chosen against the tree as the player saw it.
-  std::vector<std::vector<std::weak_ptr<Clip>>> chains;
-  chains.reserve(events.size());
-  for (const auto& e : events) chains.push_back(chainOf(hitTarget(e.pos)));
-
-  for (size_t i = 0; i < events.size(); ++i) {
-    const PointerInput& e = events[i];
-    const auto& chain = chains[i];
+  // Each event finds its target when its turn comes, so that a press, a
+  // move and a release within one tick behave as they would one by one.
+  for (const PointerInput& e : events) {
+    const auto chain = chainOf(hitTarget(e.pos));
     Clip* target = chain.empty() ? nullptr : chain.front().lock().get();
     switch (e.kind) {
       case PointerKind::Down: {

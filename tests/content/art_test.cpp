@@ -57,7 +57,8 @@ std::vector<Piece> pieces() {
                                        "A Rather Long Name For A Credit Line To Fit"};
   return {
       {"menu button", button, [](Canvas& c) { drawMenuButton(c, "NEW GAME", false, false); }},
-      {"menu button pressed", button, [](Canvas& c) { drawMenuButton(c, "NEW GAME", false, true); }},
+      {"menu button pressed", button,
+       [](Canvas& c) { drawMenuButton(c, "NEW GAME", false, true); }},
       {"menu button grey", button, [](Canvas& c) { drawMenuButton(c, "CONTINUE", true, false); }},
       {"slot active", slot, [](Canvas& c) { drawMenuButtonSlot(c, true); }},
       {"slot grey", slot, [](Canvas& c) { drawMenuButtonSlot(c, false); }},
@@ -66,9 +67,11 @@ std::vector<Piece> pieces() {
       {"prequel", L::kPrequel, [](Canvas& c) { drawPrequelButton(c, false); }},
       {"prequel pressed", L::kPrequel, [](Canvas& c) { drawPrequelButton(c, true); }},
       {"confirm panel", confirm, [](Canvas& c) { drawConfirmPanel(c); }},
-      {"confirm yes", {confirm.x + L::kConfirmYes.x, confirm.y + L::kConfirmYes.y, 90, 30},
+      {"confirm yes",
+       {confirm.x + L::kConfirmYes.x, confirm.y + L::kConfirmYes.y, 90, 30},
        [](Canvas& c) { drawButton(c, 90, 30, "YES", ButtonStyle::Danger, false); }},
-      {"confirm no pressed", {confirm.x + L::kConfirmNo.x, confirm.y + L::kConfirmNo.y, 90, 30},
+      {"confirm no pressed",
+       {confirm.x + L::kConfirmNo.x, confirm.y + L::kConfirmNo.y, 90, 30},
        [](Canvas& c) { drawButton(c, 90, 30, "NO", ButtonStyle::Secondary, true); }},
       {"credits panel", credits, [](Canvas& c) { drawCreditsPanel(c); }},
       {"credits fades", credits, [](Canvas& c) { drawCreditsWindowFades(c); }},
@@ -79,9 +82,13 @@ std::vector<Piece> pieces() {
        {credits.x + L::kCreditsWindow.x, credits.y + L::kCreditsWindow.y, L::kCreditsColumnWidth,
         L::kCreditsLineHeight * static_cast<double>(lines.size())},
        [lines](Canvas& c) { drawCreditsText(c, lines); }},
-      {"text field", {40, 40, 120, 24},
-       [](Canvas& c) { drawTextField(c, 120, 24, "A text far too long for its field", 12, Align::Left); }},
-      {"notice", {40, 80, 200, 60},
+      {"text field",
+       {40, 40, 120, 24},
+       [](Canvas& c) {
+         drawTextField(c, 120, 24, "A text far too long for its field", 12, Align::Left);
+       }},
+      {"notice",
+       {40, 80, 200, 60},
        [](Canvas& c) {
          drawNotice(c, 200, 60, "NEW CONTRACT",
                     "A body long enough to wrap over more lines than the card can hold, so it "
@@ -105,11 +112,15 @@ TEST(MenuArt, EachPieceDrawsInsideItsAreaAndNowhereElse) {
 }
 
 TEST(MenuArt, TitleStaysInItsAreaWithAndWithoutTheGlint) {
+  // The letters are cached as a bitmap of exactly the title's area, which would
+  // hide any overflow; so nothing may touch a 1-unit margin inside the area either.
+  const Rect& a = L::kTitle;
+  const Rect inner{a.x + 1, a.y + 1, a.width - 2, a.height - 2};
   for (int frame : {0, 35, 40, 45}) {
     Picture pic([frame](Canvas& c) { drawMenuTitle(c, frame); });
     int inside = 0;
     int outside = 0;
-    pic.count(L::kTitle, inside, outside);
+    pic.count(inner, inside, outside);
     EXPECT_GT(inside, 0) << frame;
     EXPECT_EQ(outside, 0) << frame;
   }

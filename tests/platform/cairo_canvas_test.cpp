@@ -17,7 +17,9 @@ namespace {
 constexpr uint32_t kRed = 0xff0000;
 constexpr Color kRedColor = Color::hex(kRed);
 
-int channel(uint32_t rgb, int shift) { return static_cast<int>((rgb >> shift) & 0xff); }
+int channel(uint32_t rgb, int shift) {
+  return static_cast<int>((rgb >> shift) & 0xff);
+}
 
 // A frame with its own cache and canvas, at w by h pixels for the 480x320 stage.
 struct Stage {
@@ -268,8 +270,8 @@ TEST(CairoFrame, WritesPngFilesAndReportsFailure) {
   const std::string path =
       (std::filesystem::temp_directory_path() / "varnley2_cairo_frame_test.png").string();
   std::filesystem::remove(path);
-  EXPECT_TRUE(renderStageToPng([](Canvas& c) { c.fillRect(0, 0, 480, 320, kRedColor); }, 96, 64,
-                               path));
+  EXPECT_TRUE(
+      renderStageToPng([](Canvas& c) { c.fillRect(0, 0, 480, 320, kRedColor); }, 96, 64, path));
   cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
   ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
   EXPECT_EQ(cairo_image_surface_get_width(png), 96);

@@ -96,7 +96,7 @@ class Input : public Timeline {
     listen("panel.b", all);
     listen("panel",
            {EventKind::Press, EventKind::Click, EventKind::PointerLeave, EventKind::TouchBegin});
-    listen("top", {EventKind::Press, EventKind::Click});
+    listen("top", {EventKind::Press, EventKind::Click, EventKind::TouchBegin});
     for (const char* name : {"low", "ghost", "under", "bare", "hidden.inner", "big"}) {
       listen(name, {EventKind::Press});
     }
@@ -222,7 +222,7 @@ INSTANTIATE_TEST_SUITE_P(
                   "#4"}})},
         {"TopmostTargetOnly",
          {{PK::Down, 0, kTop}, {PK::Up, 0, kTop}},
-         {"#1", "top.press", "#2", "top.click"}},
+         {"#1", "top.press", "top.touch", "#2", "top.click"}},
         {"ThroughAnInvisibleClip", {{PK::Down, 0, {210, 210}}}, {"#1", "low.press"}},
         {"ThroughAClipWithoutHitShape", {{PK::Down, 0, {310, 210}}}, {"#1", "under.press"}},
         {"NothingUnderThePointer", {{PK::Down, 0, kOff}, {PK::Up, 0, kOff}}, {"#1", "#2"}},
@@ -272,6 +272,25 @@ TEST_F(Input, TargetRemovingItselfStillBubbles) {
   pointer(PK::Down, 0, kA);
   run(1);
   EXPECT_EQ(log, (Log{"#1", "a.press", "panel.press(a)"}));
+}
+
+// A touch reported as secondary gives only touch-begin, even with no primary
+// finger down, and leaves the primary finger's press and click working.
+TEST_F(Input, SecondaryTouchOnlyTouchBegins) {
+  listenAll();
+  stage.secondaryTouch(3, kB.x, kB.y);
+  run(1);
+  EXPECT_FALSE(stage.primaryDown());
+  EXPECT_EQ(stage.pressedClip(), nullptr);
+  pointer(PK::Down, 0, kA);
+  stage.secondaryTouch(3, kB.x, kB.y);
+  run(1);
+  pointer(PK::Up, 0, kA);
+  run(1);
+  EXPECT_EQ(
+      log, concat({{"#1", "b.touch", "panel.touch(b)", "#2"},
+                   kPressA,
+                   {"b.touch", "panel.touch(b)", "#3", "a.release", "a.click", "panel.click(a)"}}));
 }
 
 // ---- listeners ----

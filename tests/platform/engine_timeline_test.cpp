@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -218,11 +219,82 @@ std::vector<FrameCase> frameCases() {
        2,
        {"root:1", "c:1", "#1", "root:2", "c:2", "each root:2", "#2", "root:1", "c:1",
         "each root:1"}},
+      // A per-frame listener attached during a tick first runs on the next one.
+      {"EnterFrameListenerAttachedInATickStartsOnTheNext",
+       [](Timeline& t) {
+         auto attach = [&t](Clip& r) {
+           r.on(EventKind::EnterFrame, "each",
+                [&t](const Event& e) { t.note("each " + at(*e.current)); });
+         };
+         return t.loud("root", 3).script(2, attach).build();
+       },
+       2,
+       {"root:1", "#1", "root:2", "#2", "root:3", "each root:3"}},
   };
 }
 
 INSTANTIATE_TEST_SUITE_P(Engine, FrameRules, ::testing::ValuesIn(frameCases()),
                          caseName<FrameCase>);
+
+// ---- clips placed by code ----
+
+enum class AddedFrom { FrameScript, Timer, PressHandler, EnterFrame, BetweenTicks };
+
+struct CodePlaced {
+  std::string name;
+  AddedFrom from;
+};
+
+void PrintTo(const CodePlaced& c, std::ostream* os) {
+  *os << c.name;
+}
+
+class CodePlacedClip : public Timeline, public ::testing::WithParamInterface<CodePlaced> {};
+
+// Wherever code places a clip, it starts at frame 1 and runs that frame's script
+// once before it first moves on.
+TEST_P(CodePlacedClip, RunsFrame1BeforeItFirstAdvances) {
+  auto n = loud("n", 3).build();
+  auto btn = ClipBuilder("btn").hit({0, 0, 10, 10}).build();
+  auto place = [this, n] {
+    if (!root().child("n")) root().addChild("n", n);
+  };
+  ClipBuilder b = symbol("root", 2).place("btn", btn, 1, 2);
+  if (GetParam().from == AddedFrom::FrameScript) b.script(2, [place](Clip&) { place(); });
+  start(b.build());
+  switch (GetParam().from) {
+    case AddedFrom::FrameScript:
+      break;
+    case AddedFrom::Timer:
+      stage.setTimeout(0, place);
+      break;
+    case AddedFrom::PressHandler:
+      root().child("btn")->on(EventKind::Press, "place", [place](const Event&) { place(); });
+      stage.pointer(Stage::PointerKind::Down, 0, 5, 5);
+      break;
+    case AddedFrom::EnterFrame:
+      root().on(EventKind::EnterFrame, "place", [place](const Event&) { place(); });
+      break;
+    case AddedFrom::BetweenTicks:
+      place();
+      break;
+  }
+  run(3);
+  const Log got = entries();
+  ASSERT_FALSE(got.empty());
+  EXPECT_EQ(got.front(), "n:1") << ::testing::PrintToString(log);
+  EXPECT_EQ(std::count(got.begin(), got.end(), "n:1"), 1) << ::testing::PrintToString(log);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, CodePlacedClip,
+                         ::testing::ValuesIn(std::vector<CodePlaced>{
+                             {"FromAFrameScript", AddedFrom::FrameScript},
+                             {"FromATimer", AddedFrom::Timer},
+                             {"FromAPressHandler", AddedFrom::PressHandler},
+                             {"FromAPerFrameCallback", AddedFrom::EnterFrame},
+                             {"BetweenTicks", AddedFrom::BetweenTicks},
+                         }),
+                         caseName<CodePlaced>);
 
 // ---- gotos from outside any script ----
 
@@ -478,6 +550,7 @@ INSTANTIATE_TEST_SUITE_P(
          4,
          [](Timeline& tl) { tl.root().gotoAndStop(1); },
          false},
+        {"WrapWithinASpanOverAllFrames", {{1, 5}}, 5, [](Timeline& tl) { advance(tl, 1); }, true},
         {"WrapIntoEarlierSpan", {{1, 2}, {4, 5}}, 5, [](Timeline& tl) { advance(tl, 1); }, false},
     }),
     caseName<IdentityCase>);

@@ -7,7 +7,9 @@ namespace v2 {
 
 namespace {
 
-void setSource(cairo_t* cr, const Color& c) { cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a); }
+void setSource(cairo_t* cr, const Color& c) {
+  cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
+}
 
 cairo_fill_rule_t rule(bool evenOdd) {
   return evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
@@ -51,25 +53,39 @@ void CairoCanvas::restore() {
   cairo_restore(cr_);
 }
 
-void CairoCanvas::translate(double x, double y) { cairo_translate(cr_, x, y); }
+void CairoCanvas::translate(double x, double y) {
+  cairo_translate(cr_, x, y);
+}
 void CairoCanvas::scale(double sx, double sy) {
   // A zero scale would make the matrix singular and put the context in error.
   if (sx == 0 || sy == 0) sx = sy = 1e-9;
   cairo_scale(cr_, sx, sy);
 }
-void CairoCanvas::rotate(double radians) { cairo_rotate(cr_, radians); }
+void CairoCanvas::rotate(double radians) {
+  cairo_rotate(cr_, radians);
+}
 
-void CairoCanvas::beginPath() { cairo_new_path(cr_); }
-void CairoCanvas::moveTo(double x, double y) { cairo_move_to(cr_, x, y); }
-void CairoCanvas::lineTo(double x, double y) { cairo_line_to(cr_, x, y); }
+void CairoCanvas::beginPath() {
+  cairo_new_path(cr_);
+}
+void CairoCanvas::moveTo(double x, double y) {
+  cairo_move_to(cr_, x, y);
+}
+void CairoCanvas::lineTo(double x, double y) {
+  cairo_line_to(cr_, x, y);
+}
 void CairoCanvas::curveTo(double x1, double y1, double x2, double y2, double x3, double y3) {
   cairo_curve_to(cr_, x1, y1, x2, y2, x3, y3);
 }
 void CairoCanvas::arc(double cx, double cy, double r, double a0, double a1) {
   cairo_arc(cr_, cx, cy, r, a0, a1);
 }
-void CairoCanvas::closePath() { cairo_close_path(cr_); }
-void CairoCanvas::rect(double x, double y, double w, double h) { cairo_rectangle(cr_, x, y, w, h); }
+void CairoCanvas::closePath() {
+  cairo_close_path(cr_);
+}
+void CairoCanvas::rect(double x, double y, double w, double h) {
+  cairo_rectangle(cr_, x, y, w, h);
+}
 
 void CairoCanvas::fill(const Color& color, bool evenOdd) {
   setSource(cr_, color);
@@ -144,7 +160,8 @@ double CairoCanvas::measureText(const std::string& s, double size, Font font) {
   cairo_matrix_t ctm;
   cairo_matrix_init_scale(&fontMatrix, size, size);
   cairo_matrix_init_identity(&ctm);
-  cairo_scaled_font_t* sf = cairo_scaled_font_create(fonts_.face(font), &fontMatrix, &ctm, options_);
+  cairo_scaled_font_t* sf =
+      cairo_scaled_font_create(fonts_.face(font), &fontMatrix, &ctm, options_);
   cairo_text_extents_t e{};
   cairo_scaled_font_text_extents(sf, s.c_str(), &e);
   cairo_scaled_font_destroy(sf);

@@ -53,7 +53,9 @@ uint32_t CairoFrame::pixel(int x, int y) const {
   return v & 0xffffffu;
 }
 
-bool CairoFrame::writePng(const std::string& path) const { return v2::writePng(surface_, path); }
+bool CairoFrame::writePng(const std::string& path) const {
+  return v2::writePng(surface_, path);
+}
 
 bool renderStageToPng(const std::function<void(Canvas&)>& draw, int w, int h,
                       const std::string& path) {

@@ -26,7 +26,9 @@ FT_Library freeType() {
 
 const cairo_user_data_key_t kFtFaceKey{};
 
-void releaseFtFace(void* face) { FT_Done_Face(static_cast<FT_Face>(face)); }
+void releaseFtFace(void* face) {
+  FT_Done_Face(static_cast<FT_Face>(face));
+}
 
 bool isBold(Font font) {
   return font == Font::SansBold || font == Font::CondensedBold || font == Font::MonoBold ||
@@ -55,8 +57,7 @@ cairo_font_face_t* openFile(const std::string& path) {
   if (FT_New_Face(lib, path.c_str(), 0, &ft) != 0 || ft == nullptr) return nullptr;
   cairo_font_face_t* face = cairo_ft_font_face_create_for_ft_face(ft, 0);
   if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS ||
-      cairo_font_face_set_user_data(face, &kFtFaceKey, ft, releaseFtFace) !=
-          CAIRO_STATUS_SUCCESS) {
+      cairo_font_face_set_user_data(face, &kFtFaceKey, ft, releaseFtFace) != CAIRO_STATUS_SUCCESS) {
     cairo_font_face_destroy(face);
     FT_Done_Face(ft);
     return nullptr;

@@ -4,9 +4,13 @@
 
 namespace v2 {
 
-SurfaceCache::~SurfaceCache() { clear(); }
+SurfaceCache::~SurfaceCache() {
+  clear();
+}
 
-int64_t SurfaceCache::quantize(double s) { return std::llround(s * 1e6); }
+int64_t SurfaceCache::quantize(double s) {
+  return std::llround(s * 1e6);
+}
 
 cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy,
                                     const Rect& area) {
@@ -14,8 +18,7 @@ cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy
   const int64_t qy = quantize(sy);
   for (auto it = entries_.begin(); it != entries_.end(); ++it) {
     if (it->key == key && it->sx == qx && it->sy == qy && it->area.x == area.x &&
-        it->area.y == area.y && it->area.width == area.width &&
-        it->area.height == area.height) {
+        it->area.y == area.y && it->area.width == area.width && it->area.height == area.height) {
       entries_.splice(entries_.begin(), entries_, it);
       return entries_.front().surface;
     }
@@ -23,8 +26,8 @@ cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy
   return nullptr;
 }
 
-cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double sy,
-                                     const Rect& area, cairo_surface_t* surface) {
+cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double sy, const Rect& area,
+                                     cairo_surface_t* surface) {
   entries_.push_front({key, quantize(sx), quantize(sy), area, surface});
   int seen = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {

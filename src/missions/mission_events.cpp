@@ -1,0 +1,104 @@
+#include "missions/mission_events.hpp"
+
+#include "app/game_root.hpp"
+
+namespace v2::ev {
+
+Clip* missionOf(Clip& c) {
+  Clip* top = &c;
+  for (Clip* p = &c; p; p = p->parent()) {
+    if (p->name() == "mission_holder") return p;
+    top = p;
+  }
+  return top;
+}
+
+namespace {
+Clip* at(Clip& c, const std::string& path) {
+  Clip* m = missionOf(c);
+  return m ? m->path(path) : nullptr;
+}
+}  // namespace
+
+FrameScript setFlag(bool GameState::*field, bool value) {
+  return [field, value](Clip& c) { GameRoot::of(c).state.*field = value; };
+}
+
+FrameScript play(std::string path, std::string label) {
+  return [path, label](Clip& c) {
+    if (Clip* t = at(c, path)) t->gotoAndPlay(label);
+  };
+}
+
+FrameScript hold(std::string path, std::string label) {
+  return [path, label](Clip& c) {
+    if (Clip* t = at(c, path)) t->gotoAndStop(label);
+  };
+}
+
+FrameScript playFrom(std::string path, int frame) {
+  return [path, frame](Clip& c) {
+    if (Clip* t = at(c, path)) t->gotoAndPlay(frame);
+  };
+}
+
+FrameScript show(std::string path) {
+  return [path](Clip& c) {
+    if (Clip* t = at(c, path)) t->visible = true;
+  };
+}
+
+FrameScript hide(std::string path) {
+  return [path](Clip& c) {
+    if (Clip* t = at(c, path)) t->visible = false;
+  };
+}
+
+FrameScript stopClip(std::string path) {
+  return [path](Clip& c) {
+    if (Clip* t = at(c, path)) t->stop();
+  };
+}
+
+FrameScript checker(int frame) {
+  return [frame](Clip& c) {
+    Clip* k = at(c, "m_checker");
+    if (!k) return;
+    if (frame > 0) {
+      k->gotoAndPlay(frame);
+    } else {
+      k->play();
+    }
+  };
+}
+
+FrameScript stopSelf() {
+  return [](Clip& c) { c.stop(); };
+}
+
+FrameScript selfPlay(std::string label) {
+  return [label](Clip& c) { c.gotoAndPlay(label); };
+}
+
+FrameScript resetCounter(std::string key) {
+  return [key](Clip& c) { c.vars[key] = 0; };
+}
+
+FrameScript loop(std::string key, int passes, std::string loopLabel, FrameScript branch) {
+  return [key, passes, loopLabel, branch](Clip& c) {
+    if (c.var(key) >= passes) {
+      branch(c);
+      return;
+    }
+    c.vars[key] = c.var(key) + 1;
+    c.gotoAndPlay(loopLabel);
+  };
+}
+
+FrameScript all(std::vector<FrameScript> scripts) {
+  return [scripts](Clip& c) {
+    for (const auto& s : scripts) s(c);
+  };
+}
+
+}  // namespace v2::ev

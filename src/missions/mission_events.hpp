@@ -1,0 +1,41 @@
+#pragma once
+
+#include <string>
+
+#include "platform/clip_def.hpp"
+#include "state/game_state.hpp"
+
+namespace v2 {
+
+class Clip;
+
+// Frame scripts for the clip events of mission clips, carriers, persons and
+// bodies. Paths are dotted instance paths from the mission clip.
+namespace ev {
+
+// The mission clip that `c` belongs to (the nearest ancestor named
+// "mission_holder", or the top of its tree).
+Clip* missionOf(Clip& c);
+
+FrameScript setFlag(bool GameState::*field, bool value);
+FrameScript play(std::string path, std::string label);
+FrameScript hold(std::string path, std::string label);
+FrameScript playFrom(std::string path, int frame);
+FrameScript show(std::string path);
+FrameScript hide(std::string path);
+FrameScript stopClip(std::string path);
+// The checker plays from `frame`; 0 lets it play on from where it stands.
+FrameScript checker(int frame);
+// The clip running the event stops / plays from a label of its own.
+FrameScript stopSelf();
+FrameScript selfPlay(std::string label);
+// A pass counter kept on the clip that runs the event.
+FrameScript resetCounter(std::string key);
+// On a pass below `passes` adds one and plays from `loopLabel`; from then on
+// runs `branch` instead.
+FrameScript loop(std::string key, int passes, std::string loopLabel, FrameScript branch);
+// Runs several in order.
+FrameScript all(std::vector<FrameScript> scripts);
+
+}  // namespace ev
+}  // namespace v2

@@ -1,0 +1,67 @@
+#include "missions/person_clip.hpp"
+
+#include "platform/clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+// The hit zone of a body: invisible, its extent follows the body's frame.
+ClipDefPtr zoneDef(std::function<std::optional<Rect>(int)> zone) {
+  return ClipBuilder("h")
+      .shape([zone](const Clip& h) -> std::optional<Rect> {
+        const Clip* body = h.parent();
+        if (!body) return std::nullopt;
+        return zone(body->currentFrame());
+      })
+      .build();
+}
+
+ClipDefPtr bodyDef(const std::string& symbol, const BodyState& state, bool withZone) {
+  ClipBuilder b(symbol + "_" + state.label);
+  b.frames(state.frames);
+  for (const auto& [label, frame] : state.labels) b.label(label, frame);
+  if (!state.loop) b.script(state.frames, [](Clip& c) { c.stop(); });
+  for (const auto& [frame, script] : state.events) b.script(frame, script);
+  auto draw = state.draw;
+  b.art([draw](Canvas& c, const Clip& self) {
+    if (draw) draw(c, self.currentFrame());
+  });
+  if (withZone && state.zone) b.place("h", zoneDef(state.zone), 1, state.frames);
+  return b.build();
+}
+
+}  // namespace
+
+ClipDefPtr buildPersonClip(const PersonSpec& spec) {
+  ClipBuilder b(spec.symbol);
+  const int n = static_cast<int>(spec.states.size());
+  b.frames(n);
+  for (int i = 0; i < n; ++i) {
+    const BodyState& state = spec.states[static_cast<size_t>(i)];
+    const int frame = i + 1;
+    b.label(state.label, frame);
+    b.script(frame, [](Clip& c) { c.stop(); });
+    b.place("s", bodyDef(spec.symbol, state, !spec.zoneOnPerson), frame, frame);
+  }
+  if (spec.zoneOnPerson) {
+    // The person's own zone asks the body on show for its extent.
+    std::vector<std::function<std::optional<Rect>(int)>> zones;
+    for (const auto& s : spec.states) zones.push_back(s.zone);
+    b.place("h",
+            ClipBuilder("h")
+                .shape([zones](const Clip& h) -> std::optional<Rect> {
+                  const Clip* person = h.parent();
+                  const Clip* body = person ? person->child("s") : nullptr;
+                  if (!person || !body) return std::nullopt;
+                  const auto& zone = zones[static_cast<size_t>(person->currentFrame() - 1)];
+                  return zone ? zone(body->currentFrame()) : std::nullopt;
+                })
+                .build(),
+            1, n);
+  }
+  for (const auto& [frame, script] : spec.events) b.script(frame, script);
+  return b.build();
+}
+
+}  // namespace v2

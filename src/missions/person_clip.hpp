@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/clip_def.hpp"
+
+namespace v2 {
+
+// One state of a person: the body `s` shown while the person clip stands on
+// the state's label (idle, react, death, or a special one).
+struct BodyState {
+  std::string label;
+  int frames = 1;     // length of the body's own timeline
+  bool loop = true;   // loops, or stops on its last frame
+  std::function<void(Canvas&, int frame)> draw;
+  // The hit zone `h` in body coordinates on a frame; none: the body has no zone.
+  std::function<std::optional<Rect>(int frame)> zone;
+  std::map<std::string, int> labels;              // labels of the body's timeline
+  std::vector<std::pair<int, FrameScript>> events;  // clip events of the body
+};
+
+// A person clip: one stopped frame per state, each placing its body as `s`.
+struct PersonSpec {
+  std::string symbol;
+  std::vector<BodyState> states;  // the first is frame 1
+  // The zone is the person's own child `h` (following the body shown)
+  // instead of the body's `s.h`.
+  bool zoneOnPerson = false;
+  std::vector<std::pair<int, FrameScript>> events;  // clip events of the person clip
+};
+
+ClipDefPtr buildPersonClip(const PersonSpec& spec);
+
+}  // namespace v2

@@ -64,4 +64,23 @@ ClipDefPtr buildPersonClip(const PersonSpec& spec) {
   return b.build();
 }
 
+BodyState rigState(std::string label, const PersonLook& look, Pose pose, int frames, bool loop,
+                   double facing, double scale) {
+  BodyState state;
+  state.label = std::move(label);
+  state.frames = frames;
+  state.loop = loop;
+  state.draw = [look, pose, facing, scale](Canvas& c, int frame) {
+    c.save();
+    c.scale(scale, scale);
+    drawPerson(c, look, pose, frame - 1, facing);
+    c.restore();
+  };
+  state.zone = [look, pose, facing, scale](int frame) -> std::optional<Rect> {
+    const Rect z = personHitZone(look, pose, frame - 1, facing);
+    return Rect{z.x * scale, z.y * scale, z.width * scale, z.height * scale};
+  };
+  return state;
+}
+
 }  // namespace v2

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/canvas.hpp"
+#include "content/person_rig.hpp"
 #include "platform/clip_def.hpp"
 
 namespace v2 {
@@ -36,5 +37,11 @@ struct PersonSpec {
 };
 
 ClipDefPtr buildPersonClip(const PersonSpec& spec);
+
+// A state drawn by the person rig: `pose` animated by the body's frame, at
+// `scale` (1: about 60 units tall), facing +1 right or -1 left. Its hit zone
+// is the rig's head-and-torso box of the pose.
+BodyState rigState(std::string label, const PersonLook& look, Pose pose, int frames, bool loop,
+                   double facing = 1, double scale = 1);
 
 }  // namespace v2

@@ -153,6 +153,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   int scriptDepth_ = 0;
   std::optional<int> deferredGoto_;
   uint64_t bornTick_ = 0;
+  bool initialised_ = false;  // its first script pass has visited it
   std::vector<Listener> listeners_;
   std::vector<int> removedPlacements_;  // timeline children that code removed
 };

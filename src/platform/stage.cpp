@@ -74,7 +74,9 @@ void Stage::advance() {
   root_->collectAll(all);
   for (auto& w : all) {
     auto c = w.lock();
-    if (!c || !c->attached_ || !c->playing_ || c->bornTick_ == tick_) continue;
+    // A clip moves on only after it has stood on its first frame through a
+    // script pass, and never in the tick it was made in.
+    if (!c || !c->attached_ || !c->playing_ || c->bornTick_ == tick_ || !c->initialised_) continue;
     if (c->def_->frames <= 1) continue;
     c->enterFrame(c->frame_ >= c->def_->frames ? 1 : c->frame_ + 1);
   }
@@ -83,6 +85,7 @@ void Stage::advance() {
 void Stage::runPendingScripts(Clip& clip) {
   if (!clip.attached_) return;
   auto keep = clip.shared_from_this();
+  clip.initialised_ = true;
   if (clip.scriptPending_) runScript(clip);
   if (!clip.attached_) return;
   const auto kids = clip.children_;

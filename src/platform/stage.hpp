@@ -144,7 +144,6 @@ class Stage {
   std::vector<Timer> timers_;
   TimerId nextTimerId_ = 1;
   uint64_t nextTimerOrder_ = 1;
-  bool inTimerStep_ = false;
   std::vector<PointerInput> queue_;
   std::optional<int> primaryFinger_;
   Point primaryPos_;

@@ -43,6 +43,7 @@ constexpr Point kTop{125, 105};  // on top, which covers part of a
 constexpr Point kOff{450, 300};  // over nothing
 
 // root
+//   floor (160,100) hit 50x20, under b
 //   panel (100,100), no hit shape
 //     a (0,0)  hit 50x20  -> stage [100,150) x [100,120)
 //     b (60,0) hit 50x20  -> stage [160,210) x [100,120)
@@ -62,6 +63,7 @@ class Input : public Timeline {
     auto hidden = ClipBuilder("hidden").place("inner", box(50, 50), 1, 1).build();
     auto bare = ClipBuilder("bare").shape({0, 0, 50, 50}).build();
     start(ClipBuilder("root")
+              .place("floor", box(50, 20), 1, 1, 160, 100)
               .place("panel", panel, 1, 1, 100, 100)
               .place("top", box(20, 20), 1, 1, 120, 100)
               .place("low", box(50, 50), 1, 1, 200, 200)
@@ -97,6 +99,7 @@ class Input : public Timeline {
     listen("panel",
            {EventKind::Press, EventKind::Click, EventKind::PointerLeave, EventKind::TouchBegin});
     listen("top", {EventKind::Press, EventKind::Click, EventKind::TouchBegin});
+    listen("floor", {EventKind::Press, EventKind::TouchBegin});
     for (const char* name : {"low", "ghost", "under", "bare", "hidden.inner", "big"}) {
       listen(name, {EventKind::Press});
     }
@@ -230,36 +233,25 @@ INSTANTIATE_TEST_SUITE_P(
     caseName<InputCase>);
 
 // Both fingers' targets are chosen before either event is delivered.
-TEST_F(Input, TargetsAreChosenBeforeDelivery) {
+// Each queued event finds its target when its turn comes: what an earlier
+// event of the same tick changed is what the later one touches.
+TEST_F(Input, EachEventFindsItsTargetWhenItsTurnComes) {
   listenAll();
   clip("panel.a").on(EventKind::Press, "cover b", [this](const Event&) { clip("top").x = 160; });
   pointer(PK::Down, 0, kA);
   pointer(PK::Down, 1, kB);
   run(1);
-  EXPECT_EQ(log, concat({{"#1"}, kPressA, {"b.touch", "panel.touch(b)"}}));
-  EXPECT_EQ(stage.hitTarget(kB), &clip("top"));
+  EXPECT_EQ(log, concat({{"#1"}, kPressA, {"top.touch"}}));
 }
 
-TEST_F(Input, TargetRemovedByAnEarlierEventOfTheTickIsSkipped) {
+TEST_F(Input, AClipRemovedByAnEarlierEventIsNoLongerATarget) {
   listenAll();
   clip("panel.a").on(EventKind::Press, "drop b",
                      [this](const Event&) { clip("panel.b").remove(); });
   pointer(PK::Down, 0, kA);
   pointer(PK::Down, 1, kB);
   run(1);
-  for (const auto& s : log) EXPECT_NE(s, "b.touch");
-}
-
-// Reading tested: the event was aimed at the removed target, so none of the
-// ancestors chosen with it hears it either.
-TEST_F(Input, EventOfARemovedTargetDoesNotBubble) {
-  listenAll();
-  clip("panel.a").on(EventKind::Press, "drop b",
-                     [this](const Event&) { clip("panel.b").remove(); });
-  pointer(PK::Down, 0, kA);
-  pointer(PK::Down, 1, kB);
-  run(1);
-  EXPECT_EQ(log, concat({{"#1"}, kPressA}));
+  EXPECT_EQ(log, concat({{"#1"}, kPressA, {"floor.touch"}}));
 }
 
 // A listener that removes its own clip does not stop the event bubbling on.

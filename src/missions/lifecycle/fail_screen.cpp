@@ -1,0 +1,85 @@
+#include "missions/lifecycle/fail_screen.hpp"
+
+#include <cmath>
+
+#include "app/game_root.hpp"
+#include "content/mission_ui_art.hpp"
+#include "content/ui_clips.hpp"
+#include "missions/lifecycle/mission_lifecycle.hpp"
+#include "platform/clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+namespace L = mission_ui_layout;
+
+constexpr const char* kSymbol = "fail_screen";
+
+int screenFrame(const Clip& self) {
+  const Clip* screen = lifecycle::ancestorOfSymbol(self, kSymbol);
+  return screen ? screen->currentFrame() : L::kFailFrames;
+}
+
+ClipDefPtr failButtonDef(const char* symbol, bool retry, const Rect& box) {
+  return ClipBuilder(symbol)
+      .art([retry, box](Canvas& c, const Clip& self) {
+        drawFailButton(c, screenFrame(self), box.width, box.height, retry, self.pressed());
+      })
+      .hit({0, 0, box.width, box.height})
+      .build();
+}
+
+// The final mission's variant of the fail screen's first frame.
+void finalFail(Clip& screen) {
+  GameRoot& g = GameRoot::of(screen);
+  if (Clip* again = screen.child("retry_btn")) {
+    again->on(EventKind::Click, "retry", rootHandler(&GameRoot::retry));
+  }
+  g.state.missionfails += 1;
+  lifecycle::stopAllSounds(g);
+}
+
+ClipDefPtr build(bool withHome) {
+  ClipBuilder b(kSymbol);
+  b.frames(L::kFailFrames)
+      .script(1,
+              [withHome](Clip& c) {
+                if (withHome) {
+                  GameRoot::of(c).AddStandardFail();
+                } else {
+                  finalFail(c);
+                }
+              })
+      .script(L::kFailFrames, [](Clip& c) { c.stop(); });
+  b.place("fail_bg",
+          makeBlockerDef("fail_bg", {0, 0, 480, 320},
+                         [](Canvas& c, const Clip& self) {
+                           const int f = screenFrame(self);
+                           drawFailBackdrop(c, f);
+                           // The failure was counted on frame 1, so this is the attempt's own
+                           // number.
+                           const int fails =
+                               static_cast<int>(std::lround(GameRoot::of(self).state.missionfails));
+                           drawFailPanel(c, f, failFlavour(fails - 1), fails);
+                         }),
+          1, L::kFailFrames);
+  const Rect retryBox = withHome ? L::kFailRetry : L::kFailRetryAlone;
+  b.place("retry_btn", failButtonDef("retry_btn", true, retryBox), 1, L::kFailFrames, retryBox.x,
+          retryBox.y);
+  if (withHome) {
+    b.place("goHome_btn", failButtonDef("goHome_btn", false, L::kFailHome), 1, L::kFailFrames,
+            L::kFailHome.x, L::kFailHome.y);
+  }
+  return b.build();
+}
+
+}  // namespace
+
+ClipDefPtr failScreenDef(bool withHome) {
+  static const ClipDefPtr standard = build(true);
+  static const ClipDefPtr finalVariant = build(false);
+  return withHome ? standard : finalVariant;
+}
+
+}  // namespace v2

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <string>
+
+namespace v2 {
+
+class Clip;
+class GameRoot;
+struct GameState;
+
+// Shared pieces of the mission lifecycle: the GameRoot members of this
+// subsystem live in mission_lifecycle.cpp; these helpers serve them and the
+// screens around a mission.
+namespace lifecycle {
+
+// 100 x hits / shots rounded to the nearest whole number, halves up. Without
+// a shot fired it is 0 (no mission reaches its results without one).
+double accuracyPercent(double shotshit, double shotsfired);
+
+// What a completed mission adds to `score`: 8500 per contract target, 51 per
+// point of accuracy, minus 2600 per failed attempt and 1000 per bystander.
+double scoreGain(const GameState& s, double accuracy);
+
+// A number as the mission screens show it: whole, without decimals.
+std::string wholeNumber(double v);
+
+// Cancels the scan timer of the mission (cancelling twice is harmless).
+void cancelScanTimer(GameRoot& g);
+
+// Stops every sound, if there is a sound device.
+void stopAllSounds(GameRoot& g);
+
+// The nearest clip at or above `c` built from the symbol named `symbol`, or null.
+const Clip* ancestorOfSymbol(const Clip& c, const std::string& symbol);
+Clip* ancestorOfSymbol(Clip& c, const std::string& symbol);
+
+}  // namespace lifecycle
+}  // namespace v2

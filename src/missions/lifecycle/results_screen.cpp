@@ -1,0 +1,185 @@
+#include "missions/lifecycle/results_screen.hpp"
+
+#include <array>
+#include <cmath>
+#include <string>
+
+#include "app/game_root.hpp"
+#include "content/mission_ui_art.hpp"
+#include "content/ui_clips.hpp"
+#include "missions/lifecycle/mission_lifecycle.hpp"
+#include "platform/clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+namespace L = mission_ui_layout;
+
+constexpr const char* kSymbol = "foto_anim_holder";
+constexpr int kMissions = 25;
+constexpr int kRest = L::kResultsEntrance + 1;
+
+std::array<ArtFn, kMissions>& photoArts() {
+  static std::array<ArtFn, kMissions> arts;
+  return arts;
+}
+
+// The frame of the results screen that `self` belongs to; outside one
+// (a name card shown elsewhere) everything stands as after the entrance.
+int screenFrame(const Clip& self) {
+  const Clip* screen = lifecycle::ancestorOfSymbol(self, kSymbol);
+  return screen ? screen->currentFrame() : kRest;
+}
+
+ClipDefPtr valueFieldDef(const std::string& symbol, int row, const Rect& box) {
+  return ClipBuilder(symbol)
+      .art([row, box](Canvas& c, const Clip& self) {
+        drawResultsValue(c, screenFrame(self), row, self.text, box.width, box.height);
+      })
+      .shape({0, 0, box.width, box.height})
+      .build();
+}
+
+ClipDefPtr photoDef() {
+  return ClipBuilder("foto_holder")
+      .frames(kMissions)
+      .art([](Canvas& c, const Clip& self) {
+        const int index = self.currentFrame() - 1;
+        const ArtFn& art = photoArts()[static_cast<size_t>(index)];
+        std::function<void(Canvas&)> picture;
+        if (art) picture = [&art, &self](Canvas& cc) { art(cc, self); };
+        drawPolaroid(c, screenFrame(self), index, picture);
+      })
+      .shape({0, 0, L::kPolaroid.width, L::kPolaroid.height})
+      .build();
+}
+
+void setText(Clip& screen, const char* name, const std::string& text) {
+  if (Clip* field = screen.child(name)) field->text = text;
+}
+
+// Frame 1: the mission is settled, in this order.
+void settle(Clip& screen) {
+  using lifecycle::wholeNumber;
+  GameRoot& g = GameRoot::of(screen);
+  GameState& s = g.state;
+  lifecycle::stopAllSounds(g);
+  if (Clip* photo = screen.child("foto_holder")) {
+    photo->gotoAndStop(static_cast<int>(std::lround(s.missionsPlayed)) + 1);
+  }
+  lifecycle::cancelScanTimer(g);
+  setText(screen, "shotsfired_txt", wholeNumber(s.shotsfired));
+  setText(screen, "shotshit_txt", wholeNumber(s.shotshit));
+  setText(screen, "civilianskilled_txt", wholeNumber(s.civilianskilled));
+  setText(screen, "missionfails_txt", wholeNumber(s.missionfails));
+  const double accuracy = lifecycle::accuracyPercent(s.shotshit, s.shotsfired);
+  setText(screen, "accuracy_txt", wholeNumber(accuracy) + "%");
+  s.score += lifecycle::scoreGain(s, accuracy);
+  setText(screen, "score_txt", wholeNumber(s.score));
+  s.money += s.moneyearned;
+  setText(screen, "moneyearned_txt", wholeNumber(s.moneyearned));
+  g.moneymaker();
+  s.totalscore += s.score;
+  s.totalshotsfired += s.shotsfired;
+  s.totalshotshit += s.shotshit;
+  s.totalkills += s.shotshit;
+  s.totalmissionfails += s.missionfails;
+  s.totalmissioncompleted += 1;
+  s.totalcivilianskilled += s.civilianskilled;
+}
+
+// Frame 51: the mission counts as completed.
+void complete(Clip& screen) {
+  GameRoot& g = GameRoot::of(screen);
+  screen.stop();
+  if (Clip* home = screen.child("goHome_btn")) {
+    home->on(EventKind::Click, "goBackAppartment", rootHandler(&GameRoot::goBackAppartment));
+  }
+  g.state.missionsPlayed += 1;
+  g.state.missionsPlayedForClubSnake += 1;
+  g.state.missionsPlayedMAILNUMBER += 4;
+  g.save();
+}
+
+}  // namespace
+
+void setMissionPhotoArt(int index, ArtFn art) {
+  if (index < 0 || index >= kMissions) return;
+  photoArts()[static_cast<size_t>(index)] = std::move(art);
+}
+
+ClipDefPtr missionNameCardDef() {
+  static const ClipDefPtr def = [] {
+    auto title = ClipBuilder("name_card_title")
+                     .art([](Canvas& c, const Clip& self) {
+                       drawNameCardTitle(c, screenFrame(self), self.text);
+                     })
+                     .shape({0, 0, L::kNameTitle.width, L::kNameTitle.height})
+                     .build();
+    auto punchline = ClipBuilder("name_card_punchline")
+                         .art([](Canvas& c, const Clip& self) {
+                           drawNameCardPunchline(c, screenFrame(self), self.text);
+                         })
+                         .shape({0, 0, L::kNamePunchline.width, L::kNamePunchline.height})
+                         .build();
+    return ClipBuilder("mission_name_card")
+        .script(1,
+                [](Clip& c) {
+                  c.stop();
+                  const GameState& s = GameRoot::of(c).state;
+                  if (Clip* t = c.child("title_txt")) t->text = s.missionTitle;
+                  if (Clip* p = c.child("punchline_txt")) p->text = s.punchline;
+                })
+        .art([](Canvas& c, const Clip& self) { drawNameCard(c, screenFrame(self)); })
+        .shape({0, 0, L::kNameCard.width, L::kNameCard.height})
+        .place("title_txt", title, 1, 1, L::kNameTitle.x, L::kNameTitle.y)
+        .place("punchline_txt", punchline, 1, 1, L::kNamePunchline.x, L::kNamePunchline.y)
+        .build();
+  }();
+  return def;
+}
+
+ClipDefPtr resultsScreenDef() {
+  static const ClipDefPtr def = [] {
+    static const char* const kRows[] = {"shotsfired_txt", "shotshit_txt", "civilianskilled_txt",
+                                        "missionfails_txt", "accuracy_txt"};
+    const Rect& stats = L::kStatsPanel;
+    const Rect& pay = L::kPayBand;
+    ClipBuilder b(kSymbol);
+    b.frames(kRest).script(1, settle).script(kRest, complete);
+    b.place("results_bg",
+            makeBlockerDef("results_bg", {0, 0, 480, 320},
+                           [](Canvas& c, const Clip& self) {
+                             const int f = screenFrame(self);
+                             drawResultsBackdrop(c, f);
+                             drawResultsPanels(c, f);
+                           }),
+            1, kRest);
+    b.place("foto_holder", photoDef(), 1, kRest, L::kPolaroid.x, L::kPolaroid.y);
+    b.place("mission_title", missionNameCardDef(), 1, kRest, L::kNameCard.x, L::kNameCard.y);
+    for (int i = 0; i < 5; ++i) {
+      const Rect box = L::kStatsValue;
+      b.place(kRows[i], valueFieldDef(kRows[i], i, box), 1, kRest, stats.x + box.x,
+              stats.y + L::kStatsRowTop + i * L::kStatsRowHeight);
+    }
+    const Rect scoreBox{0, 0, L::kStatsValue.width, 28};
+    b.place("score_txt", valueFieldDef("score_txt", 5, scoreBox), 1, kRest,
+            stats.x + L::kStatsValue.x, stats.y + L::kScoreRowTop + 1);
+    b.place("moneyearned_txt", valueFieldDef("moneyearned_txt", 6, L::kPayValue), 1, kRest,
+            pay.x + L::kPayValue.x, pay.y + L::kPayValue.y);
+    const Rect& home = L::kResultsHome;
+    b.place("goHome_btn",
+            ClipBuilder("goHome_btn")
+                .art([](Canvas& c, const Clip& self) {
+                  drawResultsHome(c, screenFrame(self), self.pressed());
+                })
+                .hit({0, 0, home.width, home.height})
+                .build(),
+            1, kRest, home.x, home.y);
+    return b.build();
+  }();
+  return def;
+}
+
+}  // namespace v2

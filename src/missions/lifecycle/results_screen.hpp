@@ -1,0 +1,27 @@
+#pragma once
+
+#include "platform/clip_def.hpp"
+
+namespace v2 {
+
+// The results screen `foto_anim_holder` of the mission clip's "success"
+// frame, placed at the stage origin; it covers the stage. Frame 1 settles the
+// mission (pay, score, lifetime totals); after a 50-frame entrance frame 51
+// stops, wires `goHome_btn`, advances the progress counters and saves.
+// Children: `foto_holder` (frame = mission index + 1), `mission_title` (the
+// name card), the text fields `shotsfired_txt`, `shotshit_txt`,
+// `civilianskilled_txt`, `missionfails_txt`, `accuracy_txt`, `score_txt`,
+// `moneyearned_txt`, and `goHome_btn`.
+ClipDefPtr resultsScreenDef();
+
+// The mission name card: frame 1 stops and fills `title_txt` with
+// `missionTitle` and `punchline_txt` with `punchline`.
+ClipDefPtr missionNameCardDef();
+
+// Registers the picture of mission `index` (0..24) on the results screen. It
+// draws in the photo window, mission_ui_layout::kPhotoWindow-sized, from its
+// origin, and gets the `foto_holder` clip. Missions without one show a stock
+// surveillance picture.
+void setMissionPhotoArt(int index, ArtFn art);
+
+}  // namespace v2

@@ -1,0 +1,80 @@
+#pragma once
+
+#include "missions/scope/gun_table.hpp"
+#include "platform/canvas.hpp"
+#include "platform/geometry.hpp"
+
+namespace v2 {
+
+// Where the scope controls sit and how big they are, in the mission clip's
+// units (the stage's 480 by 320).
+namespace scope_layout {
+// Radius of the scope's glass around its centre, the scope's origin.
+inline constexpr double kRadius = 76;
+// Radius of the inner reticle ring: what it covers is what a shot hits.
+inline constexpr double kHitRadius = 12;
+inline constexpr Rect kCircle{-kHitRadius, -kHitRadius, 2 * kHitRadius, 2 * kHitRadius};
+// The scope's touch area around its origin: the dark surround covers the whole
+// stage, so it reaches past every edge of the stage wherever the origin is held
+// (0..480 by 0..320) and a press anywhere on the scene grabs the scope.
+inline constexpr Rect kHolderHit{-500, -340, 1000, 680};
+inline constexpr Point kStart{240, 160};
+// The magazine display, bottom left.
+inline constexpr Point kMagazinePos{12, 270};
+inline constexpr Rect kMagazinePanel{0, 0, 150, 40};
+// The buttons, bottom right: fire in the corner, reload just left of it.
+inline constexpr Rect kFireButton{404, 244, 64, 64};
+inline constexpr Rect kReloadButton{344, 256, 52, 52};
+}  // namespace scope_layout
+
+// The state of the scope's view on one frame of a gun's scope animation. At
+// rest every field is at its idle value and the reticle centre is exactly
+// on the origin.
+struct ScopePose {
+  double dx = 0;   // offset of the view
+  double dy = 0;
+  double rot = 0;  // tilt, radians
+  double flash = 0;  // muzzle flash, 0..1
+  double smoke = 0;  // darkening after the shot, 0..1
+  double eject = -1;  // flight of the spent case, 0..1 (-1: none)
+  // Reload: -1 outside it, else the progress 0..1 towards ready.
+  double reload = -1;
+  double dim = 0;      // the eye off the glass, 0..1
+  double pullOut = 0;  // old magazine (or bolt) out, 0..1
+  double insert = 0;   // new magazine or round going in, 0..1
+  double seat = 0;     // the click of it seating, 0..1 peak
+  double rack = 0;     // bolt or charging handle, 0..1
+  double ready = 0;    // glint once ready again, 0..1
+  bool atRest() const {
+    return dx == 0 && dy == 0 && rot == 0 && flash == 0 && smoke == 0 && reload < 0 &&
+           eject < 0 && ready == 0;
+  }
+};
+
+ScopePose scopePose(const GunSpec& gun, int frame);
+
+// The layers of the scope, each in the scope's local units around its origin:
+// the glass (tint and reticle), the gun's overlay above it and the lens on
+// top (vignette, flash, reload, the dark surround covering the rest of the
+// stage, the tube). `tick` animates grain and blinking.
+void drawScopeGlass(Canvas& c, const GunSpec& gun, const ScopePose& pose);
+void drawScopeOverlay(Canvas& c, const GunSpec& gun, const ScopePose& pose, int tick);
+void drawScopeLens(Canvas& c, const GunSpec& gun, const ScopePose& pose, int tick);
+
+// What the magazine display shows.
+struct MagazineView {
+  int loaded = 0;
+  double spent = 0;    // the last round just fired, 1 fading to 0
+  double empty = 0;    // the empty flash, 0..1
+  bool warn = false;   // empty and waiting for a reload: the warning blinks
+  double loading = -1;  // a reload filling the magazine, 0..1 (-1: none)
+};
+// The magazine display at its origin (scope_layout::kMagazinePanel).
+void drawMagazine(Canvas& c, const GunSpec& gun, const MagazineView& view, int tick);
+
+// The round buttons at their origins (their layout boxes). `ready`: fire
+// would be accepted now.
+void drawFireButton(Canvas& c, bool pressed, bool ready);
+void drawReloadButton(Canvas& c, bool pressed, int tick);
+
+}  // namespace v2

@@ -7,6 +7,7 @@
 #include "app/game_root.hpp"
 #include "app/options.hpp"
 #include "app/script_runner.hpp"
+#include "missions/missions_scene.hpp"
 #include "platform/cairo/surface_cache.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/file_store.hpp"
@@ -27,6 +28,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   SeededRandom random(options.seed);
   Stage stage(Services{&audio, &store, &system, &random});
   GameRoot& root = buildGame(stage);
+  if (options.mission >= 0) startMissionDirectly(root, options.mission, options.gun);
   SurfaceCache cache;
 
   if (!options.script.empty()) {

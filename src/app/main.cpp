@@ -3,6 +3,7 @@
 
 #include "app/game.hpp"
 #include "app/game_root.hpp"
+#include "missions/missions_scene.hpp"
 #include "app/headless_app.hpp"
 #include "app/options.hpp"
 #include "content/sound/sound_library.hpp"
@@ -35,8 +36,8 @@ int main(int argc, char** argv) {
     desktop.dataDir = options.dataDir;
     desktop.keys = v2::defaultKeyBindings();
     return v2::runDesktop(desktop, [&options](v2::Stage& stage) {
-      v2::buildGame(stage);
-      (void)options;
+      v2::GameRoot& root = v2::buildGame(stage);
+      if (options.mission >= 0) v2::startMissionDirectly(root, options.mission, options.gun);
     });
   } catch (const std::exception& e) {
     std::cerr << "varnley2: " << e.what() << "\n";

@@ -345,7 +345,7 @@ void drawFailBackdrop(Canvas& c, int frame) {
   const double a = progress(frame, 1, 6);
   if (a <= 0) return;
   c.beginLayer();
-  drawDimCity(c, Color::hex(0x230409, 0.82), Color::hex(0x070208, 0.94));
+  drawDimCity(c, Color::hex(0x230409, 0.9), Color::hex(0x070208, 0.95));
   // Faint hazard stripes across the stage.
   c.save();
   c.beginPath();
@@ -639,7 +639,9 @@ void drawStockPhoto(Canvas& c, int index) {
   // Each mission gets its own tint; the picture is drawn in shades of it.
   static const std::array<uint32_t, 8> kTints = {0x5f8f8a, 0x7d8fb0, 0x9a8466, 0x6f9a6c,
                                                  0x9a6f80, 0x6d86a3, 0xa39a6a, 0x8a7aa6};
-  const Color tint = Color::hex(kTints[static_cast<size_t>(index) % kTints.size()]);
+  // Motifs repeat every 6 missions and tints every 8; the shifted tint keeps
+  // missions 0 and 24 apart too.
+  const Color tint = Color::hex(kTints[static_cast<size_t>(index + index / 8) % kTints.size()]);
   auto shade = [&tint](double k) { return tint.mix(kBlack, k); };
   const Color light = tint.mix(kWhite, 0.55);
 
@@ -1044,8 +1046,9 @@ void drawMissionMenuPanel(Canvas& c, bool confirming, const std::string& mission
   const std::string question = "QUIT TO MENU?";
   c.text(question, 24, 196, fitTextSize(c, question, 12.5, Font::CondensedBold, 100),
          Font::CondensedBold, palette::ink);
-  c.text("This contract is lost.", 24, 210, fitTextSize(c, "This contract is lost.", 8.5, Font::Sans, 100),
-         Font::Sans, palette::inkDim);
+  c.text("This contract is lost.", 24, 210,
+         fitTextSize(c, "This contract is lost.", 8.5, Font::Sans, 100), Font::Sans,
+         palette::inkDim);
 }
 
 void drawMuteButton(Canvas& c, bool muted, bool pressed) {

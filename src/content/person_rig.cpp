@@ -372,7 +372,7 @@ PoseState poseFlee(double t) {
   run.lean = rad(18);
   const double k = span(t, 4, 10);
   s.p = mix(startle, run, smooth(k));
-  s.squash = std::max(0.15, std::fabs(std::cos(kPi * k)));
+  s.squash = std::max(0.3, std::fabs(std::cos(kPi * k)));
   s.flip = k < 0.5 ? 1 : -1;
   return s;
 }
@@ -461,24 +461,24 @@ PoseState poseDeath(double t) {
   buckle.eyes = 0.15;
   Params lie;
   lie.roll = rad(90);
-  lie.thighF = rad(48);
-  lie.kneeF = rad(82);
-  lie.thighB = rad(12);
-  lie.kneeB = rad(22);
+  lie.thighF = rad(34);
+  lie.kneeF = rad(56);
+  lie.thighB = rad(8);
+  lie.kneeB = rad(14);
   lie.lean = rad(-4);
-  lie.head = rad(-14);
-  lie.armB = rad(168);
-  lie.elbowB = rad(16);
-  lie.armF = rad(28);
-  lie.elbowF = rad(34);
+  lie.head = rad(-16);
+  lie.armB = rad(184);
+  lie.elbowB = rad(-8);
+  lie.armF = rad(-6);
+  lie.elbowF = rad(12);
   lie.px = -10;
   lie.mouth = 0.25;
   lie.eyes = 0;
   Params bounce = lie;
   bounce.roll = rad(82);
   bounce.head = rad(-4);
-  bounce.armF = rad(44);
-  bounce.thighF = rad(56);
+  bounce.armF = rad(20);
+  bounce.thighF = rad(44);
   if (t < 3) {
     s.p = mix(standing(), jerk, 1 - (1 - t / 3) * (1 - t / 3));
   } else if (t < 12) {
@@ -536,7 +536,7 @@ PoseState poseThrow(double t) {
 }
 
 PropPlace rifleLowReady() { return {Anchor::Shoulder, {5.5, 15}, rad(-38)}; }
-PropPlace rifleAim() { return {Anchor::Shoulder, {10.5, 1.8}, rad(-2)}; }
+PropPlace rifleAim() { return {Anchor::Shoulder, {10.5, -1.8}, rad(-2)}; }
 
 PropPlace mixProp(const PropPlace& a, const PropPlace& b, double k) {
   return {a.anchor, lerpPoint(a.grip, b.grip, k), lerp(a.angle, b.angle, k)};
@@ -546,7 +546,7 @@ PoseState poseShoot(const PersonLook& look, double t) {
   PoseState s;
   Params aim = standing();
   aim.lean = rad(6);
-  aim.head = rad(14);
+  aim.head = rad(17);
   aim.thighF = rad(14);
   aim.thighB = rad(-11);
   aim.kneeF = rad(8);
@@ -670,12 +670,12 @@ PoseState poseDig(double t) {
     double angle;
     double lean;
   };
-  static const std::array<DigKey, 6> keys{{{0, {21, -3}, rad(68), rad(24)},
-                                           {10, {22, 4}, rad(72), rad(30)},
-                                           {22, {20, 2}, rad(44), rad(34)},
-                                           {34, {18, -14}, rad(22), rad(16)},
-                                           {42, {16, -22}, rad(-12), rad(8)},
-                                           {60, {21, -3}, rad(68), rad(24)}}};
+  static const std::array<DigKey, 6> keys{{{0, {18, -3}, rad(76), rad(30)},
+                                           {10, {19, 4}, rad(80), rad(36)},
+                                           {22, {18, 2}, rad(52), rad(40)},
+                                           {34, {17, -14}, rad(26), rad(22)},
+                                           {42, {17, -24}, rad(-10), rad(10)},
+                                           {60, {18, -3}, rad(76), rad(30)}}};
   size_t i = 1;
   while (i + 1 < keys.size() && u > keys[i].at) ++i;
   const double k = smooth(span(u, keys[i - 1].at, keys[i].at));
@@ -698,7 +698,7 @@ PoseState poseDig(double t) {
   if (u >= 42) {
     const double f = u - 42;
     s.dirtFlying = true;
-    s.dirt = Point{16 + 2.6 * f, -24 - 2.4 * f + 0.16 * f * f};
+    s.dirt = Point{18 + 2.6 * f, -27 - 2.4 * f + 0.16 * f * f};
   }
   s.itemFree = false;
   return s;
@@ -893,7 +893,7 @@ Dims dims(const PersonLook& look) {
       break;
     case Build::Heavy:
       d = {d.thigh, d.shin, d.upper, d.fore, d.torso, d.neck, d.headRx + 0.3, d.headRy + 0.2,
-           d.foot, d.sole, 7.4, 5.8, 5.2, 4.6, 2.2, 5.0, 4.9, 5.1, 5.6, 7.2, 5.3, 0};
+           d.foot, d.sole, 7.6, 6.0, 5.4, 4.8, 2.2, 5.4, 5.0, 5.3, 6.6, 8.6, 6.0, 0};
       break;
   }
   d.hipH = d.thigh + d.shin + d.sole;
@@ -938,6 +938,8 @@ std::vector<Point> torsoProfile(const Dims& d, double breath) {
           {d.hipF - 2.2, 3.3},
           {-d.hipB + 1.4, 3.5}};
 }
+
+std::vector<Point> headProfile(const Dims& d);
 
 Point torsoToFeet(const Rig& r, Point p) {
   const Point f = screenDir(r.tilt);
@@ -984,7 +986,7 @@ double secondGrip(Item item, bool rifle) {
     case Item::Rifle:
       return 10;
     case Item::Shovel:
-      return 10;
+      return 8;
     case Item::PaintRoller:
       return 9;
     default:
@@ -1033,7 +1035,14 @@ Rig solve(const PersonLook& look, const PoseState& s) {
                       g->knee.y + d.thighW * 0.45});
     }
     for (const Point& q : torsoProfile(d, 0)) low = std::max(low, torsoToFeet(r, q).y);
-    low = std::max(low, r.headC.y + d.headRy * 0.85);
+    if (look.backpack) {
+      for (const Point& q : {Point{-d.chestB - 5.4, -d.torso + 3}, Point{-d.chestB - 5.4, -7}}) {
+        low = std::max(low, torsoToFeet(r, q).y);
+      }
+    }
+    const double cs = std::cos(r.headTilt);
+    const double sn = std::sin(r.headTilt);
+    for (const Point& q : headProfile(d)) low = std::max(low, r.headC.y + q.x * sn + q.y * cs);
     dy = -low - p.lift;
   }
   for (Point* q : {&r.pelvis, &r.top, &r.shoulder, &r.headC, &r.legF.knee, &r.legF.ankle,

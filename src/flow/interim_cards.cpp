@@ -80,8 +80,6 @@ void addInterimCards(ClipBuilder& root) {
        "Contracts completed: %d",
        {{"interim_btn", "NEXT CONTRACT", [](GameRoot& g) { g.gotoAndPlay(1, kMissions); }},
         {"menu_btn", "MAIN MENU", [](GameRoot& g) { g.goMainMenu(); }}}},
-      {"mission_card", kMissionsFrame, kMissionFrameLast, "CONTRACT",
-       "Contract %d will be played here.", {{"interim_btn", "BACK HOME", toApartment}}},
       {"cutscene1_card", kCutscene1First, kCutscene1End - 1, "CUTSCENE 1",
        "The first chapter's story will be told here.",
        {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(kCutscene1End); }}}},
@@ -106,7 +104,7 @@ void addInterimCards(ClipBuilder& root) {
                card.first, card.last);
   }
   // Where a screen to come would hold the root, the card holds it.
-  for (int frame : {kTutorialFrame, kAppartmentFrame, kMissionsFrame, kCutscene1First,
+  for (int frame : {kTutorialFrame, kAppartmentFrame, kCutscene1First,
                     kCutscene2First, kCutscene3First, kFinal1First, kFinal2First, kRootLast}) {
     root.script(frame, [](Clip& r) { r.stop(); });
   }

@@ -5,6 +5,7 @@
 #include "flow/main_menu.hpp"
 #include "flow/scenes.hpp"
 #include "flow/story_ends.hpp"
+#include "missions/missions_scene.hpp"
 
 namespace v2 {
 
@@ -23,6 +24,7 @@ ClipDefPtr buildRootDef() {
   addBootScene(root);
   addMainMenu(root);
   addInterimCards(root);
+  addMissionsScene(root);
   addStoryEnds(root);
   return root.build();
 }

@@ -24,19 +24,29 @@ bool ownsEveryGun(const GameState& s) {
 
 }  // namespace
 
-void GameRoot::safetyfirst() { award(*this, state.achievement_safetyfirst, true, "safetyfirst"); }
+void GameRoot::safetyfirst() {
+  award(*this, state.achievement_safetyfirst, true, "safetyfirst");
+}
 
-void GameRoot::firstkill() { award(*this, state.achievement_firstkill, true, "firstkill"); }
+void GameRoot::firstkill() {
+  award(*this, state.achievement_firstkill, true, "firstkill");
+}
 
 void GameRoot::stayfocused() {
   award(*this, state.achievement_stayfocused, !state.readspam, "stayfocused");
 }
 
-void GameRoot::vip() { award(*this, state.achievement_vip, true, "vip"); }
+void GameRoot::vip() {
+  award(*this, state.achievement_vip, true, "vip");
+}
 
-void GameRoot::gunnut() { award(*this, state.achievement_gunnut, ownsEveryGun(state), "gunnut"); }
+void GameRoot::gunnut() {
+  award(*this, state.achievement_gunnut, ownsEveryGun(state), "gunnut");
+}
 
-void GameRoot::topgun() { award(*this, state.achievement_topgun, state.gun10own, "topgun"); }
+void GameRoot::topgun() {
+  award(*this, state.achievement_topgun, state.gun10own, "topgun");
+}
 
 void GameRoot::luckycharm() {
   award(*this, state.achievement_luckycharm, state.moneybetting >= 10000, "luckycharm");
@@ -46,10 +56,13 @@ void GameRoot::moneymaker() {
   award(*this, state.achievement_moneymaker, state.money >= 100000, "moneymaker");
 }
 
-void GameRoot::elitehitman() { award(*this, state.achievement_elitehitman, true, "elitehitman"); }
+void GameRoot::elitehitman() {
+  award(*this, state.achievement_elitehitman, true, "elitehitman");
+}
 
 void GameRoot::silentkiller() {
-  const bool flawless = state.totalshotshit == state.totalshotsfired && state.totalmissionfails == 0;
+  const bool flawless =
+      state.totalshotshit == state.totalshotsfired && state.totalmissionfails == 0;
   award(*this, state.achievement_silentkiller, flawless, "silentkiller");
 }
 

@@ -6,7 +6,7 @@ const std::vector<MissionEntry>& missionCatalogue() {
   static const std::vector<MissionEntry> catalogue = [] {
     std::vector<MissionEntry> all;
     using Builder = MissionEntry (*)();
-    const std::vector<Builder> builders = {};
+    const std::vector<Builder> builders = {buildMission00};
     for (auto build : builders) all.push_back(build());
     return all;
   }();

@@ -1,0 +1,977 @@
+#include "missions/scope/scope_art.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+#include "content/motion.hpp"
+#include "content/ui_kit.hpp"
+
+namespace v2 {
+
+namespace {
+
+constexpr double kPi = 3.14159265358979323846;
+constexpr double R = scope_layout::kRadius;
+constexpr double H = scope_layout::kHitRadius;
+
+const Color kWire = Color::hex(0x05080d, 0.92);
+const Color kSurround = Color::hex(0x020408);
+const Color kBrass = Color::hex(0xd9a441);
+const Color kBrassLight = Color::hex(0xf6d68a);
+const Color kBrassDark = Color::hex(0x8a5a1c);
+const Color kCopper = Color::hex(0xb8643a);
+
+double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+
+// 0 at the ends of [a, b], 1 in its middle.
+double bump(double t, double a, double b) {
+  if (t <= a || t >= b) return 0;
+  return std::sin(kPi * (t - a) / (b - a));
+}
+
+double progressOf(double t, double a, double b) {
+  if (b <= a) return t >= b ? 1.0 : 0.0;
+  return clamp01((t - a) / (b - a));
+}
+
+// Adds a circle to the path being built (Canvas::circle starts a new path).
+void addCircle(Canvas& c, double cx, double cy, double r) {
+  c.moveTo(cx + r, cy);
+  c.arc(cx, cy, r, 0, 2 * kPi);
+  c.closePath();
+}
+
+void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& col, double w) {
+  c.beginPath();
+  c.moveTo(x0, y0);
+  c.lineTo(x1, y1);
+  c.stroke(col, w);
+}
+
+void dot(Canvas& c, double x, double y, double r, const Color& col) {
+  c.circle(x, y, r);
+  c.fill(col);
+}
+
+void ring(Canvas& c, double r, const Color& col, double w) {
+  c.circle(0, 0, r);
+  c.stroke(col, w);
+}
+
+// A soft glow of `col` around (x, y) out to `r`.
+void glow(Canvas& c, double x, double y, double r, const Color& col) {
+  c.circle(x, y, r);
+  c.fill(Gradient::radialFrom(x, y, 0, r, {{0, col}, {1, col.withAlpha(0)}}));
+}
+
+// A ring of `n` arcs with gaps, starting at angle a0.
+void segmentedRing(Canvas& c, double r, int n, double gap, double a0, const Color& col,
+                   double w) {
+  const double step = 2 * kPi / n;
+  for (int i = 0; i < n; ++i) {
+    const double a = a0 + i * step;
+    c.beginPath();
+    c.arc(0, 0, r, a + gap / 2, a + step - gap / 2);
+    c.stroke(col, w);
+  }
+}
+
+void applyPose(Canvas& c, const ScopePose& p) {
+  c.translate(p.dx, p.dy);
+  if (p.rot != 0) c.rotate(p.rot);
+}
+
+// Clips to the glass (inside the pose).
+void clipGlass(Canvas& c, double r = R) {
+  c.circle(0, 0, r);
+  c.clip();
+}
+
+// A heavy post from radius `from` to `to` along the unit direction (ux, uy),
+// tapered a little towards the centre.
+void post(Canvas& c, double ux, double uy, double from, double to, double wIn, double wOut,
+          const Color& col) {
+  const double nx = -uy;
+  const double ny = ux;
+  c.beginPath();
+  c.moveTo(ux * from + nx * wIn / 2, uy * from + ny * wIn / 2);
+  c.lineTo(ux * to + nx * wOut / 2, uy * to + ny * wOut / 2);
+  c.lineTo(ux * to - nx * wOut / 2, uy * to - ny * wOut / 2);
+  c.lineTo(ux * from - nx * wIn / 2, uy * from - ny * wIn / 2);
+  c.closePath();
+  c.fill(col);
+}
+
+void crossWires(Canvas& c, double from, double to, const Color& col, double w, bool top = true) {
+  c.beginPath();
+  c.moveTo(-to, 0);
+  c.lineTo(-from, 0);
+  c.moveTo(from, 0);
+  c.lineTo(to, 0);
+  if (top) {
+    c.moveTo(0, -to);
+    c.lineTo(0, -from);
+  }
+  c.moveTo(0, from);
+  c.lineTo(0, to);
+  c.stroke(col, w);
+}
+
+void fourPosts(Canvas& c, double from, double wIn, double wOut, const Color& col,
+               bool top = true) {
+  post(c, -1, 0, from, R + 2, wIn, wOut, col);
+  post(c, 1, 0, from, R + 2, wIn, wOut, col);
+  post(c, 0, 1, from, R + 2, wIn, wOut, col);
+  if (top) post(c, 0, -1, from, R + 2, wIn, wOut, col);
+}
+
+// ---------------------------------------------------------------- reticles
+
+const Color kEtchLight = Color::hex(0xffffff, 0.2);
+
+// The hit ring of a black reticle: a fine dark line on a faint light one, so
+// it reads over dark and bright scenes alike.
+void etchedRing(Canvas& c) {
+  ring(c, H, kEtchLight, 1.5);
+  ring(c, H, kWire.withAlpha(0.75), 0.55);
+}
+
+void drawReticle(Canvas& c, const GunSpec& g) {
+  const Color glowCol = g.glow;
+  switch (g.reticle) {
+    case Reticle::Duplex: {
+      fourPosts(c, R * 0.42, 2.6, 3.6, kWire);
+      crossWires(c, 0, R * 0.45, kWire, 0.75);
+      etchedRing(c);
+      break;
+    }
+    case Reticle::TargetDot: {
+      fourPosts(c, R * 0.72, 1.8, 3.0, kWire);
+      crossWires(c, 2.2, R * 0.75, kWire, 0.45);
+      dot(c, 0, 0, 1.25, kWire);
+      ring(c, H, kEtchLight, 1.5);
+      segmentedRing(c, H, 16, 0.18, 0, kWire.withAlpha(0.8), 0.6);
+      break;
+    }
+    case Reticle::GermanPost: {
+      // The bottom post comes to a point just under the aiming point.
+      c.beginPath();
+      c.moveTo(0, 0.6);
+      c.lineTo(3.6, R * 0.34);
+      c.lineTo(4.2, R + 2);
+      c.lineTo(-4.2, R + 2);
+      c.lineTo(-3.6, R * 0.34);
+      c.closePath();
+      c.fill(kWire);
+      post(c, -1, 0, R * 0.34, R + 2, 5.2, 6.4, kWire);
+      post(c, 1, 0, R * 0.34, R + 2, 5.2, 6.4, kWire);
+      line(c, -R * 0.36, 0, R * 0.36, 0, kWire, 0.6);
+      etchedRing(c);
+      break;
+    }
+    case Reticle::MilDot: {
+      fourPosts(c, R * 0.8, 2.2, 3.2, kWire);
+      crossWires(c, 0, R * 0.82, kWire, 0.6);
+      constexpr double mil = 14;
+      for (int i = 1; i <= 4; ++i) {
+        const double d = mil * i;
+        dot(c, -d, 0, 1.5, kWire);
+        dot(c, d, 0, 1.5, kWire);
+        dot(c, 0, -d, 1.5, kWire);
+        dot(c, 0, d, 1.5, kWire);
+      }
+      etchedRing(c);
+      break;
+    }
+    case Reticle::CircleDot: {
+      crossWires(c, H + 8, R * 0.6, kWire, 0.6);
+      fourPosts(c, R * 0.6, 2.2, 3.4, kWire);
+      glow(c, 0, 0, H + 5, glowCol.withAlpha(0.22));
+      ring(c, H, glowCol, 1.5);
+      ring(c, H, Color::hex(0xffffff, 0.35), 0.4);
+      dot(c, 0, 0, 1.7, glowCol);
+      dot(c, 0, 0, 0.6, Color::hex(0xffd7d0));
+      break;
+    }
+    case Reticle::Chevron: {
+      crossWires(c, H + 6, R * 0.7, kWire, 0.6, false);
+      post(c, -1, 0, R * 0.7, R + 2, 2.4, 3.4, kWire);
+      post(c, 1, 0, R * 0.7, R + 2, 2.4, 3.4, kWire);
+      post(c, 0, 1, R * 0.78, R + 2, 2.4, 3.4, kWire);
+      // Drop marks under the chevron, narrowing with range.
+      const double marks[] = {18, 27, 36, 45, 54};
+      for (int i = 0; i < 5; ++i) {
+        const double w = 9 - i * 1.4;
+        line(c, -w, marks[i], w, marks[i], kWire, 0.8);
+      }
+      line(c, 0, H + 1, 0, 58, kWire, 0.55);
+      etchedRing(c);
+      // The chevron: its tip is the aiming point.
+      glow(c, 0, 4, 10, glowCol.withAlpha(0.25));
+      c.beginPath();
+      c.moveTo(0, 0);
+      c.lineTo(6.5, 8);
+      c.lineTo(4.6, 8);
+      c.lineTo(0, 2.6);
+      c.lineTo(-4.6, 8);
+      c.lineTo(-6.5, 8);
+      c.closePath();
+      c.fill(glowCol);
+      break;
+    }
+    case Reticle::Ranging: {
+      fourPosts(c, R * 0.7, 2.4, 3.4, kWire);
+      crossWires(c, 3, R * 0.72, kWire, 0.5);
+      constexpr double step = 6;
+      for (int i = 1; i * step < R * 0.7; ++i) {
+        const double d = i * step;
+        const double len = i % 2 == 0 ? 3.2 : 1.8;
+        line(c, -d, -len / 2, -d, len / 2, kWire, 0.55);
+        line(c, d, -len / 2, d, len / 2, kWire, 0.55);
+        line(c, -len / 2, d, len / 2, d, kWire, 0.55);
+        if (d > H + 2) line(c, -len / 2, -d, len / 2, -d, kWire, 0.55);
+      }
+      ring(c, H, g.glow.withAlpha(0.7), 0.6);
+      dot(c, 0, 0, 0.8, kWire);
+      break;
+    }
+    case Reticle::BdcTree: {
+      fourPosts(c, R * 0.78, 2.2, 3.2, kWire);
+      crossWires(c, 0, R * 0.8, kWire, 0.5);
+      for (int row = 1; row <= 5; ++row) {
+        const double y = row * 9.0;
+        const int n = row + 1;
+        for (int k = -n; k <= n; ++k) {
+          if (k == 0) continue;
+          dot(c, k * 5.0, y, 0.85, kWire);
+        }
+      }
+      glow(c, 0, 0, H + 3, glowCol.withAlpha(0.12));
+      ring(c, H, glowCol.withAlpha(0.9), 0.8);
+      dot(c, 0, 0, 1.0, glowCol);
+      break;
+    }
+    case Reticle::NightRing: {
+      fourPosts(c, R * 0.5, 3.0, 4.2, kWire);
+      crossWires(c, H + 4, R * 0.52, kWire, 0.8);
+      glow(c, 0, 0, H + 6, glowCol.withAlpha(0.3));
+      segmentedRing(c, H, 4, 0.5, kPi / 4, glowCol, 1.6);
+      line(c, -4, 0, 4, 0, glowCol, 0.8);
+      line(c, 0, -4, 0, 4, glowCol, 0.8);
+      break;
+    }
+    case Reticle::Digital: {
+      crossWires(c, 24, R * 0.9, kWire.withAlpha(0.75), 0.5);
+      for (int i = 1; i <= 5; ++i) {
+        const double d = 24 + i * 9;
+        line(c, d, -1.6, d, 1.6, kWire, 0.5);
+        line(c, -d, -1.6, -d, 1.6, kWire, 0.5);
+        line(c, -1.6, d, 1.6, d, kWire, 0.5);
+      }
+      glow(c, 0, 0, H + 5, glowCol.withAlpha(0.18));
+      segmentedRing(c, H, 8, 0.22, kPi / 8, glowCol, 1.3);
+      line(c, -4.5, 0, -1.2, 0, glowCol, 0.9);
+      line(c, 1.2, 0, 4.5, 0, glowCol, 0.9);
+      line(c, 0, -4.5, 0, -1.2, glowCol, 0.9);
+      line(c, 0, 1.2, 0, 4.5, glowCol, 0.9);
+      dot(c, 0, 0, 0.55, glowCol);
+      // Corner brackets of the target box.
+      const double b = 22;
+      const double l = 6;
+      c.beginPath();
+      for (int sx = -1; sx <= 1; sx += 2) {
+        for (int sy = -1; sy <= 1; sy += 2) {
+          c.moveTo(sx * b, sy * (b - l));
+          c.lineTo(sx * b, sy * b);
+          c.lineTo(sx * (b - l), sy * b);
+        }
+      }
+      c.stroke(glowCol.withAlpha(0.85), 0.8);
+      break;
+    }
+  }
+}
+
+// ---------------------------------------------------------------- overlays
+
+void smallText(Canvas& c, const std::string& s, double x, double y, double size,
+               const Color& col, Align a = Align::Center, Font f = Font::CondensedBold) {
+  c.text(s, x, y, size, f, col, a);
+}
+
+void drawOverlay(Canvas& c, const GunSpec& g, int tick) {
+  const Color ink = kWire.withAlpha(0.8);
+  const Color lit = g.glow;
+  switch (g.slot) {
+    case 2: {
+      // Windage numbers along the right wire.
+      for (int i = 1; i <= 3; ++i) {
+        const double x = 14.0 * i;
+        line(c, x, -1.8, x, 1.8, kWire, 0.45);
+        smallText(c, std::to_string(i * 2), x, -4, 4.2, ink);
+      }
+      break;
+    }
+    case 3: {
+      // An elevation scale engraved along the left edge of the glass.
+      for (int i = -6; i <= 6; ++i) {
+        const double a = kPi + i * 0.07;
+        const double r0 = R - (i % 3 == 0 ? 9 : 5);
+        line(c, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * (R - 1), std::sin(a) * (R - 1),
+             ink, 0.5);
+      }
+      smallText(c, "ELEV", -R + 17, -22, 4.2, ink, Align::Left);
+      smallText(c, "0.0", -R + 17, 26, 4.2, ink, Align::Left);
+      break;
+    }
+    case 4: {
+      // Mil numbers and a ranging bracket in the lower left.
+      smallText(c, "2", 28, -4, 4, ink);
+      smallText(c, "4", 56, -4, 4, ink);
+      smallText(c, "2", -4, 30, 4, ink, Align::Right);
+      smallText(c, "4", -4, 58, 4, ink, Align::Right);
+      c.beginPath();
+      c.moveTo(-46, 22);
+      c.lineTo(-46, 48);
+      c.lineTo(-20, 48);
+      c.stroke(kWire, 0.6);
+      for (int i = 1; i <= 4; ++i) {
+        line(c, -46, 48 - i * 5.2, -43.5, 48 - i * 5.2, kWire, 0.5);
+        line(c, -46 + i * 5.2, 48, -46 + i * 5.2, 45.5, kWire, 0.5);
+      }
+      break;
+    }
+    case 5: {
+      // Illumination level: five bars, four lit.
+      for (int i = 0; i < 5; ++i) {
+        const double x = 30 + i * 4.2;
+        const double h = 2.5 + i * 1.1;
+        c.beginPath();
+        c.rect(x, 52 - h, 2.6, h);
+        c.fill(i < 4 ? lit.withAlpha(0.85) : kWire.withAlpha(0.4));
+      }
+      smallText(c, "ILLUM", 38, 58, 3.8, lit.withAlpha(0.8));
+      break;
+    }
+    case 6: {
+      // Ranges of the drop marks, in hundreds of metres.
+      const double marks[] = {18, 27, 36, 45, 54};
+      for (int i = 0; i < 5; ++i) {
+        smallText(c, std::to_string(i + 3), 12 - i * 1.4, marks[i] + 1.6, 4.4, ink, Align::Left);
+      }
+      // The amber wash of the coated glass at the rim.
+      c.circle(0, 0, R);
+      c.fill(Gradient::radialFrom(0, 0, R * 0.7, R,
+                                  {{0, lit.withAlpha(0)}, {1, lit.withAlpha(0.12)}}));
+      break;
+    }
+    case 7: {
+      // A ranging scale for a standing figure, upper left.
+      for (int i = 0; i < 4; ++i) {
+        const double x = -50 + i * 9;
+        const double h = 18 - i * 4;
+        line(c, x, -20, x, -20 - h, kWire, 0.7);
+        line(c, x - 1.6, -20 - h, x + 1.6, -20 - h, kWire, 0.6);
+        smallText(c, std::to_string(i + 2), x, -14.5, 4, ink);
+      }
+      line(c, -52, -20, -21, -20, kWire, 0.6);
+      // A heading tape across the top of the glass.
+      for (int i = -4; i <= 4; ++i) {
+        const double x = i * 8.0;
+        line(c, x, -R + 8, x, -R + (i % 2 == 0 ? 13 : 11), lit.withAlpha(0.7), 0.6);
+      }
+      smallText(c, "328", 0, -R + 20, 4.4, lit.withAlpha(0.9));
+      break;
+    }
+    case 8: {
+      // Hold-over ranges beside the tree, wind marks on the right.
+      for (int row = 1; row <= 5; ++row) {
+        smallText(c, std::to_string(row + 2), -(row + 1) * 5.0 - 4, row * 9.0 + 1.5, 4, ink,
+                  Align::Right);
+      }
+      smallText(c, "5", 10, 6, 3.6, ink);
+      smallText(c, "10", 20, 6, 3.6, ink);
+      c.circle(0, 0, R);
+      c.fill(Gradient::radialFrom(0, 0, R * 0.55, R,
+                                  {{0, lit.withAlpha(0)}, {1, lit.withAlpha(0.10)}}));
+      break;
+    }
+    case 9: {
+      // Night glass: scan lines, moving grain and the IR lamp.
+      c.beginPath();
+      for (double y = -R; y < R; y += 3) c.rect(-R, y, 2 * R, 1);
+      c.fill(Color::hex(0x001a04, 0.16));
+      unsigned s = static_cast<unsigned>(tick) * 2654435761u + 12345u;
+      for (int i = 0; i < 70; ++i) {
+        s = s * 1664525u + 1013904223u;
+        const double a = (s >> 8) % 6283 / 1000.0;
+        s = s * 1664525u + 1013904223u;
+        const double r = std::sqrt(((s >> 8) % 1000) / 1000.0) * R;
+        c.circle(std::cos(a) * r, std::sin(a) * r, 0.45);
+        c.fill(Color::hex(0xb6ffc0, 0.22));
+      }
+      dot(c, -R * 0.5, -R * 0.55, 1.6, lit.withAlpha(tick % 30 < 20 ? 0.9 : 0.35));
+      smallText(c, "IR", -R * 0.5 + 4, -R * 0.55 + 1.6, 4.4, lit, Align::Left);
+      break;
+    }
+    case 10: {
+      // The sight's display: range, angle, wind and battery.
+      const Color hud = Color::hex(0x9ff6ff, 0.9);
+      smallText(c, "RNG 0418 M", 0, -R + 18, 5, hud, Align::Center, Font::MonoBold);
+      smallText(c, "ANG +02", -R + 16, 4, 4, hud, Align::Left, Font::Mono);
+      smallText(c, "WND 3R", R - 16, 4, 4, hud, Align::Right, Font::Mono);
+      smallText(c, "20X", 0, R - 14, 4.4, hud, Align::Center, Font::MonoBold);
+      // Battery.
+      c.beginPath();
+      c.rect(R * 0.42, R * 0.55, 9, 4.5);
+      c.stroke(hud, 0.6);
+      c.fillRect(R * 0.42 + 9, R * 0.55 + 1.3, 1, 2, hud);
+      c.fillRect(R * 0.42 + 1, R * 0.55 + 1, 5.5, 2.5, hud);
+      // A recording lamp blinking in the corner.
+      if (tick % 30 < 15) dot(c, -R * 0.48, R * 0.55, 1.3, lit);
+      smallText(c, "REC", -R * 0.48 + 3, R * 0.55 + 1.6, 4, hud, Align::Left, Font::Mono);
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+// ---------------------------------------------------------------- reload props
+
+// A cartridge standing upright, its base on (0, 0), w wide.
+void cartridge(Canvas& c, double w, double h, bool live) {
+  if (!live) {
+    c.roundedRect(-w / 2, -h, w, h, w * 0.3);
+    c.stroke(palette::inkMuted.withAlpha(0.7), 0.8);
+    return;
+  }
+  const double neck = h * 0.62;
+  c.beginPath();
+  c.moveTo(-w / 2, 0);
+  c.lineTo(-w / 2, -neck);
+  c.lineTo(-w * 0.3, -neck - h * 0.08);
+  c.lineTo(w * 0.3, -neck - h * 0.08);
+  c.lineTo(w / 2, -neck);
+  c.lineTo(w / 2, 0);
+  c.closePath();
+  c.fill(Gradient::linear(-w / 2, 0, w / 2, 0,
+                          {{0, kBrassDark}, {0.35, kBrassLight}, {0.6, kBrass}, {1, kBrassDark}}));
+  // Bullet.
+  c.beginPath();
+  c.moveTo(-w * 0.3, -neck - h * 0.08);
+  c.curveTo(-w * 0.3, -h * 0.9, -w * 0.12, -h, 0, -h);
+  c.curveTo(w * 0.12, -h, w * 0.3, -h * 0.9, w * 0.3, -neck - h * 0.08);
+  c.closePath();
+  c.fill(Gradient::linear(-w * 0.3, 0, w * 0.3, 0,
+                          {{0, Color::hex(0x6e3418)}, {0.4, Color::hex(0xe39a6b)}, {1, kCopper}}));
+  c.fillRect(-w / 2, -h * 0.1, w, h * 0.05, kBrassDark.withAlpha(0.7));
+}
+
+// A cartridge lying on its side, its base at (0, 0), the bullet towards -x.
+void roundLying(Canvas& c, double len, double w) {
+  c.save();
+  c.rotate(-kPi / 2);
+  cartridge(c, w, len, true);
+  c.restore();
+}
+
+// A box magazine hanging from (0, 0), its top rounds showing at the lips.
+void boxMagazine(Canvas& c, double w, double h) {
+  const Color edge = Color::hex(0x6a7b92, 0.8);
+  c.beginPath();
+  c.moveTo(-w / 2, 0);
+  c.lineTo(w / 2, 0);
+  c.curveTo(w / 2 + 2, h * 0.4, w / 2 + 5, h * 0.7, w / 2 + 7, h);
+  c.lineTo(-w / 2 + 7, h);
+  c.curveTo(-w / 2 + 5, h * 0.7, -w / 2 + 2, h * 0.4, -w / 2, 0);
+  c.closePath();
+  c.fill(Gradient::linear(-w / 2, 0, w / 2 + 7, 0,
+                          {{0, Color::hex(0x10141b)}, {0.3, Color::hex(0x3b4758)},
+                           {0.55, Color::hex(0x252e3b)}, {1, Color::hex(0x0b0e13)}}));
+  // Ribs and the witness holes with brass behind them.
+  for (int i = 0; i < 4; ++i) {
+    const double y = 10 + i * 10.0;
+    const double x = w / 2 - 5 + y / h * 5;
+    dot(c, x, y, 1.8, Color::hex(0x07090c));
+    dot(c, x, y, 1.1, kBrass.withAlpha(0.85));
+  }
+  line(c, -w / 2 + 5, 6, -w / 2 + 9, h - 6, Color::hex(0x07090c, 0.8), 1.4);
+  // Base plate.
+  c.roundedRect(-w / 2 + 4, h - 3, w + 6, 8, 2);
+  c.fill(Gradient::linear(0, h - 3, 0, h + 5, {{0, Color::hex(0x2e3846)}, {1, Color::hex(0x0d1015)}}));
+  c.roundedRect(-w / 2 + 4, h - 3, w + 6, 8, 2);
+  c.stroke(edge, 0.6);
+  // Two staggered rounds in the lips, bullets forward.
+  c.save();
+  c.translate(w * 0.55, -1.5);
+  roundLying(c, w * 1.05, 6.5);
+  c.restore();
+  c.save();
+  c.translate(w * 0.45, -6.5);
+  roundLying(c, w * 1.05, 6.5);
+  c.restore();
+}
+
+// The receiver band across the lower glass: an ejection port in the middle,
+// steel on both sides. `front` draws the parts that cover the chamber and
+// the rear; otherwise the dark inside of the port.
+constexpr double kPortL = -34;
+constexpr double kPortR = 30;
+constexpr double kRecTop = 24;
+constexpr double kRecBottom = 46;
+
+void receiver(Canvas& c, bool front) {
+  const Gradient steel = Gradient::linear(
+      0, kRecTop, 0, kRecBottom,
+      {{0, Color::hex(0x4a5668)}, {0.25, Color::hex(0x2a3340)}, {1, Color::hex(0x0f131a)}});
+  if (!front) {
+    c.beginPath();
+    c.rect(kPortL, kRecTop + 3, kPortR - kPortL, kRecBottom - kRecTop - 6);
+    c.fill(Color::hex(0x05070a));
+    return;
+  }
+  c.beginPath();
+  c.rect(-R - 4, kRecTop, kPortL + R + 4, kRecBottom - kRecTop);
+  c.rect(kPortR, kRecTop, R + 4 - kPortR, kRecBottom - kRecTop);
+  c.fill(steel);
+  line(c, -R, kRecTop + 0.5, kPortL, kRecTop + 0.5, Color::hex(0x8394aa, 0.6), 0.8);
+  line(c, kPortR, kRecTop + 0.5, R, kRecTop + 0.5, Color::hex(0x8394aa, 0.6), 0.8);
+  // The port's rails above and below.
+  c.fillRect(kPortL, kRecTop, kPortR - kPortL, 3, Color::hex(0x1d2430));
+  c.fillRect(kPortL, kRecBottom - 3, kPortR - kPortL, 3, Color::hex(0x1d2430));
+}
+
+void drawReloadProps(Canvas& c, const GunSpec& g, const ScopePose& p) {
+  // The props fade with the eye coming back to the glass.
+  const double fade = clamp01(p.dim / 0.62 * 1.3);
+  if (fade <= 0) return;
+  c.beginLayer();
+  receiver(c, false);
+  if (g.singleShot()) {
+    // Bolt up and back, a round dropped into the port, bolt forward and down.
+    const double lift = p.rack > 0 ? 1 - progressOf(p.rack, 0.7, 1) : progressOf(p.pullOut, 0, 0.4);
+    const double back =
+        p.rack > 0 ? 1 - motion::easeInOut(progressOf(p.rack, 0, 0.7))
+                   : motion::easeInOut(progressOf(p.pullOut, 0.4, 1));
+    const double face = kPortL + 40 * back;
+    if (p.insert > 0) {
+      const double mid = (kRecTop + kRecBottom) / 2;
+      const double y = mid + (R + 10 - mid) * (1 - motion::easeOut(p.insert));
+      c.save();
+      c.translate(p.rack > 0 ? face : kPortL + 40, y);
+      roundLying(c, 38, 10);
+      c.restore();
+    }
+    // Bolt body seen through the port.
+    c.save();
+    c.beginPath();
+    c.rect(kPortL, kRecTop + 3, kPortR - kPortL, kRecBottom - kRecTop - 6);
+    c.clip();
+    c.roundedRect(face, kRecTop + 4, 56, kRecBottom - kRecTop - 8, 4);
+    c.fill(Gradient::linear(0, kRecTop + 4, 0, kRecBottom - 4,
+                            {{0, Color::hex(0xaab6c6)}, {0.4, Color::hex(0x687688)},
+                             {1, Color::hex(0x2a323e)}}));
+    c.fillRect(face + 2, kRecTop + 6, 1.4, kRecBottom - kRecTop - 12, Color::hex(0x1a2029, 0.8));
+    c.restore();
+    receiver(c, true);
+    // The handle turns up and rides back with the bolt.
+    const double px = face + 48;
+    const double py = kRecBottom - 4;
+    const double a = (kPi / 2 - 0.25) * (1 - lift) - 0.35 * lift;
+    const double kx = px + std::cos(a) * 20;
+    const double ky = py + std::sin(a) * 20;
+    line(c, px, py, kx, ky, Color::hex(0x222a35), 4);
+    c.circle(kx, ky, 5.5);
+    c.fill(Gradient::radialFrom(kx - 1.8, ky - 1.8, 0.5, 6.5,
+                                {{0, Color::hex(0x7d8ca2)}, {1, Color::hex(0x121820)}}));
+  } else {
+    // The empty magazine drops, the full one rises into the well and seats;
+    // then the charging handle is pulled and let go.
+    const double well = kRecBottom - 2;
+    const double wx = -6;
+    if (p.pullOut > 0 && p.pullOut < 1) {
+      c.save();
+      c.translate(wx, well + 90 * motion::easeIn(p.pullOut));
+      c.rotate(0.2 * p.pullOut);
+      boxMagazine(c, 26, 60);
+      c.restore();
+    }
+    if (p.insert > 0) {
+      const double e = motion::easeOut(p.insert);
+      c.save();
+      c.translate(wx + 12 * (1 - e), well + 4 + 96 * (1 - e));
+      c.rotate(-0.22 * (1 - e));
+      boxMagazine(c, 26, 60);
+      c.restore();
+    }
+    receiver(c, true);
+    const double pull = bump(p.rack, 0, 1);
+    const double hx = kPortR + 14 + 22 * pull;
+    c.roundedRect(hx - 3, kRecTop - 7, 6, 9, 1.5);
+    c.fill(Color::hex(0x2a3340));
+    c.roundedRect(hx - 7, kRecTop - 10, 14, 5, 2);
+    c.fill(Gradient::linear(0, kRecTop - 10, 0, kRecTop - 5,
+                            {{0, Color::hex(0x7d8ca2)}, {1, Color::hex(0x1a2029)}}));
+  }
+  if (p.seat > 0) glow(c, -4, kRecBottom, 30, Color::hex(0xfff3d0, 0.35 * p.seat));
+  c.endLayer(fade);
+}
+
+// The spent case tumbling away to the upper right, outside the glass.
+void drawEjectedCase(Canvas& c, double t) {
+  const double x = R * 0.55 + 70 * t;
+  const double y = -R * 0.1 - 60 * t + 90 * t * t;
+  c.save();
+  c.translate(x, y);
+  c.rotate(t * 9);
+  c.beginPath();
+  c.roundedRect(-1.8, -6, 3.6, 12, 1);
+  c.fill(Gradient::linear(-1.8, 0, 1.8, 0, {{0, kBrassDark}, {0.5, kBrassLight}, {1, kBrass}}));
+  c.restore();
+}
+
+std::string powerText(double m) {
+  char buf[16];
+  std::snprintf(buf, sizeof buf, "%gx", m);
+  return buf;
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- motion
+
+ScopePose scopePose(const GunSpec& g, int frame) {
+  ScopePose p;
+  if (frame >= 2 && frame < g.fireLast) {
+    const double t = frame - 2;
+    const double len = g.fireLast - 2;
+    const double kickScale = g.kick;
+    // The kick: up at once, then a damped settle.
+    const double settle = std::min(12.0, len * 0.45);
+    double k = 0;
+    if (t <= 1) {
+      k = 0.55 + 0.45 * t;
+    } else if (t - 1 < settle) {
+      const double u = (t - 1) / settle;
+      k = (1 - u) * (1 - u) * std::cos(u * kPi * 1.6);
+    }
+    if (k != 0) {
+      const double u = std::max(0.0, (t - 1) / settle);
+      p.dy = -kickScale * k;
+      p.dx = kickScale * 0.22 * std::sin(t * 1.3 + 0.4) * (1 - std::min(u, 1.0));
+      p.rot = -0.03 * k * kickScale / 14;
+    }
+    p.flash = t <= 1 ? 1 : t < 4 ? 1 - (t - 1) / 3 : 0;
+    p.smoke = bump(t, 0, 9) * 0.5;
+    if (g.boltAction) {
+      const double t0 = len * 0.42;
+      const double t1 = len * 0.9;
+      if (t > t0 && t < t1) {
+        const double q = (t - t0) / (t1 - t0);
+        const double env = std::sin(kPi * q);
+        p.dx += 7 * env;
+        p.dy += 5 * env;
+        p.rot += 0.05 * std::sin(2 * kPi * q);
+        if (q > 0.3) p.eject = (q - 0.3) / 0.7;
+      }
+    } else {
+      const double span = std::min(8.0, len - 2);
+      if (t >= 1 && t < 1 + span) p.eject = (t - 1) / span;
+    }
+    return p;
+  }
+  const int ready = g.readyFrame();
+  if (frame >= g.reloadStart && frame < ready) {
+    const double q = static_cast<double>(frame - g.reloadStart) / (ready - g.reloadStart);
+    p.reload = q;
+    const double dipIn = motion::easeOut(progressOf(q, 0, 0.14));
+    const double rise = motion::easeInOut(progressOf(q, 0.82, 1));
+    const double env = dipIn * (1 - rise);
+    p.pullOut = progressOf(q, 0.06, 0.24);
+    p.insert = progressOf(q, 0.24, 0.46);
+    p.seat = bump(q, 0.44, 0.54);
+    p.rack = progressOf(q, 0.56, 0.78);
+    p.dim = 0.62 * env;
+    p.dy = 30 * env + 3 * p.seat + 4 * bump(p.rack, 0, 1) * env;
+    p.dx = -6 * env + 6 * bump(p.rack, 0, 1) * env;
+    p.rot = 0.07 * env;
+    if (g.singleShot() && p.pullOut > 0.4 && p.pullOut < 1) p.eject = (p.pullOut - 0.4) / 0.6;
+    return p;
+  }
+  if (g.singleShot() && frame >= g.refill && frame <= g.scopeFrames) {
+    p.ready = 1 - static_cast<double>(frame - g.refill) / (g.scopeFrames - g.refill + 1);
+  }
+  return p;
+}
+
+// ---------------------------------------------------------------- layers
+
+void drawScopeGlass(Canvas& c, const GunSpec& g, const ScopePose& pose) {
+  c.save();
+  applyPose(c, pose);
+  c.circle(0, 0, R);
+  c.fill(g.tint);
+  c.save();
+  clipGlass(c);
+  drawReticle(c, g);
+  c.restore();
+  c.restore();
+}
+
+void drawScopeOverlay(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick) {
+  c.save();
+  applyPose(c, pose);
+  clipGlass(c);
+  drawOverlay(c, g, tick);
+  c.restore();
+}
+
+void drawScopeLens(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick) {
+  c.save();
+  applyPose(c, pose);
+
+  // Inside the glass: darkening, flash, reload props, vignette, reflection.
+  c.save();
+  clipGlass(c);
+  if (pose.smoke > 0) {
+    c.circle(0, 0, R);
+    c.fill(Color::hex(0x1a140e, 0.45 * pose.smoke));
+  }
+  if (pose.flash > 0) {
+    const double f = pose.flash;
+    c.circle(0, 0, R);
+    c.fill(Gradient::radialFrom(0, R * 0.15, 0, R * 1.05,
+                                {{0, Color::hex(0xfff6d8, 0.95 * f)},
+                                 {0.35, Color::hex(0xffb547, 0.6 * f)},
+                                 {1, Color::hex(0xff4a22, 0.25 * f)}}));
+    // Spikes of the muzzle blast.
+    c.beginPath();
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * kPi / 3 + 0.3;
+      const double len = R * (0.55 + 0.25 * (i % 2)) * f;
+      c.moveTo(std::cos(a + 0.08) * 4, std::sin(a + 0.08) * 4 + R * 0.15);
+      c.lineTo(std::cos(a) * len, std::sin(a) * len + R * 0.15);
+      c.lineTo(std::cos(a - 0.08) * 4, std::sin(a - 0.08) * 4 + R * 0.15);
+    }
+    c.fill(Color::hex(0xfffbe8, 0.7 * f));
+  }
+  if (pose.dim > 0) {
+    c.circle(0, 0, R);
+    c.fill(Color::hex(0x03060b, pose.dim));
+  }
+  if (pose.reload >= 0) drawReloadProps(c, g, pose);
+  // Vignette towards the rim, with a cool fringe.
+  c.circle(0, 0, R);
+  c.fill(Gradient::radialFrom(0, 0, R * 0.6, R,
+                              {{0, Color::hex(0x000000, 0)},
+                               {0.7, Color::hex(0x000000, 0.22)},
+                               {1, Color::hex(0x000000, 0.82)}}));
+  ring(c, R - 1.6, palette::tealBright.withAlpha(0.10), 1.2);
+  // A crescent of reflected light along the upper left of the glass.
+  c.beginPath();
+  addCircle(c, 0, 0, R - 2);
+  addCircle(c, R * 0.09, R * 0.12, R - 3);
+  c.fill(Gradient::linear(-R * 0.7, -R * 0.7, 0, 0,
+                          {{0, Color::hex(0xffffff, 0.16)}, {1, Color::hex(0xffffff, 0)}}),
+         true);
+  c.ellipse(-R * 0.36, -R * 0.42, R * 0.16, R * 0.07);
+  c.fill(Gradient::radialFrom(-R * 0.36, -R * 0.42, 0, R * 0.16,
+                              {{0, Color::hex(0xffffff, 0.07)}, {1, Color::hex(0xffffff, 0)}}));
+  c.restore();
+
+  // The dark surround: everything but the glass, reaching past the stage
+  // wherever the scope is.
+  c.beginPath();
+  c.rect(-1400, -1000, 2800, 2000);
+  addCircle(c, 0, 0, R);
+  c.fill(kSurround, true);
+  // The eyepiece rubber just outside the tube catches a little light.
+  c.beginPath();
+  addCircle(c, 0, 0, R + 26);
+  addCircle(c, 0, 0, R);
+  c.fill(Gradient::radialFrom(0, 0, R + 4, R + 26,
+                              {{0, palette::navyLight.withAlpha(0.3)}, {1, palette::navyLight.withAlpha(0)}}),
+         true);
+  // The tube.
+  ring(c, R + 3, Color::hex(0x0b0f16), 6);
+  ring(c, R + 0.5, palette::steel.withAlpha(0.9), 0.9);
+  ring(c, R + 6.2, palette::tealBright.withAlpha(0.14), 0.7);
+  for (int i = 0; i < 12; ++i) {
+    const double a = i * kPi / 6;
+    const double r0 = R + 1.8;
+    const double r1 = R + (i % 3 == 0 ? 5.0 : 3.4);
+    line(c, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * r1, std::sin(a) * r1,
+         palette::inkMuted.withAlpha(0.55), 0.5);
+  }
+  // Power and model engraved on the tube.
+  smallText(c, powerText(g.magnification), 0, R + 14.5, 6, palette::inkDim.withAlpha(0.75),
+            Align::Center, Font::CondensedBold);
+
+  if (pose.eject >= 0 && pose.eject < 1) drawEjectedCase(c, pose.eject);
+
+  // Reload progress around the tube.
+  if (pose.reload >= 0) {
+    c.beginPath();
+    c.arc(0, 0, R + 9, -kPi / 2, -kPi / 2 + 2 * kPi * pose.reload);
+    c.stroke(palette::amber, 2.2);
+    ring(c, R + 9, palette::amber.withAlpha(0.16), 2.2);
+    const bool on = tick % 16 < 11;
+    drawTrackedText(c, "RELOADING", 0, R + 26, 7, Font::CondensedBold,
+                    palette::amber.withAlpha(on ? 0.95 : 0.55), 1.4, Align::Center);
+  }
+  if (pose.ready > 0) {
+    ring(c, R + 9, palette::lampOn.withAlpha(0.8 * pose.ready), 2.2);
+    drawTrackedText(c, "READY", 0, R + 26, 7, Font::CondensedBold,
+                    palette::lampOn.withAlpha(pose.ready), 1.4, Align::Center);
+  }
+  c.restore();
+}
+
+// ---------------------------------------------------------------- magazine
+
+void drawMagazine(Canvas& c, const GunSpec& g, const MagazineView& v, int tick) {
+  const Rect& box = scope_layout::kMagazinePanel;
+  const bool blinkOn = tick % 20 < 12;
+  drawSoftShadow(c, 0, 0, box.width, box.height, 7, 4, 0.4);
+  c.roundedRect(0, 0, box.width, box.height, 7);
+  c.fill(Gradient::linear(0, 0, 0, box.height,
+                          {{0, palette::navy.withAlpha(0.88)}, {1, palette::navyDeep.withAlpha(0.92)}}));
+  const Color edge = v.warn && blinkOn ? palette::danger : palette::tealBright.withAlpha(0.35);
+  c.roundedRect(0.5, 0.5, box.width - 1, box.height - 1, 6.5);
+  c.stroke(edge, v.warn && blinkOn ? 1.4 : 0.8);
+  if (v.empty > 0) {
+    c.roundedRect(0, 0, box.width, box.height, 7);
+    c.fill(palette::danger.withAlpha(0.35 * v.empty));
+  }
+
+  // Gun name.
+  std::string name = g.name;
+  for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+  const double nameSize = fitTextSize(c, name, 6.2, Font::CondensedBold, 92);
+  drawTrackedText(c, name, 8, 10.5, nameSize, Font::CondensedBold, palette::inkDim, 0.5);
+
+  // Rounds: brass when loaded, outlines when spent.
+  const int cap = g.rounds;
+  const double w = g.singleShot() ? 9 : 6.5;
+  const double h = g.singleShot() ? 22 : 19;
+  const double gap = g.singleShot() ? 0 : 4.5;
+  for (int i = 0; i < cap; ++i) {
+    const double x = 12 + i * (w + gap);
+    const bool live = i < v.loaded;
+    c.save();
+    c.translate(x, 35);
+    if (!live && v.loading >= 0 && i < std::ceil(v.loading * cap - 1e-9)) {
+      // Filling during a reload: the next rounds show as ghosts.
+      c.beginLayer();
+      cartridge(c, w, h, true);
+      c.endLayer(0.35);
+    } else {
+      cartridge(c, w, h, live);
+    }
+    // The round just fired flies up and fades.
+    if (i == v.loaded && v.spent > 0) {
+      c.translate(0, -10 * (1 - v.spent));
+      c.beginLayer();
+      cartridge(c, w, h, true);
+      c.endLayer(v.spent * 0.8);
+    }
+    c.restore();
+  }
+
+  // Count and state.
+  const double tx = box.width - 10;
+  const std::string count = std::to_string(v.loaded) + "/" + std::to_string(cap);
+  c.text(count, tx, 26, 14, Font::MonoBold, v.loaded > 0 ? palette::ink : palette::danger,
+         Align::Right);
+  if (v.loading >= 0) {
+    drawTrackedText(c, "LOADING", tx, 35, 5.5, Font::CondensedBold, palette::amber, 0.8,
+                    Align::Right);
+  } else if (v.warn) {
+    drawTrackedText(c, "RELOAD", tx, 35, 5.5, Font::CondensedBold,
+                    palette::danger.withAlpha(blinkOn ? 1 : 0.45), 0.8, Align::Right);
+  } else if (v.loaded == 0) {
+    drawTrackedText(c, "EMPTY", tx, 35, 5.5, Font::CondensedBold, palette::danger, 0.8,
+                    Align::Right);
+  } else {
+    drawTrackedText(c, "ROUNDS", tx, 35, 5.5, Font::CondensedBold, palette::inkMuted, 0.8,
+                    Align::Right);
+  }
+}
+
+// ---------------------------------------------------------------- buttons
+
+void drawFireButton(Canvas& c, bool pressed, bool ready) {
+  const Rect& b = scope_layout::kFireButton;
+  const double cx = b.width / 2;
+  const double cy = b.height / 2 + (pressed ? 2 : 0);
+  const double r = b.width / 2 - 3;
+  c.circle(b.width / 2, b.height / 2 + 2.5, r + 1);
+  c.fill(palette::shadow);
+  const Color top = ready ? (pressed ? palette::accent : palette::accentLight) : palette::grey;
+  const Color bottom = ready ? (pressed ? Color::hex(0x8a200a) : palette::accentDark)
+                             : palette::greyDark;
+  c.circle(cx, cy, r);
+  c.fill(Gradient::linear(0, cy - r, 0, cy + r, {{0, top}, {1, bottom}}));
+  c.circle(cx, cy, r);
+  c.stroke(Color::hex(0x000000, 0.5), 1.2);
+  c.circle(cx, cy, r - 1.6);
+  c.stroke(Color::hex(0xffffff, ready ? 0.35 : 0.15), 0.8);
+  // Glyph: a crosshair.
+  const Color ink = ready ? palette::ink : palette::inkGrey;
+  const double gy = cy - 4;
+  c.circle(cx, gy, 9);
+  c.stroke(ink, 2);
+  line(c, cx - 14, gy, cx - 5, gy, ink, 2);
+  line(c, cx + 5, gy, cx + 14, gy, ink, 2);
+  line(c, cx, gy - 14, cx, gy - 5, ink, 2);
+  line(c, cx, gy + 5, cx, gy + 9.5, ink, 2);
+  dot(c, cx, gy, 1.6, ink);
+  drawTrackedText(c, "FIRE", cx, cy + 17, 7.5, Font::CondensedBold, ink, 1.2, Align::Center);
+}
+
+void drawReloadButton(Canvas& c, bool pressed, int tick) {
+  const Rect& b = scope_layout::kReloadButton;
+  const double cx = b.width / 2;
+  const double cy = b.height / 2 + (pressed ? 2 : 0);
+  const double r = b.width / 2 - 3;
+  // A pulse calls for the reload.
+  const double pulse = (tick % 24) / 24.0;
+  c.circle(cx, b.height / 2, r + 1 + 2.5 * pulse);
+  c.stroke(palette::amber.withAlpha(0.7 * (1 - pulse)), 1.6);
+  c.circle(b.width / 2, b.height / 2 + 2.5, r);
+  c.fill(palette::shadow);
+  c.circle(cx, cy, r);
+  c.fill(Gradient::linear(0, cy - r, 0, cy + r,
+                          {{0, pressed ? palette::amberDim : Color::hex(0xffc66b)},
+                           {1, pressed ? Color::hex(0x7a4d17) : palette::amberDim}}));
+  c.circle(cx, cy, r);
+  c.stroke(Color::hex(0x000000, 0.5), 1.1);
+  // Glyph: two arrows chasing each other round.
+  const Color ink = Color::hex(0x2a1a06);
+  const double gy = cy - 3.5;
+  const double gr = 8;
+  for (int i = 0; i < 2; ++i) {
+    const double a0 = i * kPi + 0.35;
+    const double a1 = a0 + kPi - 0.7;
+    c.beginPath();
+    c.arc(cx, gy, gr, a0, a1);
+    c.stroke(ink, 2.2);
+    const double hx = cx + std::cos(a1) * gr;
+    const double hy = gy + std::sin(a1) * gr;
+    const double tx = -std::sin(a1);
+    const double ty = std::cos(a1);
+    c.beginPath();
+    c.moveTo(hx + tx * 3.6, hy + ty * 3.6);
+    c.lineTo(hx + std::cos(a1) * 3.2, hy + std::sin(a1) * 3.2);
+    c.lineTo(hx - std::cos(a1) * 3.2, hy - std::sin(a1) * 3.2);
+    c.closePath();
+    c.fill(ink);
+  }
+  drawTrackedText(c, "RELOAD", cx, cy + 14.5, 6, Font::CondensedBold, ink, 0.8, Align::Center);
+}
+
+}  // namespace v2

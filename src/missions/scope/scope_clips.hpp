@@ -1,0 +1,35 @@
+#pragma once
+
+#include "platform/clip_def.hpp"
+
+namespace v2 {
+
+// The scope controls of a mission clip, built once and shared by every mission:
+//   aim_holder      the draggable scope; frame "gunN" holds gun N's scope animation `aim`
+//     aim           fire and reload cycles of one gun; children `a` (guns 2..10: the
+//                   gun's overlay), `circle` (the hit shape) and `lens`
+//   bullets_holder  frame "gunN" holds gun N's magazine clip `bullets`
+//   firebtn, reload_btn
+// The scope's origin is the centre of its glass; its touch area covers the
+// whole stage wherever it is held, so a press anywhere on the scene (off the
+// buttons) grabs it and the drag keeps the finger's offset.
+
+ClipDefPtr aimHolderDef();
+// The scope animation of gun slot 1..10.
+ClipDefPtr aimDef(int gun);
+// `a`: one stopped frame per gun slot, labelled "gun1".."gun10".
+ClipDefPtr scopeOverlayDef();
+// `circle`: no art; its shape, the inner reticle ring's box, is what a shot covers.
+ClipDefPtr scopeCircleDef();
+ClipDefPtr bulletsHolderDef();
+// The magazine clip of gun slot 1..10.
+ClipDefPtr magazineDef(int gun);
+ClipDefPtr fireButtonDef();
+ClipDefPtr reloadButtonDef();
+
+// Places aim_holder, bullets_holder, firebtn and reload_btn (hidden) on
+// `playFrame` of a mission clip, in that depth order above what is already
+// placed, so the buttons and the magazine display sit above the scope.
+void addScopeControls(ClipBuilder& missionClip, int playFrame);
+
+}  // namespace v2

@@ -323,8 +323,9 @@ void drawRifle(Canvas& c, double cx, double cy, double len, double angle, bool m
               {-0.30 * u, 0.07 * u},
               {-0.50 * u, 0.12 * u}});
   c.fill(wood);
-  polygon(c, {{-0.06 * u, 0.04 * u}, {-0.08 * u, 0.13 * u}, {-0.15 * u, 0.13 * u},
-              {-0.15 * u, 0.04 * u}});
+  polygon(
+      c,
+      {{-0.06 * u, 0.04 * u}, {-0.08 * u, 0.13 * u}, {-0.15 * u, 0.13 * u}, {-0.15 * u, 0.04 * u}});
   c.fill(shade(wood, 0.15));
   c.roundedRect(-0.15 * u, -0.135 * u, 0.24 * u, 0.06 * u, 0.03 * u);
   c.fill(scopeColor);
@@ -1065,8 +1066,8 @@ void drawMedalAwardCard(Canvas& c, const std::string& name, const std::string& d
   c.roundedRect(0, 0, w, h - 4, r);
   c.clip();
   // Warm light behind the medal.
-  c.circle(38, 32, 44);
-  c.fill(Gradient::radialFrom(38, 32, 0, 44,
+  c.circle(37, 40, 46);
+  c.fill(Gradient::radialFrom(37, 40, 0, 46,
                               {{0, kGold.mid.withAlpha(0.38)}, {1, kGold.mid.withAlpha(0)}}));
   if (glint >= 0 && glint <= 1) {
     const double gx = -40 + glint * (w + 80);
@@ -1076,7 +1077,7 @@ void drawMedalAwardCard(Canvas& c, const std::string& name, const std::string& d
     c.lineTo(gx + 4, h);
     c.lineTo(gx - 18, h);
     c.closePath();
-    c.fill(Color::hex(0xffffff, 0.12));
+    c.fill(Color::hex(0xffffff, 0.18));
   }
   c.restore();
   c.roundedRect(0.75, 0.75, w - 1.5, h - 5.5, r - 0.5);
@@ -1090,20 +1091,20 @@ void drawMedalAwardCard(Canvas& c, const std::string& name, const std::string& d
   c.roundedRect(tx - 2, 8,
                 measureTrackedText(c, "MEDAL EARNED", 9.5, Font::CondensedBold, 1.8) + 14, 14, 3);
   c.fill(palette::accent);
-  drawTrackedText(c, "MEDAL EARNED", tx + 5, 18.5, 9.5, Font::CondensedBold, palette::ink, 1.8);
+  drawTrackedText(c, "MEDAL EARNED", tx + 5, 20.5, 9.5, Font::CondensedBold, palette::ink, 1.8);
   const double ns = fitTextSize(c, name, 19, Font::CondensedBold, tw);
-  c.text(name, tx, 41, ns, Font::CondensedBold, Color::hex(0x000000, 0.4));
-  c.text(name, tx, 40, ns, Font::CondensedBold, kGold.light);
+  c.text(name, tx, 44, ns, Font::CondensedBold, Color::hex(0x000000, 0.4));
+  c.text(name, tx, 43, ns, Font::CondensedBold, kGold.light);
   const double ds = fitTextSize(c, description, 10, Font::Sans, tw);
-  c.text(description, tx, 54, ds, Font::Sans, palette::inkDim);
+  c.text(description, tx, 58, ds, Font::Sans, palette::inkDim);
 
   if (sparkle > 0 && sparkle < 1) {
     // Stars fly out of the medal and fade.
     for (int i = 0; i < 7; ++i) {
       const double a = -kPi * 0.95 + i * kPi * 1.9 / 6;
       const double d = 14 + sparkle * 30;
-      const double x = 38 + std::cos(a) * d;
-      const double y = 31 + std::sin(a) * d * 0.8;
+      const double x = 37 + std::cos(a) * d;
+      const double y = 44 + std::sin(a) * d * 0.8;
       const double s = (1 - sparkle) * (i % 2 == 0 ? 4.5 : 3.2);
       starPath(c, x, y, 4, s, s * 0.35);
       c.fill(Color::hex(0xfff3c4, 1 - sparkle * 0.7));
@@ -1142,11 +1143,20 @@ void drawMedalHintBubble(Canvas& c, const std::string& text) {
   c.fill(Gradient::linear(0, 0, 0, h, {{0, Color::hex(0xfffaf0)}, {1, Color::hex(0xf0e4c8)}}));
   bubble(c);
   c.stroke(kGold.mid, 1.6);
-  starPath(c, tail + 16, 19, 5, 7.5, 3.1);
+  // The lines are centred in the bubble; the star stands by the first one.
+  constexpr double kSize = 11.5;
+  constexpr double kLine = 14.5;
+  const auto lines = c.wrap(text, w - tail - 42, kSize, Font::SansBold);
+  const double n = static_cast<double>(lines.size());
+  double y = (h - 4) / 2 - (n - 1) * kLine / 2 + kSize * 0.36;
+  starPath(c, tail + 16, y - 4, 5, 7.5, 3.1);
   c.fill(kGold.mid);
-  starPath(c, tail + 16, 19, 5, 7.5, 3.1);
+  starPath(c, tail + 16, y - 4, 5, 7.5, 3.1);
   c.stroke(kGold.dark, 0.8);
-  c.paragraph(text, tail + 30, 23, w - tail - 42, 11.5, 14.5, Font::SansBold, Color::hex(0x1a2438));
+  for (const std::string& line : lines) {
+    c.text(line, tail + 30, y, kSize, Font::SansBold, Color::hex(0x1a2438));
+    y += kLine;
+  }
 }
 
 }  // namespace v2

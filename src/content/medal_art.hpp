@@ -33,11 +33,11 @@ inline constexpr double kGridTop = 46;    // panel-relative
 // The closed cabinet's trophy button.
 inline constexpr double kTrophyButton = 44;
 // The award card at the top centre of the stage, and its picture.
-inline constexpr Rect kCard{112, 6, 256, 66};
-inline constexpr double kCardMedal = 58;
-inline constexpr Point kCardMedalAt{120, 7};
+inline constexpr Rect kCard{112, 6, 256, 70};
+inline constexpr double kCardMedal = 62;
+inline constexpr Point kCardMedalAt{118, 10};
 // The hint bubble of the first medals.
-inline constexpr Rect kHint{236, 56, 206, 70};
+inline constexpr Rect kHint{236, 54, 214, 80};
 }  // namespace medal_layout
 
 // The stage position of slot `index` (0 .. 10, rows of 4, 4 and 3).

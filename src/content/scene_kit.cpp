@@ -86,8 +86,6 @@ void groundShadow(Canvas& c, double x, double y, double rx, double alpha = 0.2) 
   c.fill(Color::hex(0x0b1020, alpha));
 }
 
-bool isNight(TimeOfDay t) { return t == TimeOfDay::Night; }
-
 Color glassTop(TimeOfDay time) {
   switch (time) {
     case TimeOfDay::Day:
@@ -124,6 +122,21 @@ Color tint(const Color& base, TimeOfDay time) {
       return base.mix(Color::hex(0x0b1428, base.a), 0.68);
   }
   return base;
+}
+
+PersonLook tintLook(const PersonLook& look, TimeOfDay time) {
+  if (time == TimeOfDay::Day) return look;
+  // Persons stand nearest the viewer: they darken less than the scenery.
+  auto t = [time](const Color& c) {
+    return time == TimeOfDay::Dusk ? c.mix(Color::hex(0x6a4a6a, c.a), 0.18)
+                                   : c.mix(Color::hex(0x0b1428, c.a), 0.5);
+  };
+  PersonLook l = look;
+  for (Color* c : {&l.skin, &l.hair, &l.hat, &l.top, &l.shirt, &l.trousers, &l.shoes,
+                   &l.tieColor, &l.backpackColor, &l.vestColor, &l.itemColor}) {
+    *c = t(*c);
+  }
+  return l;
 }
 
 // --- Sky -------------------------------------------------------------------------
@@ -504,6 +517,21 @@ void drawGlassTower(Canvas& c, const Rect& a, TimeOfDay time, uint32_t seed, dou
       }
     }
   }
+  // The sky and its clouds mirrored in the glass, brighter towards the top left.
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.fill(Gradient::linear(a.x, a.y, a.right(), a.bottom(),
+                          {{0, kWhite.withAlpha(time == TimeOfDay::Night ? 0.02 : 0.16)},
+                           {0.5, kWhite.withAlpha(0)},
+                           {1, kShade.withAlpha(0.18)}}));
+  for (uint32_t i = 0; i < 5; ++i) {
+    const double cx = a.x + noise(seed, 600 + i) * a.width;
+    const double cy = a.y + noise(seed, 610 + i) * a.height * 0.7;
+    const double w = 30 + 50 * noise(seed, 620 + i);
+    c.roundedRect(cx, cy, w, 7, 3.5);
+    c.roundedRect(cx + w * 0.2, cy - 5, w * 0.35, 9, 4.5);
+    c.fill(kWhite.withAlpha(time == TimeOfDay::Night ? 0.03 : 0.13));
+  }
   // Big diagonal reflections sweeping across the wall.
   for (int i = 0; i < 3; ++i) {
     const double x = a.x + a.width * (0.1 + 0.35 * i + 0.1 * noise(seed, 500 + i));
@@ -526,6 +554,10 @@ void drawGlassTower(Canvas& c, const Rect& a, TimeOfDay time, uint32_t seed, dou
   c.fill(Gradient::linear(a.right() - a.width * 0.18, 0, a.right(), 0,
                           {{0, kShade.withAlpha(0)}, {1, kShade.withAlpha(0.3)}}));
   c.fillRect(a.x, a.y, 1.6, a.height, kWhite.withAlpha(0.35));
+  // Every fourth floor a darker service band.
+  for (double y = a.y + ph * 4; y < a.bottom(); y += ph * 4) {
+    c.fillRect(a.x, y - 2.2, a.width, 4.4, darker(frame, 0.45).withAlpha(0.8));
+  }
 }
 
 void drawGondolaBack(Canvas& c, double x, double y, double w, double cableTopY) {
@@ -820,7 +852,6 @@ void drawCar(Canvas& c, double x, double gy, double s, CarBody body, const Color
   }
   c.fillRect(-76, -22, 14, 6, darker(paint, 0.5));
   c.fillRect(64, -22, 13, 6, darker(paint, 0.5));
-  c.fillRect(-70, -44, 140, 0.8, kWhite.withAlpha(0.0));
   line(c, -60, -30, 60, -30, kWhite.withAlpha(0.35), 1.2);
   const bool lights = time != TimeOfDay::Day;
   c.roundedRect(70, -30, 5, 4, 1.5);
@@ -1175,6 +1206,22 @@ void drawCliff(Canvas& c, const Rect& a, double edgeX, bool landLeft, TimeOfDay 
     c.curveTo(lerp(farX, edgeX, 0.4), y - 3, lerp(farX, edgeX, 0.7), y + 3, edgeX + dir * 40, y - 1);
   }
   c.stroke(darker(rockDark, 0.15).withAlpha(0.5), 0.8);
+  // Broad facets of rock: lit planes catching the sun and deep clefts.
+  for (uint32_t i = 0; i < 5; ++i) {
+    const double f0 = (i + noise(seed, 200 + i) * 0.5) / 5.0;
+    const double x0 = lerp(farX, edgeX, f0);
+    const double x1 = lerp(farX, edgeX, std::min(1.0, f0 + 0.18));
+    const double y0 = a.y + 6 + noise(seed, 210 + i) * 10;
+    const double y1 = a.bottom() - noise(seed, 220 + i) * a.height * 0.3;
+    polygon(c, {{x0, y0}, {x1, y0 + 4}, {x1 - dir * 6, y1}, {x0 - dir * 10, y1 + 6}},
+            lighter(rock, 0.1).withAlpha(0.55));
+    line(c, x1, y0 + 4, x1 - dir * 6, y1, darker(rockDark, 0.25).withAlpha(0.7), 1.2);
+  }
+  c.beginPath();
+  c.rect(std::min(farX, edgeX) - 60, a.y + a.height * 0.55, std::fabs(edgeX - farX) + 120,
+         a.height * 0.45);
+  c.fill(Gradient::linear(0, a.y + a.height * 0.55, 0, a.bottom(),
+                          {{0, kShade.withAlpha(0)}, {1, kShade.withAlpha(0.3)}}));
   for (uint32_t i = 0; i < 16; ++i) {
     const double x = lerp(farX, edgeX, noise(seed, 60 + i));
     const double y = a.y + 8 + noise(seed, 80 + i) * (a.height - 10);
@@ -1187,9 +1234,16 @@ void drawCliff(Canvas& c, const Rect& a, double edgeX, bool landLeft, TimeOfDay 
   c.moveTo(farX, a.y - 1.5);
   c.lineTo(edgeX + dir * 1.5, a.y - 1.5);
   c.curveTo(edgeX + dir * 3, a.y, edgeX + dir * 1, a.y + 4, edgeX - dir * 3, a.y + 3);
-  c.lineTo(farX, a.y + 5);
+  c.lineTo(farX, a.y + 6);
   c.closePath();
   c.fill(grass);
+  c.beginPath();
+  for (double gx = std::min(farX, edgeX); gx < std::max(farX, edgeX) - 2; gx += 7) {
+    c.moveTo(gx, a.y + 5);
+    c.lineTo(gx + 2.5, a.y + 9 + 2 * noise(seed, static_cast<uint32_t>(gx + 500)));
+    c.lineTo(gx + 5, a.y + 5);
+  }
+  c.fill(darker(grass, 0.2));
   c.fillRect(std::min(farX, edgeX), a.y - 1.5, std::fabs(edgeX - farX), 1, lighter(grass, 0.3));
 }
 
@@ -1207,12 +1261,11 @@ void drawSurf(Canvas& c, double x, double y, double w, double t) {
 // --- Gate -------------------------------------------------------------------------------
 
 Rect guardBoothWindow(double x, double gy, double s) {
-  return {x - 14 * s, gy - 62 * s, 28 * s, 24 * s};
+  return {x - 14 * s, gy - 60 * s, 28 * s, 28 * s};
 }
 
 void drawGuardBooth(Canvas& c, double x, double gy, double s, TimeOfDay time) {
   const Color wall = tint(Color::hex(0xe6e0d2), time);
-  const Color roof = tint(Color::hex(0x2f4f6f), time);
   groundShadow(c, x, gy, 30 * s);
   c.save();
   c.translate(x, gy);
@@ -1221,11 +1274,11 @@ void drawGuardBooth(Canvas& c, double x, double gy, double s, TimeOfDay time) {
   c.rect(-22, -74, 44, 74);
   c.fill(Gradient::linear(-22, 0, 22, 0, {{0, wall}, {0.8, wall}, {1, darker(wall, 0.2)}}));
   // The inside seen through the window.
-  c.fillRect(-14, -62, 28, 24, darker(tint(Color::hex(0x8a8a80), time), 0.35));
+  c.fillRect(-14, -60, 28, 28, darker(tint(Color::hex(0x8a8a80), time), 0.35));
+  c.fillRect(-14, -60, 28, 3, tint(Color::hex(0xfff3c4), time).withAlpha(0.35));
   c.fillRect(-22, -22, 44, 4, tint(Color::hex(0xd0452e), time));
   c.fillRect(-22, -3, 44, 3, darker(wall, 0.35));
   c.restore();
-  (void)roof;
 }
 
 void drawGuardBoothFront(Canvas& c, double x, double gy, double s, TimeOfDay time) {
@@ -1239,16 +1292,17 @@ void drawGuardBoothFront(Canvas& c, double x, double gy, double s, TimeOfDay tim
   c.scale(s, s);
   // Wall below the window hides the guard's legs.
   c.beginPath();
-  c.rect(-22, -38, 44, 38);
+  c.rect(-22, -32, 44, 32);
   c.fill(Gradient::linear(-22, 0, 22, 0, {{0, wall}, {0.8, wall}, {1, darker(wall, 0.2)}}));
-  c.fillRect(-22, -22, 44, 4, tint(Color::hex(0xd0452e), time));
+  c.fillRect(-22, -20, 44, 4, tint(Color::hex(0xd0452e), time));
   c.fillRect(-22, -3, 44, 3, darker(wall, 0.35));
-  c.fillRect(-16, -39, 32, 2.4, lighter(wall, 0.2));
+  c.fillRect(-17, -33, 34, 2.6, lighter(wall, 0.2));
+  c.fillRect(-17, -30.4, 34, 1, kShade.withAlpha(0.25));
   // Window frame, roof slab with its overhang, a lamp.
   c.beginPath();
-  c.rect(-14, -62, 28, 24);
+  c.rect(-14, -60, 28, 28);
   c.stroke(frame, 1.6);
-  c.fillRect(-0.6, -62, 1.2, 24, frame);
+  c.fillRect(-0.6, -60, 1.2, 28, frame);
   c.roundedRect(-27, -82, 54, 8, 1.5);
   c.fill(roof);
   c.fillRect(-27, -82, 54, 1.6, lighter(roof, 0.3));

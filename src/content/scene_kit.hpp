@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "content/person_rig.hpp"
 #include "platform/canvas.hpp"
 #include "platform/geometry.hpp"
 
@@ -18,6 +19,8 @@ enum class TimeOfDay { Day, Dusk, Night };
 // The base colour of a surface as it looks at `time` (day leaves it, dusk
 // warms and darkens it, night turns it to deep navy).
 Color tint(const Color& base, TimeOfDay time);
+// A person's look in the light of `time` (tinted less than the scenery).
+PersonLook tintLook(const PersonLook& look, TimeOfDay time);
 
 // --- Sky and distance ----------------------------------------------------------
 

@@ -239,7 +239,8 @@ void installSlots(GameRoot& g, const MissionRecord& record) {
   } else {
     g.shot = [root, rules] { resolveIndependent(*root, *rules); };
   }
-  for (const auto& [n, effects] : record.scenarios) {
+  for (const auto& entry : record.scenarios) {
+    const int n = entry.first;
     if (n < 1 || n > 6) continue;
     scenarioSlot(g, n) = [root, rules, n] { apply(*root, rules->scenarios.at(n)); };
   }

@@ -46,7 +46,9 @@ void GameRoot::btnFire() {
 }
 
 void GameRoot::reload() {
-  if (Clip* aim = aimOf(*this)) aim->gotoAndPlay("reload");
+  Clip* aim = aimOf(*this);
+  if (!aim) return;
+  aim->gotoAndPlay("reload");
   if (Clip* btn = control(*this, "reload_btn")) btn->visible = false;
   playSound(soundLibrary().reloadClick);
 }

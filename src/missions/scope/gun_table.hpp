@@ -124,7 +124,7 @@ inline constexpr std::array<GunSpec, 10> kGuns = {
                              Color::hex(0xbfe3ee, 0.06), Color::hex(0x4cc3bd), 10, 16),
     gun_table_detail::single(5, 18, 48, 18, "Talonwood .338 Longbow", Reticle::CircleDot,
                              Color::hex(0xff9c8a, 0.05), Color::hex(0xff3b30), 10, 20),
-    gun_table_detail::magazine(6, 3, 38, 64, 92, 38, 38, 45, "Vantor SR-3 Sentinel",
+    gun_table_detail::magazine(6, 3, 38, 64, 90, 38, 38, 45, "Vantor SR-3 Sentinel",
                                Reticle::Chevron, Color::hex(0x9dffb0, 0.07),
                                Color::hex(0xffb547), 6, 14, true),
     gun_table_detail::magazine(7, 3, 30, 56, 84, 31, 31, 38, "Ospreyne T7 Tactical",

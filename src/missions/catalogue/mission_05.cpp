@@ -1,0 +1,40 @@
+// Mission 5: "WAITING FOR THE BUZZ".
+#include "missions/catalogue/catalogue.hpp"
+#include "missions/catalogue/record_helpers.hpp"
+#include "missions/mission_kit.hpp"
+#include "missions/standard_mission_clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+MissionRecord record05() {
+  MissionRecord r;
+  r.index = 5;
+  r.title = "WAITING FOR THE BUZZ";
+  r.pay = 1820;
+  r.punchline = "He waited all night for a call. We answered first.";
+  r.zones = {{"T1.s.h", 1}, {"T2.s.h", 2}};
+  r.elseScenario = 3;
+  r.delayMs = 800;
+  r.scenarios[1] = fx::targetDown("T1", {"T2"});
+  r.scenarios[2] = fx::bystanderDown("T2", {"T1"});
+  r.scenarios[3] = fx::miss({"T1", "T2"});
+  r.scanAreas = mission_kit::scanAreas(2);
+  r.cityAmbience = true;
+  return r;
+}
+
+// A first plain scene: the persons stand in a row before a simple backdrop.
+void placeScene05(ClipBuilder& b) {
+  mission_kit::placePlaceholderScene(b, {"T1", "T2"}, 2);
+}
+
+}  // namespace
+
+MissionEntry buildMission05() {
+  const MissionRecord r = record05();
+  return {r, buildStandardMissionClip(r, placeScene05)};
+}
+
+}  // namespace v2

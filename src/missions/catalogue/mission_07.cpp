@@ -1,0 +1,40 @@
+// Mission 7: "PAINT IT RED".
+#include "missions/catalogue/catalogue.hpp"
+#include "missions/catalogue/record_helpers.hpp"
+#include "missions/mission_kit.hpp"
+#include "missions/standard_mission_clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+MissionRecord record07() {
+  MissionRecord r;
+  r.index = 7;
+  r.title = "PAINT IT RED";
+  r.pay = 2450;
+  r.punchline = "Two painters, one colour scheme: the one we picked.";
+  r.zones = {{"T1.s.h", 1}, {"T2.s.h", 2}};
+  r.elseScenario = 3;
+  r.delayMs = 850;
+  r.scenarios[1] = fx::targetDown("T1", {"T2"});
+  r.scenarios[2] = fx::targetDown("T2", {"T1"});
+  r.scenarios[3] = fx::miss({"T1", "T2"});
+  r.scanAreas = mission_kit::scanAreas(2);
+  r.cityAmbience = true;
+  return r;
+}
+
+// A first plain scene: the persons stand in a row before a simple backdrop.
+void placeScene07(ClipBuilder& b) {
+  mission_kit::placePlaceholderScene(b, {"T1", "T2"}, 2);
+}
+
+}  // namespace
+
+MissionEntry buildMission07() {
+  const MissionRecord r = record07();
+  return {r, buildStandardMissionClip(r, placeScene07)};
+}
+
+}  // namespace v2

@@ -250,7 +250,6 @@ Params walkParams(double t) {
   p.lean = rad(4);
   p.head = rad(1.5) * std::sin(2 * ph);
   p.breath = std::sin(2 * ph);
-  p.eyes = blinkAt(t, 90);
   return p;
 }
 
@@ -615,11 +614,11 @@ PoseState poseCrouch(double t) {
 }
 
 PoseState poseWave(double t) {
-  constexpr double P = 48;
+  constexpr double P = 90;
   PoseState s;
-  s.p = idleParams(t);
+  s.p = idleParams(t * 2);
   s.p.armF = rad(158);
-  s.p.elbowF = rad(12) + rad(34) * (0.5 + 0.5 * osc(t, P, 3));
+  s.p.elbowF = rad(12) + rad(34) * (0.5 + 0.5 * osc(t, P, 6));
   s.p.lean = rad(-2);
   s.p.head = rad(-6);
   s.p.mouth = 0.35;
@@ -1966,7 +1965,7 @@ int poseLength(Pose pose) {
     case Pose::Shoot:
       return 40;
     case Pose::Wave:
-      return 48;
+      return 90;
     case Pose::Climb:
       return 40;
   }
@@ -2008,7 +2007,9 @@ Rect personHitZone(const PersonLook& look, Pose pose, double t, double facing) {
   // The head's box, turned with the head.
   const double cs = std::cos(r.headTilt);
   const double sn = std::sin(r.headTilt);
-  for (const Point& q : headProfile(r.d)) {
+  // The head's outline grown by the thickness of the hair.
+  for (Point q : headProfile(r.d)) {
+    q = q * (1 + 0.8 / length(q));
     grow(r.headC + Point{q.x * cs - q.y * sn, q.x * sn + q.y * cs});
   }
   const double sx = (facing < 0 ? -1 : 1) * r.s.flip * r.s.squash;

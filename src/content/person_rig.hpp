@@ -12,8 +12,8 @@ namespace v2 {
 // on the origin, about kPersonHeight units tall at height 1, and faces +x.
 
 inline constexpr double kPersonHeight = 60;
-// The height of a seat under a person in Pose::Sit (from the floor).
-inline constexpr double kSeatHeight = 15;
+// The height of the seat under a person in Pose::Sit (from the floor).
+inline constexpr double kSeatHeight = 13;
 
 enum class HairStyle { Short, Long, Bald, Cap, Hat, Helmet, Ponytail };
 

@@ -244,6 +244,10 @@ void drawClouds(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t 
 void drawSky(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t seed) {
   const double y0 = area.y;
   const double y1 = area.bottom();
+  c.save();
+  c.beginPath();
+  c.rect(area.x, area.y, area.width, area.height);
+  c.clip();
   c.beginPath();
   c.rect(area.x, area.y, area.width, area.height);
   switch (time) {
@@ -286,6 +290,7 @@ void drawSky(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t see
     }
   }
   drawClouds(c, area, time, t, seed, 4 + static_cast<int>(noise(seed, 99) * 3));
+  c.restore();
 }
 
 void drawHaze(Canvas& c, const Rect& area, TimeOfDay time, double alpha) {

@@ -10,6 +10,7 @@
 #include "flow/age_warning.hpp"
 #include "flow/credits.hpp"
 #include "flow/scenes.hpp"
+#include "medals/medal_cabinet.hpp"
 #include "state/save_load.hpp"
 
 namespace v2 {
@@ -254,6 +255,7 @@ void addMainMenu(ClipBuilder& root) {
              makeButtonDef("varnley1_btn", L::kPrequel.width, L::kPrequel.height,
                            [](Canvas& c, bool pressed) { drawPrequelButton(c, pressed); }),
              first, menuFrame(2), L::kPrequel.x, L::kPrequel.y)
+      .place("achievements_mc", medalCabinetDef(false), first, menuFrame(2), 438, 14)
       .place("newGame_confirm", confirmDef(), first, first)
       .place("credits_mc", creditsDef(), first, menuFrame(2))
       .place("warning", ageWarningDef(), first, menuFrame(2))

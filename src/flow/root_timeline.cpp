@@ -5,6 +5,8 @@
 #include "flow/main_menu.hpp"
 #include "flow/scenes.hpp"
 #include "flow/story_ends.hpp"
+#include "medals/achievement_notice.hpp"
+#include "medals/medal_cabinet.hpp"
 #include "missions/missions_scene.hpp"
 
 namespace v2 {
@@ -26,6 +28,10 @@ ClipDefPtr buildRootDef() {
   addInterimCards(root);
   addMissionsScene(root);
   addStoryEnds(root);
+  // The apartment keeps the medal cabinet with its first-medal hint.
+  root.place("achievements_mc", medalCabinetDef(true), kAppartmentFrame, kAppartmentFrame, 16, 14);
+  // The award notice lies above every scene.
+  root.place("achievement_mc", achievementNoticeDef(), 1, kRootLast);
   return root.build();
 }
 

@@ -177,8 +177,8 @@ TEST_F(MedalChecks, SilentKillerNeedsEveryShotToHitAndNoFail) {
   const Case cases[] = {
       {20, 20, 0, true}, {0, 0, 0, true}, {20, 19, 0, false}, {20, 20, 1, false}, {5, 4, 2, false}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.fired << " fired, " << c.hit << " hit, " << c.fails
-                                    << " fails");
+    SCOPED_TRACE(::testing::Message()
+                 << c.fired << " fired, " << c.hit << " hit, " << c.fails << " fails");
     root->state = GameState{};
     root->state.totalshotsfired = c.fired;
     root->state.totalshotshit = c.hit;
@@ -217,7 +217,8 @@ void finalChecks(GameRoot& g) {
 
 TEST_F(MedalChecks, FinalScoreboardCanCrownTheKingInTheSameMoment) {
   GameState& s = root->state;
-  for (const char* k : {"firstkill", "safetyfirst", "gunnut", "moneymaker", "luckycharm", "topgun"}) {
+  for (const char* k :
+       {"firstkill", "safetyfirst", "gunnut", "moneymaker", "luckycharm", "topgun"}) {
     achievement(s, k) = true;
   }
   s.totalshotsfired = s.totalshotshit = 12;
@@ -233,7 +234,8 @@ TEST_F(MedalChecks, FinalScoreboardCanCrownTheKingInTheSameMoment) {
 
 TEST_F(MedalChecks, OneSpamMailCostsFocusAndTheCrown) {
   GameState& s = root->state;
-  for (const char* k : {"firstkill", "safetyfirst", "gunnut", "moneymaker", "luckycharm", "topgun"}) {
+  for (const char* k :
+       {"firstkill", "safetyfirst", "gunnut", "moneymaker", "luckycharm", "topgun"}) {
     achievement(s, k) = true;
   }
   s.readspam = true;

@@ -52,10 +52,10 @@ class ScopeTest : public ::testing::Test {
     g->state.equippedGunID = gun;
     g->state.shooting = true;  // as a scripted moment of an earlier mission may leave it
     mission().gotoAndStop(2);
-    named("aim_holder").on(EventKind::Press, "mouseDownHandler",
-                           rootHandler(&GameRoot::mouseDownHandler));
-    named("aim_holder").on(EventKind::Release, "mouseUpHandler",
-                           rootHandler(&GameRoot::mouseUpHandler));
+    named("aim_holder")
+        .on(EventKind::Press, "mouseDownHandler", rootHandler(&GameRoot::mouseDownHandler));
+    named("aim_holder")
+        .on(EventKind::Release, "mouseUpHandler", rootHandler(&GameRoot::mouseUpHandler));
     named("firebtn").on(EventKind::TouchBegin, "btnFire", rootHandler(&GameRoot::btnFire));
     named("reload_btn").on(EventKind::TouchBegin, "reload", rootHandler(&GameRoot::reload));
     g->checkGuns();

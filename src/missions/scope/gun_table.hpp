@@ -46,11 +46,11 @@ struct GunSpec {
   // Display.
   const char* name = "";
   Reticle reticle = Reticle::Duplex;
-  Color tint;            // glass tint; its alpha is the strength
-  Color glow;            // colour of the illuminated parts (and the overlay accents)
+  Color tint;                // glass tint; its alpha is the strength
+  Color glow;                // colour of the illuminated parts (and the overlay accents)
   double magnification = 4;  // the power engraved on the tube
-  double kick = 10;           // recoil jump of the view, stage units
-  bool boltAction = true;       // works a bolt between shots (else self-loading)
+  double kick = 10;          // recoil jump of the view, stage units
+  bool boltAction = true;    // works a bolt between shots (else self-loading)
 
   bool singleShot() const { return magRest == 0; }
   // The scope frame on which a reload has made the gun ready to fire again.
@@ -124,20 +124,19 @@ inline constexpr std::array<GunSpec, 10> kGuns = {
                              Color::hex(0xbfe3ee, 0.06), Color::hex(0x4cc3bd), 10, 16),
     gun_table_detail::single(5, 18, 48, 18, "Talonwood .338 Longbow", Reticle::CircleDot,
                              Color::hex(0xff9c8a, 0.05), Color::hex(0xff3b30), 10, 20),
-    gun_table_detail::magazine(6, 3, 38, 64, 90, 38, 38, 45, "Vantor SR-3 Sentinel",
-                               Reticle::Chevron, Color::hex(0x9dffb0, 0.07),
-                               Color::hex(0xffb547), 6, 14, true),
+    gun_table_detail::magazine(6, 3, 38, 64, 92, 38, 38, 45, "Vantor SR-3 Sentinel",
+                               Reticle::Chevron, Color::hex(0x9dffb0, 0.07), Color::hex(0xffb547),
+                               6, 14, true),
     gun_table_detail::magazine(7, 3, 30, 56, 84, 31, 31, 38, "Ospreyne T7 Tactical",
-                               Reticle::Ranging, Color::hex(0x7fb8ff, 0.09),
-                               Color::hex(0x7fc8ff), 12, 16, true),
+                               Reticle::Ranging, Color::hex(0x7fb8ff, 0.09), Color::hex(0x7fc8ff),
+                               12, 16, true),
     gun_table_detail::magazine(8, 4, 26, 52, 80, 24, 24, 31, "Duskline DMR-4", Reticle::BdcTree,
                                Color::hex(0x4cc3bd, 0.09), Color::hex(0x52e5c8), 14, 15, true),
     gun_table_detail::magazine(9, 5, 18, 44, 72, 16, 16, 23, "Graywater .50 Precision",
-                               Reticle::NightRing, Color::hex(0x3dff6a, 0.16),
-                               Color::hex(0x7dff8f), 16, 24, false),
-    gun_table_detail::magazine(10, 5, 12, 42, 42, 6, 10, 17, "Wraithmoor Mk X",
-                               Reticle::Digital, Color::hex(0x5ff2ff, 0.08),
-                               Color::hex(0xff3b46), 20, 12, false),
+                               Reticle::NightRing, Color::hex(0x3dff6a, 0.16), Color::hex(0x7dff8f),
+                               16, 24, false),
+    gun_table_detail::magazine(10, 5, 12, 42, 42, 6, 10, 17, "Wraithmoor Mk X", Reticle::Digital,
+                               Color::hex(0x5ff2ff, 0.08), Color::hex(0xff3b46), 20, 12, false),
 };
 
 // The spec of slot 1..10 (out-of-range slots are clamped).

@@ -24,7 +24,9 @@ const Color kBrassLight = Color::hex(0xf6d68a);
 const Color kBrassDark = Color::hex(0x8a5a1c);
 const Color kCopper = Color::hex(0xb8643a);
 
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double clamp01(double v) {
+  return std::clamp(v, 0.0, 1.0);
+}
 
 // 0 at the ends of [a, b], 1 in its middle.
 double bump(double t, double a, double b) {
@@ -68,8 +70,7 @@ void glow(Canvas& c, double x, double y, double r, const Color& col) {
 }
 
 // A ring of `n` arcs with gaps, starting at angle a0.
-void segmentedRing(Canvas& c, double r, int n, double gap, double a0, const Color& col,
-                   double w) {
+void segmentedRing(Canvas& c, double r, int n, double gap, double a0, const Color& col, double w) {
   const double step = 2 * kPi / n;
   for (int i = 0; i < n; ++i) {
     const double a = a0 + i * step;
@@ -120,8 +121,7 @@ void crossWires(Canvas& c, double from, double to, const Color& col, double w, b
   c.stroke(col, w);
 }
 
-void fourPosts(Canvas& c, double from, double wIn, double wOut, const Color& col,
-               bool top = true) {
+void fourPosts(Canvas& c, double from, double wIn, double wOut, const Color& col, bool top = true) {
   post(c, -1, 0, from, R + 2, wIn, wOut, col);
   post(c, 1, 0, from, R + 2, wIn, wOut, col);
   post(c, 0, 1, from, R + 2, wIn, wOut, col);
@@ -297,8 +297,8 @@ void drawReticle(Canvas& c, const GunSpec& g) {
 
 // ---------------------------------------------------------------- overlays
 
-void smallText(Canvas& c, const std::string& s, double x, double y, double size,
-               const Color& col, Align a = Align::Center, Font f = Font::CondensedBold) {
+void smallText(Canvas& c, const std::string& s, double x, double y, double size, const Color& col,
+               Align a = Align::Center, Font f = Font::CondensedBold) {
   c.text(s, x, y, size, f, col, a);
 }
 
@@ -490,8 +490,10 @@ void boxMagazine(Canvas& c, double w, double h) {
   c.curveTo(-w / 2 + 5, h * 0.7, -w / 2 + 2, h * 0.4, -w / 2, 0);
   c.closePath();
   c.fill(Gradient::linear(-w / 2, 0, w / 2 + 7, 0,
-                          {{0, Color::hex(0x10141b)}, {0.3, Color::hex(0x3b4758)},
-                           {0.55, Color::hex(0x252e3b)}, {1, Color::hex(0x0b0e13)}}));
+                          {{0, Color::hex(0x10141b)},
+                           {0.3, Color::hex(0x3b4758)},
+                           {0.55, Color::hex(0x252e3b)},
+                           {1, Color::hex(0x0b0e13)}}));
   // Ribs and the witness holes with brass behind them.
   for (int i = 0; i < 4; ++i) {
     const double y = 10 + i * 10.0;
@@ -502,7 +504,8 @@ void boxMagazine(Canvas& c, double w, double h) {
   line(c, -w / 2 + 5, 6, -w / 2 + 9, h - 6, Color::hex(0x07090c, 0.8), 1.4);
   // Base plate.
   c.roundedRect(-w / 2 + 4, h - 3, w + 6, 8, 2);
-  c.fill(Gradient::linear(0, h - 3, 0, h + 5, {{0, Color::hex(0x2e3846)}, {1, Color::hex(0x0d1015)}}));
+  c.fill(
+      Gradient::linear(0, h - 3, 0, h + 5, {{0, Color::hex(0x2e3846)}, {1, Color::hex(0x0d1015)}}));
   c.roundedRect(-w / 2 + 4, h - 3, w + 6, 8, 2);
   c.stroke(edge, 0.6);
   // Two staggered rounds in the lips, bullets forward.
@@ -554,9 +557,8 @@ void drawReloadProps(Canvas& c, const GunSpec& g, const ScopePose& p) {
   if (g.singleShot()) {
     // Bolt up and back, a round dropped into the port, bolt forward and down.
     const double lift = p.rack > 0 ? 1 - progressOf(p.rack, 0.7, 1) : progressOf(p.pullOut, 0, 0.4);
-    const double back =
-        p.rack > 0 ? 1 - motion::easeInOut(progressOf(p.rack, 0, 0.7))
-                   : motion::easeInOut(progressOf(p.pullOut, 0.4, 1));
+    const double back = p.rack > 0 ? 1 - motion::easeInOut(progressOf(p.rack, 0, 0.7))
+                                   : motion::easeInOut(progressOf(p.pullOut, 0.4, 1));
     const double face = kPortL + 40 * back;
     if (p.insert > 0) {
       const double mid = (kRecTop + kRecBottom) / 2;
@@ -572,9 +574,9 @@ void drawReloadProps(Canvas& c, const GunSpec& g, const ScopePose& p) {
     c.rect(kPortL, kRecTop + 3, kPortR - kPortL, kRecBottom - kRecTop - 6);
     c.clip();
     c.roundedRect(face, kRecTop + 4, 56, kRecBottom - kRecTop - 8, 4);
-    c.fill(Gradient::linear(0, kRecTop + 4, 0, kRecBottom - 4,
-                            {{0, Color::hex(0xaab6c6)}, {0.4, Color::hex(0x687688)},
-                             {1, Color::hex(0x2a323e)}}));
+    c.fill(Gradient::linear(
+        0, kRecTop + 4, 0, kRecBottom - 4,
+        {{0, Color::hex(0xaab6c6)}, {0.4, Color::hex(0x687688)}, {1, Color::hex(0x2a323e)}}));
     c.fillRect(face + 2, kRecTop + 6, 1.4, kRecBottom - kRecTop - 12, Color::hex(0x1a2029, 0.8));
     c.restore();
     receiver(c, true);
@@ -793,8 +795,9 @@ void drawScopeLens(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick)
   c.beginPath();
   addCircle(c, 0, 0, R + 26);
   addCircle(c, 0, 0, R);
-  c.fill(Gradient::radialFrom(0, 0, R + 4, R + 26,
-                              {{0, palette::navyLight.withAlpha(0.3)}, {1, palette::navyLight.withAlpha(0)}}),
+  c.fill(Gradient::radialFrom(
+             0, 0, R + 4, R + 26,
+             {{0, palette::navyLight.withAlpha(0.3)}, {1, palette::navyLight.withAlpha(0)}}),
          true);
   // The tube.
   ring(c, R + 3, Color::hex(0x0b0f16), 6);
@@ -838,8 +841,9 @@ void drawMagazine(Canvas& c, const GunSpec& g, const MagazineView& v, int tick) 
   const bool blinkOn = tick % 20 < 12;
   drawSoftShadow(c, 0, 0, box.width, box.height, 7, 4, 0.4);
   c.roundedRect(0, 0, box.width, box.height, 7);
-  c.fill(Gradient::linear(0, 0, 0, box.height,
-                          {{0, palette::navy.withAlpha(0.88)}, {1, palette::navyDeep.withAlpha(0.92)}}));
+  c.fill(Gradient::linear(
+      0, 0, 0, box.height,
+      {{0, palette::navy.withAlpha(0.88)}, {1, palette::navyDeep.withAlpha(0.92)}}));
   const Color edge = v.warn && blinkOn ? palette::danger : palette::tealBright.withAlpha(0.35);
   c.roundedRect(0.5, 0.5, box.width - 1, box.height - 1, 6.5);
   c.stroke(edge, v.warn && blinkOn ? 1.4 : 0.8);
@@ -912,8 +916,8 @@ void drawFireButton(Canvas& c, bool pressed, bool ready) {
   c.circle(b.width / 2, b.height / 2 + 2.5, r + 1);
   c.fill(palette::shadow);
   const Color top = ready ? (pressed ? palette::accent : palette::accentLight) : palette::grey;
-  const Color bottom = ready ? (pressed ? Color::hex(0x8a200a) : palette::accentDark)
-                             : palette::greyDark;
+  const Color bottom =
+      ready ? (pressed ? Color::hex(0x8a200a) : palette::accentDark) : palette::greyDark;
   c.circle(cx, cy, r);
   c.fill(Gradient::linear(0, cy - r, 0, cy + r, {{0, top}, {1, bottom}}));
   c.circle(cx, cy, r);

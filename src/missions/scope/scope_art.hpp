@@ -31,11 +31,11 @@ inline constexpr Rect kReloadButton{344, 256, 52, 52};
 // rest every field is at its idle value and the reticle centre is exactly
 // on the origin.
 struct ScopePose {
-  double dx = 0;   // offset of the view
+  double dx = 0;  // offset of the view
   double dy = 0;
-  double rot = 0;  // tilt, radians
-  double flash = 0;  // muzzle flash, 0..1
-  double smoke = 0;  // darkening after the shot, 0..1
+  double rot = 0;     // tilt, radians
+  double flash = 0;   // muzzle flash, 0..1
+  double smoke = 0;   // darkening after the shot, 0..1
   double eject = -1;  // flight of the spent case, 0..1 (-1: none)
   // Reload: -1 outside it, else the progress 0..1 towards ready.
   double reload = -1;
@@ -46,8 +46,8 @@ struct ScopePose {
   double rack = 0;     // bolt or charging handle, 0..1
   double ready = 0;    // glint once ready again, 0..1
   bool atRest() const {
-    return dx == 0 && dy == 0 && rot == 0 && flash == 0 && smoke == 0 && reload < 0 &&
-           eject < 0 && ready == 0;
+    return dx == 0 && dy == 0 && rot == 0 && flash == 0 && smoke == 0 && reload < 0 && eject < 0 &&
+           ready == 0;
   }
 };
 
@@ -64,9 +64,9 @@ void drawScopeLens(Canvas& c, const GunSpec& gun, const ScopePose& pose, int tic
 // What the magazine display shows.
 struct MagazineView {
   int loaded = 0;
-  double spent = 0;    // the last round just fired, 1 fading to 0
-  double empty = 0;    // the empty flash, 0..1
-  bool warn = false;   // empty and waiting for a reload: the warning blinks
+  double spent = 0;     // the last round just fired, 1 fading to 0
+  double empty = 0;     // the empty flash, 0..1
+  bool warn = false;    // empty and waiting for a reload: the warning blinks
   double loading = -1;  // a reload filling the magazine, 0..1 (-1: none)
 };
 // The magazine display at its origin (scope_layout::kMagazinePanel).

@@ -16,7 +16,9 @@ namespace {
 
 namespace L = scope_layout;
 
-int tickOf(const Clip& c) { return static_cast<int>(c.stage()->ticks()); }
+int tickOf(const Clip& c) {
+  return static_cast<int>(c.stage()->ticks());
+}
 
 // The mission clip that holds `c` through one holder (aim_holder or bullets_holder).
 Clip* missionOf(const Clip& c) {
@@ -37,7 +39,9 @@ void refillMagazine(Clip& aim) {
   }
 }
 
-const GameRoot* gameRootOf(const Clip& c) { return dynamic_cast<const GameRoot*>(c.stage()->root()); }
+const GameRoot* gameRootOf(const Clip& c) {
+  return dynamic_cast<const GameRoot*>(c.stage()->root());
+}
 
 ClipDefPtr buildAim(int slot) {
   const GunSpec& g = gunSpec(slot);
@@ -122,9 +126,7 @@ ClipDefPtr buildMagazine(int slot) {
   const GunSpec& g = gunSpec(slot);
   ClipBuilder b("bullets_" + g.label());
   b.frames(g.magFrames);
-  auto setShooting = [](bool on) {
-    return [on](Clip& c) { GameRoot::of(c).state.shooting = on; };
-  };
+  auto setShooting = [](bool on) { return [on](Clip& c) { GameRoot::of(c).state.shooting = on; }; };
   auto stop = [](Clip& c) { c.stop(); };
   if (g.singleShot()) {
     b.script(1, stop).script(1, setShooting(false));
@@ -210,35 +212,31 @@ ClipDefPtr bulletsHolderDef() {
 }
 
 ClipDefPtr fireButtonDef() {
-  static const ClipDefPtr def =
-      ClipBuilder("firebtn")
-          .art([](Canvas& c, const Clip& self) {
-            const GameRoot* g = gameRootOf(self);
-            drawFireButton(c, self.pressed(), !g || !g->state.shooting);
-          })
-          .hit({0, 0, L::kFireButton.width, L::kFireButton.height})
-          .build();
+  static const ClipDefPtr def = ClipBuilder("firebtn")
+                                    .art([](Canvas& c, const Clip& self) {
+                                      const GameRoot* g = gameRootOf(self);
+                                      drawFireButton(c, self.pressed(), !g || !g->state.shooting);
+                                    })
+                                    .hit({0, 0, L::kFireButton.width, L::kFireButton.height})
+                                    .build();
   return def;
 }
 
 ClipDefPtr reloadButtonDef() {
-  static const ClipDefPtr def =
-      ClipBuilder("reload_btn")
-          .art([](Canvas& c, const Clip& self) {
-            drawReloadButton(c, self.pressed(), tickOf(self));
-          })
-          .hit({0, 0, L::kReloadButton.width, L::kReloadButton.height})
-          .build();
+  static const ClipDefPtr def = ClipBuilder("reload_btn")
+                                    .art([](Canvas& c, const Clip& self) {
+                                      drawReloadButton(c, self.pressed(), tickOf(self));
+                                    })
+                                    .hit({0, 0, L::kReloadButton.width, L::kReloadButton.height})
+                                    .build();
   return def;
 }
 
 void addScopeControls(ClipBuilder& missionClip, int playFrame) {
-  missionClip
-      .place("aim_holder", aimHolderDef(), playFrame, playFrame, L::kStart.x, L::kStart.y)
+  missionClip.place("aim_holder", aimHolderDef(), playFrame, playFrame, L::kStart.x, L::kStart.y)
       .place("bullets_holder", bulletsHolderDef(), playFrame, playFrame, L::kMagazinePos.x,
              L::kMagazinePos.y)
-      .place("firebtn", fireButtonDef(), playFrame, playFrame, L::kFireButton.x,
-             L::kFireButton.y)
+      .place("firebtn", fireButtonDef(), playFrame, playFrame, L::kFireButton.x, L::kFireButton.y)
       .place("reload_btn", reloadButtonDef(), playFrame, playFrame, L::kReloadButton.x,
              L::kReloadButton.y, false);
 }

@@ -17,7 +17,7 @@ constexpr double kPi = std::numbers::pi;
 // Medals are drawn in a 100 by 100 design box: the ribbon hangs from the top
 // edge and the body is centred at (kCx, kCy).
 constexpr double kCx = 50;
-constexpr double kCy = 65;
+constexpr double kCy = 64;
 constexpr double kBody = 31;
 
 struct Metal {
@@ -137,10 +137,16 @@ void drawStrip(Canvas& c, const Strip& s, const Ribbon& r, double dim) {
 
 void drawRibbon(Canvas& c, const Ribbon& r) {
   // Two strips cross into a V behind the ring: the right one lies behind.
+  // They are cut off at the top edge of the box.
   const Strip right{58, 82, 36, 58, 44};
   const Strip left{18, 42, 42, 64, 44};
+  c.save();
+  c.beginPath();
+  c.rect(0, 0, 100, 50);
+  c.clip();
   drawStrip(c, right, r, 0.25);
   drawStrip(c, left, r, 0);
+  c.restore();
   // The ring that holds the medal.
   c.circle(kCx, 35.5, 4.6);
   c.stroke(kOutline.withAlpha(0.6), 4.2);
@@ -156,7 +162,7 @@ void drawRibbon(Canvas& c, const Ribbon& r) {
 // The medal's body: drop shadow, metal face with a bevel, a gloss, an outline.
 void drawBody(Canvas& c, const PathFn& path, const Metal& m, double bevel = 0.84) {
   c.save();
-  c.translate(1.8, 2.6);
+  c.translate(1.6, 2.2);
   path(c);
   c.fill(Color::hex(0x000000, 0.38));
   c.restore();
@@ -780,7 +786,7 @@ bool styleOf(std::string_view key, MedalStyle& out) {
   } else if (key == "topgun") {
     out = {gold,
            kGold,
-           [](Canvas& c) { starPath(c, kCx, kCy, 12, kBody + 2, kBody - 3); },
+           [](Canvas& c) { starPath(c, kCx, kCy, 12, kBody + 1.5, kBody - 3); },
            disc(25),
            Color::hex(0x14264a),
            emblemGoldenRifle,
@@ -812,7 +818,7 @@ bool styleOf(std::string_view key, MedalStyle& out) {
   } else if (key == "kingofthemedals") {
     out = {royal,
            kGold,
-           [](Canvas& c) { starPath(c, kCx, kCy, 16, kBody + 3, kBody - 4); },
+           [](Canvas& c) { starPath(c, kCx, kCy, 16, kBody + 2, kBody - 4); },
            disc(24),
            Color::hex(0x6a1222),
            emblemKing,

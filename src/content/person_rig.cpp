@@ -13,31 +13,57 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double rad(double degrees) { return degrees * kPi / 180; }
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
-double clamp01(double v) { return std::clamp(v, 0.0, 1.0); }
+double rad(double degrees) {
+  return degrees * kPi / 180;
+}
+double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
+double clamp01(double v) {
+  return std::clamp(v, 0.0, 1.0);
+}
 double smooth(double t) {
   t = clamp01(t);
   return t * t * (3 - 2 * t);
 }
 // Progress of t through [from, to] as 0..1.
-double span(double t, double from, double to) { return clamp01((t - from) / (to - from)); }
+double span(double t, double from, double to) {
+  return clamp01((t - from) / (to - from));
+}
 // A sine that makes k cycles every `period` frames, so loops join seamlessly.
 double osc(double t, double period, double k, double phase = 0) {
   return std::sin(2 * kPi * k * t / period + phase);
 }
 
-Point operator+(Point a, Point b) { return {a.x + b.x, a.y + b.y}; }
-Point operator-(Point a, Point b) { return {a.x - b.x, a.y - b.y}; }
-Point operator*(Point a, double s) { return {a.x * s, a.y * s}; }
-double dot(Point a, Point b) { return a.x * b.x + a.y * b.y; }
-double length(Point a) { return std::hypot(a.x, a.y); }
+Point operator+(Point a, Point b) {
+  return {a.x + b.x, a.y + b.y};
+}
+Point operator-(Point a, Point b) {
+  return {a.x - b.x, a.y - b.y};
+}
+Point operator*(Point a, double s) {
+  return {a.x * s, a.y * s};
+}
+double dot(Point a, Point b) {
+  return a.x * b.x + a.y * b.y;
+}
+double length(Point a) {
+  return std::hypot(a.x, a.y);
+}
 // A limb direction: 0 points down, +90 degrees forward (+x), 180 up.
-Point limbDir(double a) { return {std::sin(a), std::cos(a)}; }
+Point limbDir(double a) {
+  return {std::sin(a), std::cos(a)};
+}
 // A screen direction: 0 points forward (+x), positive turns clockwise (down).
-Point screenDir(double a) { return {std::cos(a), std::sin(a)}; }
-double screenAngle(Point v) { return std::atan2(v.y, v.x); }
-Point lerpPoint(Point a, Point b, double t) { return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)}; }
+Point screenDir(double a) {
+  return {std::cos(a), std::sin(a)};
+}
+double screenAngle(Point v) {
+  return std::atan2(v.y, v.x);
+}
+Point lerpPoint(Point a, Point b, double t) {
+  return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
+}
 // A vector of the body frame turned into feet coordinates by the body's roll.
 Point rollVec(Point v, double roll) {
   return {v.x * std::cos(roll) + v.y * std::sin(roll), v.y * std::cos(roll) - v.x * std::sin(roll)};
@@ -51,8 +77,12 @@ const Color kWood = Color::hex(0x7a4b2c);
 const Color kSteel = Color::hex(0x9aa3ad);
 constexpr double kLine = 0.55;  // outline half-width
 
-Color shade(const Color& c, double k) { return c.mix(kShadeTone.withAlpha(c.a), k); }
-Color light(const Color& c, double k) { return c.mix(Color::hex(0xfff6e6, c.a), k); }
+Color shade(const Color& c, double k) {
+  return c.mix(kShadeTone.withAlpha(c.a), k);
+}
+Color light(const Color& c, double k) {
+  return c.mix(Color::hex(0xfff6e6, c.a), k);
+}
 
 // A smooth closed path through `pts` (Catmull-Rom turned into Bezier curves).
 void smoothClosed(Canvas& c, const std::vector<Point>& pts) {
@@ -154,8 +184,8 @@ enum class Anchor { None, Shoulder, Head, Ground };
 
 struct Target {
   Anchor anchor = Anchor::None;
-  Point at;            // body frame from the shoulder or head, or feet coordinates
-  double weight = 1;   // blend from the swung hand to the target
+  Point at;           // body frame from the shoulder or head, or feet coordinates
+  double weight = 1;  // blend from the swung hand to the target
 };
 
 // A held item: its grip and its screen angle. A shoulder anchor places it in
@@ -172,9 +202,9 @@ struct PoseState {
   double flip = 1;     // -1 once a fleeing person has turned away
   double squash = 1;   // horizontal squeeze while turning
   Target handF, handB;
-  Target footF, footB;  // climbing feet (ground anchor only)
-  PropPlace prop;       // the front-hand item, or the rifle of Shoot
-  bool rifle = false;   // Shoot shows a rifle even in an empty hand
+  Target footF, footB;   // climbing feet (ground anchor only)
+  PropPlace prop;        // the front-hand item, or the rifle of Shoot
+  bool rifle = false;    // Shoot shows a rifle even in an empty hand
   bool itemFree = true;  // the held item may set the arms
   bool hideItem = false;
   bool dropRifle = false;
@@ -534,8 +564,12 @@ PoseState poseThrow(double t) {
   return s;
 }
 
-PropPlace rifleLowReady() { return {Anchor::Shoulder, {5.5, 15}, rad(-38)}; }
-PropPlace rifleAim() { return {Anchor::Shoulder, {10.5, -1.8}, rad(-2)}; }
+PropPlace rifleLowReady() {
+  return {Anchor::Shoulder, {5.5, 15}, rad(-38)};
+}
+PropPlace rifleAim() {
+  return {Anchor::Shoulder, {10.5, -1.8}, rad(-2)};
+}
 
 PropPlace mixProp(const PropPlace& a, const PropPlace& b, double k) {
   return {a.anchor, lerpPoint(a.grip, b.grip, k), lerp(a.angle, b.angle, k)};
@@ -708,8 +742,9 @@ PoseState poseWork(const PersonLook& look, double t) {
   constexpr double P = 60;
   if (look.item == Item::Shovel) return poseDig(t);
   PoseState s;
-  s.p = idleParams(t);
+  s.p = standing();
   s.p.breath = osc(t, P, 1);
+  s.p.eyes = blinkAt(t, P);
   s.itemFree = false;
   if (look.item == Item::PaintRoller) {
     const double k = 0.5 - 0.5 * std::cos(2 * kPi * t / P);
@@ -819,9 +854,8 @@ PoseState evaluate(const PersonLook& look, Pose pose, double t) {
         break;
       case Item::Glass:
         if (pose != Pose::Run) {
-          const double sip = pose == Pose::Idle
-                                 ? std::sin(kPi * span(std::fmod(t, 180.0), 100, 136))
-                                 : 0;
+          const double sip =
+              pose == Pose::Idle ? std::sin(kPi * span(std::fmod(t, 180.0), 100, 136)) : 0;
           s.sip = smooth(sip * 1.6);
           s.handF = {Anchor::Shoulder, {7.5, 10.5}, 1};
           if (s.sip > 0) {
@@ -883,16 +917,38 @@ Dims dims(const PersonLook& look) {
   d.sole = 1.6;
   switch (look.build) {
     case Build::Slim:
-      d = {d.thigh, d.shin, d.upper, d.fore, d.torso, d.neck, d.headRx, d.headRy, d.foot,
-           d.sole, 5.0, 4.2, 3.5, 3.1, 1.75, 3.3, 3.0, 3.5, 3.6, 3.0, 3.4, 0};
+      d = {d.thigh, d.shin, d.upper, d.fore, d.torso, d.neck, d.headRx, d.headRy,
+           d.foot,  d.sole, 5.0,     4.2,    3.5,     3.1,    1.75,     3.3,
+           3.0,     3.5,    3.6,     3.0,    3.4,     0};
       break;
     case Build::Average:
-      d = {d.thigh, d.shin, d.upper, d.fore, d.torso, d.neck, d.headRx, d.headRy, d.foot,
-           d.sole, 6.0, 4.9, 4.2, 3.7, 1.95, 4.0, 3.6, 4.2, 4.5, 4.0, 4.0, 0};
+      d = {d.thigh, d.shin, d.upper, d.fore, d.torso, d.neck, d.headRx, d.headRy,
+           d.foot,  d.sole, 6.0,     4.9,    4.2,     3.7,    1.95,     4.0,
+           3.6,     4.2,    4.5,     4.0,    4.0,     0};
       break;
     case Build::Heavy:
-      d = {d.thigh, d.shin, d.upper, d.fore, d.torso, d.neck, d.headRx + 0.3, d.headRy + 0.2,
-           d.foot, d.sole, 7.6, 6.0, 5.4, 4.8, 2.2, 5.4, 5.0, 5.3, 6.6, 8.6, 6.0, 0};
+      d = {d.thigh,
+           d.shin,
+           d.upper,
+           d.fore,
+           d.torso,
+           d.neck,
+           d.headRx + 0.3,
+           d.headRy + 0.2,
+           d.foot,
+           d.sole,
+           7.6,
+           6.0,
+           5.4,
+           4.8,
+           2.2,
+           5.4,
+           5.0,
+           5.3,
+           6.6,
+           8.6,
+           6.0,
+           0};
       break;
   }
   d.hipH = d.thigh + d.shin + d.sole;
@@ -1030,8 +1086,8 @@ Rig solve(const PersonLook& look, const PoseState& s) {
   if (s.ground) {
     double low = -1e9;
     for (const Leg* g : {&r.legF, &r.legB}) {
-      low = std::max({low, g->heel.y + d.sole, g->toe.y + d.sole * 0.8,
-                      g->knee.y + d.thighW * 0.45});
+      low =
+          std::max({low, g->heel.y + d.sole, g->toe.y + d.sole * 0.8, g->knee.y + d.thighW * 0.45});
     }
     for (const Point& q : torsoProfile(d, 0)) low = std::max(low, torsoToFeet(r, q).y);
     if (look.backpack) {
@@ -1044,9 +1100,9 @@ Rig solve(const PersonLook& look, const PoseState& s) {
     for (const Point& q : headProfile(d)) low = std::max(low, r.headC.y + q.x * sn + q.y * cs);
     dy = -low - p.lift;
   }
-  for (Point* q : {&r.pelvis, &r.top, &r.shoulder, &r.headC, &r.legF.knee, &r.legF.ankle,
-                   &r.legF.heel, &r.legF.toe, &r.legB.knee, &r.legB.ankle, &r.legB.heel,
-                   &r.legB.toe}) {
+  for (Point* q :
+       {&r.pelvis, &r.top, &r.shoulder, &r.headC, &r.legF.knee, &r.legF.ankle, &r.legF.heel,
+        &r.legF.toe, &r.legB.knee, &r.legB.ankle, &r.legB.heel, &r.legB.toe}) {
     q->y += dy;
   }
 
@@ -1164,8 +1220,7 @@ void drawLeg(Canvas& c, const Rig& r, const Leg& g, const Outfit& o, const Perso
              bool back) {
   const Color legs = back ? shade(o.legs, 0.28) : o.legs;
   const double k = o.bareLegs ? 0.8 : 1.0;
-  jointed(c, r.pelvis, g.knee, g.ankle, r.d.thighW * k, r.d.shinW * k, legs, legs,
-          back ? 0 : 0.45);
+  jointed(c, r.pelvis, g.knee, g.ankle, r.d.thighW * k, r.d.shinW * k, legs, legs, back ? 0 : 0.45);
   if (!o.bareLegs) {
     // The turn-up of the trousers over the shoe.
     const Point a = g.ankle + (g.knee - g.ankle) * (1.4 / r.d.shin);
@@ -1193,7 +1248,9 @@ void drawArm(Canvas& c, const Rig& r, const Arm& a, const Outfit& o, const Perso
 }
 
 // Fills the torso region below `y` (torso frame) with `color`.
-void fillBelow(Canvas& c, double y, const Color& color) { c.fillRect(-20, y, 40, 30, color); }
+void fillBelow(Canvas& c, double y, const Color& color) {
+  c.fillRect(-20, y, 40, 30, color);
+}
 
 void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
   const Dims& d = r.d;
@@ -1205,8 +1262,7 @@ void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
 
   if (look.backpack) {
     const double x0 = -d.chestB - 5.4;
-    outlined(c, look.backpackColor,
-             [&] { c.roundedRect(x0, -L + 1.6, 6.8, L - 7.5, 2.2); });
+    outlined(c, look.backpackColor, [&] { c.roundedRect(x0, -L + 1.6, 6.8, L - 7.5, 2.2); });
     c.roundedRect(x0, -L + 1.6, 6.8, 3.6, 1.8);
     c.fill(shade(look.backpackColor, 0.25));
     c.roundedRect(x0 + 0.7, -9.6, 3.2, 3.4, 1);
@@ -1389,8 +1445,7 @@ void drawHem(Canvas& c, const Rig& r, const PersonLook& look) {
       c.moveTo(-d.waistB - 0.3, y0);
       c.lineTo(d.bellyF + 0.2, y0);
       c.curveTo(d.hipF + 1.2, 0, hf.x, hf.y - 5, hf.x, hf.y);
-      c.curveTo(lerp(hf.x, hb.x, 0.35), hf.y + 1.4, lerp(hf.x, hb.x, 0.65), hb.y + 1.4, hb.x,
-                hb.y);
+      c.curveTo(lerp(hf.x, hb.x, 0.35), hf.y + 1.4, lerp(hf.x, hb.x, 0.65), hb.y + 1.4, hb.x, hb.y);
       c.curveTo(hb.x, hb.y - 6, -d.hipB - 1, 0, -d.waistB - 0.3, y0);
       c.closePath();
     });
@@ -1423,9 +1478,9 @@ void drawHem(Canvas& c, const Rig& r, const PersonLook& look) {
 std::vector<Point> headProfile(const Dims& d) {
   const double sx = d.headRx / 5.0;
   const double sy = d.headRy / 5.6;
-  std::vector<Point> pts{{-5.0, -0.6}, {-3.7, -4.4}, {0, -5.7},  {3.7, -4.3}, {4.7, -1.3},
-                         {4.6, 1.1},   {4.3, 2.7},   {3.5, 4.7}, {1.0, 5.5},  {-1.6, 4.3},
-                         {-3.7, 2.8}};
+  std::vector<Point> pts{{-5.0, -0.6}, {-3.7, -4.4}, {0, -5.7},  {3.7, -4.3},
+                         {4.7, -1.3},  {4.6, 1.1},   {4.3, 2.7}, {3.5, 4.7},
+                         {1.0, 5.5},   {-1.6, 4.3},  {-3.7, 2.8}};
   for (Point& p : pts) p = {p.x * sx, p.y * sy};
   return pts;
 }
@@ -1438,14 +1493,23 @@ void drawHairBack(Canvas& c, const Rig& r, const PersonLook& look) {
   const Color hair = look.hair;
   if (look.hairStyle == HairStyle::Long) {
     outlined(c, shade(hair, 0.12), [&] {
-      smoothClosed(c, {{-4.6, -3.8}, {-5.9, 1.5}, {-6.2, 7.5}, {-4.6, 10.6}, {-1.6, 10.2},
-                       {-0.8, 5.5}, {-1.2, 1.5}});
+      smoothClosed(c, {{-4.6, -3.8},
+                       {-5.9, 1.5},
+                       {-6.2, 7.5},
+                       {-4.6, 10.6},
+                       {-1.6, 10.2},
+                       {-0.8, 5.5},
+                       {-1.2, 1.5}});
     });
   } else {
     const double sway = 0.6 * std::sin(r.s.p.head * 3);
     outlined(c, hair, [&] {
-      smoothClosed(c, {{-4.2, -3.6}, {-7.6, -1.6}, {-8.8 + sway, 3.0}, {-8.0 + sway, 7.6},
-                       {-6.6 + sway, 5.0}, {-5.4, 0.6}});
+      smoothClosed(c, {{-4.2, -3.6},
+                       {-7.6, -1.6},
+                       {-8.8 + sway, 3.0},
+                       {-8.0 + sway, 7.6},
+                       {-6.6 + sway, 5.0},
+                       {-5.4, 0.6}});
     });
     c.circle(-5.2, -2.4, 1.1);
     c.fill(look.itemColor);
@@ -1542,10 +1606,20 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
     c.stroke(shade(skin, 0.5), 0.5);
   }
   if (look.beard) {
-    outlined(c, hair, [&] {
-      smoothClosed(c, {{4.5, 1.9}, {4.4, 4.2}, {3.0, 5.8}, {0.4, 6.0}, {-1.9, 4.6}, {-1.5, 2.2},
-                       {0.6, 3.0}, {2.6, 3.6}, {3.3, 2.2}});
-    }, 0.35);
+    outlined(
+        c, hair,
+        [&] {
+          smoothClosed(c, {{4.5, 1.9},
+                           {4.4, 4.2},
+                           {3.0, 5.8},
+                           {0.4, 6.0},
+                           {-1.9, 4.6},
+                           {-1.5, 2.2},
+                           {0.6, 3.0},
+                           {2.6, 3.6},
+                           {3.3, 2.2}});
+        },
+        0.35);
     c.ellipse(3.4, 3.4, 0.9, 0.45);
     c.fill(Color::hex(0x5e1f1c, p.mouth > 0.08 ? 1.0 : 0.0));
   }
@@ -1557,9 +1631,18 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
                          style == HairStyle::Hat || style == HairStyle::Helmet;
   if (shortHair) {
     outlined(c, hair, [&] {
-      smoothClosed(c, {{4.2, -3.5}, {2.6, -5.9}, {-0.4, -6.5}, {-3.8, -5.3}, {-5.7, -2.0},
-                       {-5.3, 1.4}, {-3.7, 3.3}, {-2.4, 1.8}, {-1.3, -0.4}, {0.4, 0.2},
-                       {0.8, -2.0}, {2.6, -3.0}});
+      smoothClosed(c, {{4.2, -3.5},
+                       {2.6, -5.9},
+                       {-0.4, -6.5},
+                       {-3.8, -5.3},
+                       {-5.7, -2.0},
+                       {-5.3, 1.4},
+                       {-3.7, 3.3},
+                       {-2.4, 1.8},
+                       {-1.3, -0.4},
+                       {0.4, 0.2},
+                       {0.8, -2.0},
+                       {2.6, -3.0}});
     });
     c.beginPath();
     c.moveTo(-2.6, -5.0);
@@ -1567,9 +1650,12 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
     c.stroke(light(hair, 0.25), 0.7);
   } else {
     // Bald: a fringe at the back and a shine on the scalp.
-    outlined(c, hair, [&] {
-      smoothClosed(c, {{-3.0, -1.4}, {-5.2, -1.2}, {-5.0, 1.6}, {-3.6, 3.0}, {-2.0, 1.2}});
-    }, 0.35);
+    outlined(
+        c, hair,
+        [&] {
+          smoothClosed(c, {{-3.0, -1.4}, {-5.2, -1.2}, {-5.0, 1.6}, {-3.6, 3.0}, {-2.0, 1.2}});
+        },
+        0.35);
     c.ellipse(0.6, -4.3, 1.8, 0.7);
     c.fill(Color::hex(0xffffff, 0.25));
   }
@@ -2025,7 +2111,9 @@ Rect personHitZone(const PersonLook& look, Pose pose, double t, double facing) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
-Rect personBounds() { return {-80, -95, 200, 105}; }
+Rect personBounds() {
+  return {-125, -95, 250, 105};
+}
 
 PersonLook casualLook(uint32_t seed) {
   auto pick = [seed](uint32_t salt, uint32_t n) {
@@ -2037,22 +2125,21 @@ PersonLook casualLook(uint32_t seed) {
     x ^= x >> 16;
     return x % n;
   };
-  static const std::array<uint32_t, 6> skins{0xf1c7a8, 0xe0a988, 0xc98f6b, 0xa8714f, 0x7d4f34,
-                                             0x5a3826};
-  static const std::array<uint32_t, 7> hairs{0x2a1d16, 0x3b2a20, 0x6a4426, 0xb5833f, 0xd9b56a,
-                                             0x8a8a8a, 0x1a1a1e};
+  static const std::array<uint32_t, 6> skins{0xf1c7a8, 0xe0a988, 0xc98f6b,
+                                             0xa8714f, 0x7d4f34, 0x5a3826};
+  static const std::array<uint32_t, 7> hairs{0x2a1d16, 0x3b2a20, 0x6a4426, 0xb5833f,
+                                             0xd9b56a, 0x8a8a8a, 0x1a1a1e};
   static const std::array<uint32_t, 12> tops{0x3e7cb1, 0xc0483a, 0x4e8c5a, 0xe0a23a,
                                              0x7a5aa6, 0x2f4f6f, 0xd96b8a, 0x6a7480,
                                              0x2a8c8c, 0xefe7d6, 0x8c3a4a, 0x3a3f48};
   static const std::array<uint32_t, 6> trousers{0x33405a, 0x2a2a30, 0x5b4a3a,
                                                 0x6a7a8a, 0x3a4a3a, 0xb3a68a};
-  static const std::array<HairStyle, 7> styles{HairStyle::Short, HairStyle::Short,
-                                               HairStyle::Long,  HairStyle::Bald,
-                                               HairStyle::Ponytail, HairStyle::Cap,
-                                               HairStyle::Short};
-  static const std::array<TopType, 7> types{TopType::Shirt,  TopType::Shirt, TopType::Hoodie,
-                                            TopType::Coat,   TopType::SuitJacket,
-                                            TopType::Dress,  TopType::Shirt};
+  static const std::array<HairStyle, 7> styles{
+      HairStyle::Short,    HairStyle::Short, HairStyle::Long, HairStyle::Bald,
+      HairStyle::Ponytail, HairStyle::Cap,   HairStyle::Short};
+  static const std::array<TopType, 7> types{TopType::Shirt, TopType::Shirt,      TopType::Hoodie,
+                                            TopType::Coat,  TopType::SuitJacket, TopType::Dress,
+                                            TopType::Shirt};
   PersonLook l;
   l.skin = Color::hex(skins[pick(1, skins.size())]);
   l.hair = Color::hex(hairs[pick(2, hairs.size())]);

@@ -30,14 +30,20 @@ double noise(uint32_t seed, uint32_t i) {
          4294967296.0;
 }
 
-double lerp(double a, double b, double t) { return a + (b - a) * t; }
+double lerp(double a, double b, double t) {
+  return a + (b - a) * t;
+}
 
 const Color kInk = Color::hex(0x1b1d2a);
 const Color kShade = Color::hex(0x1c2440);
 const Color kWhite = Color::hex(0xffffff);
 
-Color darker(const Color& c, double k) { return c.mix(kShade.withAlpha(c.a), k); }
-Color lighter(const Color& c, double k) { return c.mix(Color::hex(0xfff8ec, c.a), k); }
+Color darker(const Color& c, double k) {
+  return c.mix(kShade.withAlpha(c.a), k);
+}
+Color lighter(const Color& c, double k) {
+  return c.mix(Color::hex(0xfff8ec, c.a), k);
+}
 
 struct Pt {
   double x, y;
@@ -57,8 +63,7 @@ void smoothClosed(Canvas& c, const std::vector<Pt>& pts) {
   c.closePath();
 }
 
-void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& color,
-          double width) {
+void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& color, double width) {
   c.beginPath();
   c.moveTo(x0, y0);
   c.lineTo(x1, y1);
@@ -132,8 +137,8 @@ PersonLook tintLook(const PersonLook& look, TimeOfDay time) {
                                    : c.mix(Color::hex(0x0b1428, c.a), 0.5);
   };
   PersonLook l = look;
-  for (Color* c : {&l.skin, &l.hair, &l.hat, &l.top, &l.shirt, &l.trousers, &l.shoes,
-                   &l.tieColor, &l.backpackColor, &l.vestColor, &l.itemColor}) {
+  for (Color* c : {&l.skin, &l.hair, &l.hat, &l.top, &l.shirt, &l.trousers, &l.shoes, &l.tieColor,
+                   &l.backpackColor, &l.vestColor, &l.itemColor}) {
     *c = t(*c);
   }
   return l;
@@ -144,8 +149,8 @@ PersonLook tintLook(const PersonLook& look, TimeOfDay time) {
 void drawSun(Canvas& c, double cx, double cy, double r, TimeOfDay time) {
   if (time == TimeOfDay::Night) {
     c.circle(cx, cy, r * 4);
-    c.fill(Gradient::radialFrom(cx, cy, r, r * 4,
-                                {{0, palette::moon.withAlpha(0.18)}, {1, palette::moon.withAlpha(0)}}));
+    c.fill(Gradient::radialFrom(
+        cx, cy, r, r * 4, {{0, palette::moon.withAlpha(0.18)}, {1, palette::moon.withAlpha(0)}}));
     c.circle(cx, cy, r);
     c.fill(Gradient::radialFrom(cx - r * 0.3, cy - r * 0.3, 1, r * 1.3,
                                 {{0, Color::hex(0xfffaee)}, {1, Color::hex(0xd8c7a6)}}));
@@ -252,10 +257,9 @@ void drawSky(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t see
   c.rect(area.x, area.y, area.width, area.height);
   switch (time) {
     case TimeOfDay::Day:
-      c.fill(Gradient::linear(0, y0, 0, y1,
-                              {{0, Color::hex(0x4a9ad2)},
-                               {0.55, Color::hex(0x86c3e4)},
-                               {1, Color::hex(0xd8eeee)}}));
+      c.fill(Gradient::linear(
+          0, y0, 0, y1,
+          {{0, Color::hex(0x4a9ad2)}, {0.55, Color::hex(0x86c3e4)}, {1, Color::hex(0xd8eeee)}}));
       drawSun(c, area.x + area.width * 0.8, y0 + area.height * 0.18, 11, time);
       break;
     case TimeOfDay::Dusk:
@@ -313,6 +317,10 @@ void drawHaze(Canvas& c, const Rect& area, TimeOfDay time, double alpha) {
 }
 
 void drawSkyline(Canvas& c, const Rect& area, TimeOfDay time, int layer, uint32_t seed) {
+  c.save();
+  c.beginPath();
+  c.rect(area.x, area.y, area.width, area.height);
+  c.clip();
   layer = std::clamp(layer, 0, 2);
   static const std::array<std::array<uint32_t, 3>, 3> bodies{{
       {0xa9c6d6, 0x86a8bf, 0x63859f},  // day
@@ -321,9 +329,10 @@ void drawSkyline(Canvas& c, const Rect& area, TimeOfDay time, int layer, uint32_
   }};
   const int ti = static_cast<int>(time);
   const Color body = Color::hex(bodies[static_cast<size_t>(ti)][static_cast<size_t>(layer)]);
-  const Color rim = time == TimeOfDay::Day ? Color::hex(0xffffff, 0.25)
-                                           : (time == TimeOfDay::Dusk ? Color::hex(0xffb07a, 0.3)
-                                                                      : palette::tealBright.withAlpha(0.12));
+  const Color rim = time == TimeOfDay::Day
+                        ? Color::hex(0xffffff, 0.25)
+                        : (time == TimeOfDay::Dusk ? Color::hex(0xffb07a, 0.3)
+                                                   : palette::tealBright.withAlpha(0.12));
   const double base = area.bottom();
   const double maxH = area.height;
   const double minW = 12 + layer * 6;
@@ -335,7 +344,8 @@ void drawSkyline(Canvas& c, const Rect& area, TimeOfDay time, int layer, uint32_
   while (x < area.right() + 5) {
     const double w = minW + (maxW - minW) * noise(seed, i * 7 + 1);
     const double wave = 0.55 + 0.25 * std::sin(x * 0.021 + seed) + 0.2 * std::sin(x * 0.053);
-    const double h = maxH * std::clamp(0.25 + 0.45 * wave + 0.35 * noise(seed, i * 7 + 2), 0.2, 1.0);
+    const double h =
+        maxH * std::clamp(0.25 + 0.45 * wave + 0.35 * noise(seed, i * 7 + 2), 0.2, 1.0);
     const double top = base - h;
     c.fillRect(x, top, w, h + 1, body);
     const double roof = noise(seed, i * 7 + 3);
@@ -379,6 +389,7 @@ void drawSkyline(Canvas& c, const Rect& area, TimeOfDay time, int layer, uint32_
     for (const Rect& r : lit) c.rect(r.x, r.y, r.width, r.height);
     c.fill(palette::amber.withAlpha(time == TimeOfDay::Night ? 0.8 : 0.55));
   }
+  c.restore();
 }
 
 // --- Buildings -----------------------------------------------------------------------
@@ -418,22 +429,30 @@ void drawWindowGlass(Canvas& c, const Rect& p, TimeOfDay time, double alpha) {
   c.clip();
   c.beginPath();
   c.rect(p.x, p.y, p.width, p.height);
-  c.fill(Gradient::linear(0, p.y, 0, p.bottom(),
-                          {{0, glassTop(time).withAlpha(alpha)},
-                           {1, glassBottom(time).withAlpha(alpha * 0.6)}}));
+  c.fill(Gradient::linear(
+      0, p.y, 0, p.bottom(),
+      {{0, glassTop(time).withAlpha(alpha)}, {1, glassBottom(time).withAlpha(alpha * 0.6)}}));
   const double s = p.width * 0.35;
-  polygon(c, {{p.x + p.width * 0.1, p.bottom()}, {p.x + p.width * 0.1 + s, p.bottom()},
-              {p.x + p.width * 0.1 + s + p.height * 0.6, p.y}, {p.x + p.width * 0.1 + p.height * 0.6, p.y}},
+  polygon(c,
+          {{p.x + p.width * 0.1, p.bottom()},
+           {p.x + p.width * 0.1 + s, p.bottom()},
+           {p.x + p.width * 0.1 + s + p.height * 0.6, p.y},
+           {p.x + p.width * 0.1 + p.height * 0.6, p.y}},
           kWhite.withAlpha(alpha * 0.45));
   c.restore();
 }
 
 void drawFacade(Canvas& c, const Rect& a, const FacadeStyle& s) {
+  c.save();
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.clip();
   const Color wall = tint(s.wall, s.time);
   const Color trim = tint(s.trim, s.time);
   c.beginPath();
   c.rect(a.x, a.y, a.width, a.height);
-  c.fill(Gradient::linear(0, a.y, 0, a.bottom(), {{0, lighter(wall, 0.06)}, {1, darker(wall, 0.1)}}));
+  c.fill(
+      Gradient::linear(0, a.y, 0, a.bottom(), {{0, lighter(wall, 0.06)}, {1, darker(wall, 0.1)}}));
   const FacadeGrid g = facadeGrid(a, s);
   // Cornice and floor bands.
   c.fillRect(a.x, a.y, a.width, g.y0 - a.y, trim);
@@ -467,8 +486,11 @@ void drawFacade(Canvas& c, const Rect& a, const FacadeStyle& s) {
       } else {
         c.fill(Gradient::linear(0, w.y, 0, w.bottom(),
                                 {{0, glassTop(s.time)}, {1, glassBottom(s.time)}}));
-        polygon(c, {{w.x + w.width * 0.15, w.bottom()}, {w.x + w.width * 0.4, w.bottom()},
-                    {w.x + w.width * 0.75, w.y}, {w.x + w.width * 0.5, w.y}},
+        polygon(c,
+                {{w.x + w.width * 0.15, w.bottom()},
+                 {w.x + w.width * 0.4, w.bottom()},
+                 {w.x + w.width * 0.75, w.y},
+                 {w.x + w.width * 0.5, w.y}},
                 kWhite.withAlpha(0.18));
       }
       if (s.curtains && noise(s.seed + 11, k) < 0.6) {
@@ -493,10 +515,10 @@ void drawFacade(Canvas& c, const Rect& a, const FacadeStyle& s) {
   c.rect(a.right() - a.width * 0.12, a.y, a.width * 0.12, a.height);
   c.fill(Gradient::linear(a.right() - a.width * 0.12, 0, a.right(), 0,
                           {{0, kShade.withAlpha(0)}, {1, kShade.withAlpha(0.18)}}));
+  c.restore();
 }
 
-void drawGlassTower(Canvas& c, const Rect& a, TimeOfDay time, uint32_t seed, double pw,
-                    double ph) {
+void drawGlassTower(Canvas& c, const Rect& a, TimeOfDay time, uint32_t seed, double pw, double ph) {
   const Color frame = tint(Color::hex(0xc9d3da), time);
   c.beginPath();
   c.rect(a.x, a.y, a.width, a.height);
@@ -541,8 +563,11 @@ void drawGlassTower(Canvas& c, const Rect& a, TimeOfDay time, uint32_t seed, dou
   for (int i = 0; i < 3; ++i) {
     const double x = a.x + a.width * (0.1 + 0.35 * i + 0.1 * noise(seed, 500 + i));
     const double w = a.width * (0.08 + 0.1 * noise(seed, 510 + i));
-    polygon(c, {{x, a.bottom()}, {x + w, a.bottom()}, {x + w + a.height * 0.5, a.y},
-                {x + a.height * 0.5, a.y}},
+    polygon(c,
+            {{x, a.bottom()},
+             {x + w, a.bottom()},
+             {x + w + a.height * 0.5, a.y},
+             {x + a.height * 0.5, a.y}},
             kWhite.withAlpha(time == TimeOfDay::Night ? 0.03 : 0.1));
   }
   // Spandrels and mullions.
@@ -630,8 +655,9 @@ void drawLiftCabinBack(Canvas& c, const Rect& r, TimeOfDay time) {
   c.fill(frame);
   c.beginPath();
   c.rect(r.x + 2.5, r.y + 4, r.width - 5, r.height - 7);
-  c.fill(Gradient::linear(0, r.y, 0, r.bottom(),
-                          {{0, glassBottom(time).withAlpha(0.95)}, {1, darker(glassBottom(time), 0.3)}}));
+  c.fill(Gradient::linear(
+      0, r.y, 0, r.bottom(),
+      {{0, glassBottom(time).withAlpha(0.95)}, {1, darker(glassBottom(time), 0.3)}}));
   c.fillRect(r.x + 2.5, r.bottom() - 5, r.width - 5, 2, darker(frame, 0.3));
 }
 
@@ -653,6 +679,10 @@ void drawLiftCabinFront(Canvas& c, const Rect& r, TimeOfDay time) {
 // --- Roofs ------------------------------------------------------------------------------
 
 void drawRoofDeck(Canvas& c, const Rect& a, TimeOfDay time) {
+  c.save();
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.clip();
   const Color deck = tint(Color::hex(0x9a9a96), time);
   c.beginPath();
   c.rect(a.x, a.y, a.width, a.height);
@@ -663,6 +693,7 @@ void drawRoofDeck(Canvas& c, const Rect& a, TimeOfDay time) {
     c.lineTo(x - 6, a.bottom());
   }
   c.stroke(darker(deck, 0.15), 0.6);
+  c.restore();
 }
 
 void drawParapet(Canvas& c, double x0, double x1, double topY, double h, TimeOfDay time) {
@@ -690,7 +721,8 @@ void drawWaterTank(Canvas& c, double x, double gy, double s, TimeOfDay time) {
   c.fillRect(-24, -36, 48, 3, steel);
   c.beginPath();
   c.rect(-22, -80, 44, 45);
-  c.fill(Gradient::linear(-22, 0, 22, 0, {{0, lighter(wood, 0.1)}, {0.7, wood}, {1, darker(wood, 0.3)}}));
+  c.fill(Gradient::linear(-22, 0, 22, 0,
+                          {{0, lighter(wood, 0.1)}, {0.7, wood}, {1, darker(wood, 0.3)}}));
   c.beginPath();
   for (double px = -18; px < 22; px += 5) c.rect(px, -80, 0.6, 45);
   c.fill(darker(wood, 0.2));
@@ -757,6 +789,10 @@ void drawAntenna(Canvas& c, double x, double gy, double h, double t) {
 // --- Street -----------------------------------------------------------------------------
 
 void drawStreet(Canvas& c, const Rect& a, double pavementH, TimeOfDay time) {
+  c.save();
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.clip();
   const Color pave = tint(Color::hex(0xc4bdb2), time);
   const Color kerb = tint(Color::hex(0xdad5cc), time);
   const Color road = tint(Color::hex(0x4b4f57), time);
@@ -786,6 +822,7 @@ void drawStreet(Canvas& c, const Rect& a, double pavementH, TimeOfDay time) {
     c.rect(a.x + noise(41, i) * a.width, py + 5 + noise(42, i) * (a.bottom() - py - 6), 1.4, 0.5);
   }
   c.fill(Color::hex(0x000000, 0.12));
+  c.restore();
 }
 
 void drawCar(Canvas& c, double x, double gy, double s, CarBody body, const Color& paintIn,
@@ -803,23 +840,23 @@ void drawCar(Canvas& c, double x, double gy, double s, CarBody body, const Color
   switch (body) {
     case CarBody::Sedan:
     case CarBody::Taxi:
-      shell = {{-74, -12}, {-73, -28}, {-66, -31}, {-38, -33}, {-22, -50}, {18, -50},
-               {38, -34}, {68, -30}, {75, -22}, {75, -12}};
+      shell = {{-74, -12}, {-73, -28}, {-66, -31}, {-38, -33}, {-22, -50},
+               {18, -50},  {38, -34},  {68, -30},  {75, -22},  {75, -12}};
       cabin = {{-34, -33}, {-20, -47}, {16, -47}, {33, -33}};
       break;
     case CarBody::Hatchback:
-      shell = {{-62, -12}, {-62, -40}, {-50, -52}, {14, -52}, {34, -34}, {60, -29},
-               {66, -21}, {66, -12}};
+      shell = {{-62, -12}, {-62, -40}, {-50, -52}, {14, -52},
+               {34, -34},  {60, -29},  {66, -21},  {66, -12}};
       cabin = {{-57, -38}, {-47, -49}, {12, -49}, {30, -34}};
       break;
     case CarBody::Van:
-      shell = {{-74, -12}, {-74, -66}, {-68, -70}, {34, -70}, {58, -42}, {74, -36},
-               {76, -24}, {76, -12}};
+      shell = {{-74, -12}, {-74, -66}, {-68, -70}, {34, -70},
+               {58, -42},  {74, -36},  {76, -24},  {76, -12}};
       cabin = {{20, -66}, {32, -66}, {54, -42}, {20, -42}};
       break;
     case CarBody::Pickup:
-      shell = {{-74, -12}, {-74, -36}, {-6, -36}, {-4, -54}, {24, -54}, {42, -36},
-               {70, -32}, {76, -24}, {76, -12}};
+      shell = {{-74, -12}, {-74, -36}, {-6, -36}, {-4, -54}, {24, -54},
+               {42, -36},  {70, -32},  {76, -24}, {76, -12}};
       cabin = {{0, -51}, {22, -51}, {37, -37}, {0, -37}};
       break;
   }
@@ -828,7 +865,8 @@ void drawCar(Canvas& c, double x, double gy, double s, CarBody body, const Color
   c.stroke(kInk, 1.4);
   c.beginPath();
   smoothClosed(c, shell);
-  c.fill(Gradient::linear(0, -70, 0, -12, {{0, lighter(paint, 0.2)}, {0.6, paint}, {1, darker(paint, 0.25)}}));
+  c.fill(Gradient::linear(0, -70, 0, -12,
+                          {{0, lighter(paint, 0.2)}, {0.6, paint}, {1, darker(paint, 0.25)}}));
   c.beginPath();
   smoothClosed(c, cabin);
   c.fill(Gradient::linear(0, -50, 0, -33, {{0, lighter(glass, 0.3)}, {1, darker(glass, 0.2)}}));
@@ -900,8 +938,11 @@ void drawTree(Canvas& c, double x, double gy, double h, TreeKind kind, double t,
       const Color leaf = tint(Color::hex(0x5f9a4a), time);
       const Color leafDark = tint(Color::hex(0x3f7440), time);
       const Color leafLit = tint(Color::hex(0x8cc260), time);
-      polygon(c, {{x - h * 0.05, gy}, {x - h * 0.025, gy - h * 0.55}, {x + h * 0.025, gy - h * 0.55},
-                  {x + h * 0.05, gy}},
+      polygon(c,
+              {{x - h * 0.05, gy},
+               {x - h * 0.025, gy - h * 0.55},
+               {x + h * 0.025, gy - h * 0.55},
+               {x + h * 0.05, gy}},
               bark);
       line(c, x, gy - h * 0.45, x + h * 0.14, gy - h * 0.62, bark, h * 0.025);
       line(c, x, gy - h * 0.4, x - h * 0.12, gy - h * 0.58, bark, h * 0.022);
@@ -951,8 +992,11 @@ void drawTree(Canvas& c, double x, double gy, double h, TreeKind kind, double t,
     }
     case TreeKind::Bare: {
       // A gnarled trunk and branches that fork twice.
-      polygon(c, {{x - h * 0.06, gy}, {x - h * 0.025, gy - h * 0.5}, {x + h * 0.03, gy - h * 0.5},
-                  {x + h * 0.07, gy}},
+      polygon(c,
+              {{x - h * 0.06, gy},
+               {x - h * 0.025, gy - h * 0.5},
+               {x + h * 0.03, gy - h * 0.5},
+               {x + h * 0.07, gy}},
               bark);
       struct Branch {
         double x, y, a, len, w;
@@ -1007,7 +1051,8 @@ void drawBush(Canvas& c, double x, double gy, double w, double h, uint32_t seed,
 
 void drawForest(Canvas& c, const Rect& a, uint32_t seed, TimeOfDay time) {
   for (int layer = 0; layer < 3; ++layer) {
-    const Color far = tint(Color::hex(layer == 0 ? 0x7fa89a : (layer == 1 ? 0x4f806a : 0x2f6a4a)), time);
+    const Color far =
+        tint(Color::hex(layer == 0 ? 0x7fa89a : (layer == 1 ? 0x4f806a : 0x2f6a4a)), time);
     const double base = a.bottom() - (2 - layer) * a.height * 0.16;
     c.beginPath();
     c.rect(a.x, base - a.height * 0.12, a.width, a.bottom() - base + a.height * 0.12);
@@ -1029,6 +1074,10 @@ void drawForest(Canvas& c, const Rect& a, uint32_t seed, TimeOfDay time) {
 }
 
 void drawGrass(Canvas& c, const Rect& a, TimeOfDay time, uint32_t seed, double t) {
+  c.save();
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.clip();
   const Color top = tint(Color::hex(0x79b454), time);
   const Color bottom = tint(Color::hex(0x4f8a3c), time);
   c.beginPath();
@@ -1050,6 +1099,7 @@ void drawGrass(Canvas& c, const Rect& a, TimeOfDay time, uint32_t seed, double t
   }
   c.fill(darker(bottom, 0.15));
   c.fillRect(a.x, a.y, a.width, 1.2, lighter(top, 0.25));
+  c.restore();
 }
 
 void drawLampPost(Canvas& c, double x, double gy, double s, bool lit) {
@@ -1183,7 +1233,8 @@ void drawCliff(Canvas& c, const Rect& a, double edgeX, bool landLeft, TimeOfDay 
   for (int i = 0; i <= steps; ++i) {
     const double f = static_cast<double>(i) / steps;
     const double jag = (noise(seed, i) - 0.3) * 10;
-    face.push_back({edgeX + dir * (f * a.height * 0.25 + jag * (i > 0 ? 1 : 0)), a.y + f * a.height});
+    face.push_back(
+        {edgeX + dir * (f * a.height * 0.25 + jag * (i > 0 ? 1 : 0)), a.y + f * a.height});
   }
   c.beginPath();
   c.moveTo(farX, a.y);
@@ -1208,7 +1259,8 @@ void drawCliff(Canvas& c, const Rect& a, double edgeX, bool landLeft, TimeOfDay 
   for (int i = 1; i < 7; ++i) {
     const double y = a.y + a.height * i / 7.0 + (noise(seed, 40 + i) - 0.5) * 4;
     c.moveTo(farX, y);
-    c.curveTo(lerp(farX, edgeX, 0.4), y - 3, lerp(farX, edgeX, 0.7), y + 3, edgeX + dir * 40, y - 1);
+    c.curveTo(lerp(farX, edgeX, 0.4), y - 3, lerp(farX, edgeX, 0.7), y + 3, edgeX + dir * 40,
+              y - 1);
   }
   c.stroke(darker(rockDark, 0.15).withAlpha(0.5), 0.8);
   // Broad facets of rock: lit planes catching the sun and deep clefts.
@@ -1422,7 +1474,8 @@ void drawFence(Canvas& c, double x0, double x1, double gy, double h, FenceKind k
       c.stroke(wire.withAlpha(0.6), 0.4);
       c.restore();
       c.fillRect(x0, gy - h, x1 - x0, 1.4, wire);
-      for (double x = x0; x < x1; x += 30) c.fillRect(x - 1, gy - h - 1, 2, h + 1, darker(wire, 0.3));
+      for (double x = x0; x < x1; x += 30)
+        c.fillRect(x - 1, gy - h - 1, 2, h + 1, darker(wire, 0.3));
       break;
     }
   }
@@ -1430,9 +1483,15 @@ void drawFence(Canvas& c, double x0, double x1, double gy, double h, FenceKind k
 
 // --- Interiors -------------------------------------------------------------------------
 
-double floorLine(const Rect& a, const RoomStyle& s) { return a.bottom() - s.floorH; }
+double floorLine(const Rect& a, const RoomStyle& s) {
+  return a.bottom() - s.floorH;
+}
 
 void drawRoom(Canvas& c, const Rect& a, const RoomStyle& s) {
+  c.save();
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.clip();
   const double fy = floorLine(a, s);
   c.beginPath();
   c.rect(a.x, a.y, a.width, fy - a.y);
@@ -1493,7 +1552,8 @@ void drawRoom(Canvas& c, const Rect& a, const RoomStyle& s) {
     c.fillRect(dx - 3, fy - dh - 3, dw + 6, dh + 3, s.trim);
     c.beginPath();
     c.rect(dx, fy - dh, dw, dh);
-    c.fill(Gradient::linear(dx, 0, dx + dw, 0, {{0, Color::hex(0x8a5a3c)}, {1, Color::hex(0x6e4528)}}));
+    c.fill(Gradient::linear(dx, 0, dx + dw, 0,
+                            {{0, Color::hex(0x8a5a3c)}, {1, Color::hex(0x6e4528)}}));
     c.beginPath();
     c.rect(dx + 5, fy - dh + 6, dw - 10, dh * 0.38);
     c.rect(dx + 5, fy - dh * 0.5, dw - 10, dh * 0.42);
@@ -1501,6 +1561,7 @@ void drawRoom(Canvas& c, const Rect& a, const RoomStyle& s) {
     c.circle(dx + dw - 5, fy - dh * 0.48, 1.6);
     c.fill(Color::hex(0xe0c07a));
   }
+  c.restore();
 }
 
 void drawTable(Canvas& c, double x, double fy, double w, double s, const Color& top) {
@@ -1627,7 +1688,8 @@ void drawBalloon(Canvas& c, double x, double y, double s, const Color& color, do
   const double by = y + bob;
   c.beginPath();
   c.moveTo(x, by + 9 * s);
-  c.curveTo(x + 2 * s, by + 14 * s, x - 2 * s, by + 18 * s, x + std::sin(t * 0.05) * s, by + 26 * s);
+  c.curveTo(x + 2 * s, by + 14 * s, x - 2 * s, by + 18 * s, x + std::sin(t * 0.05) * s,
+            by + 26 * s);
   c.stroke(Color::hex(0xe8e8e8, 0.8), 0.5);
   c.ellipse(x, by, 6 * s, 7.5 * s);
   c.fill(color);
@@ -1645,11 +1707,8 @@ void drawBalloon(Canvas& c, double x, double y, double s, const Color& color, do
   c.fill(darker(color, 0.2));
 }
 
-void drawStringLights(Canvas& c, double x0, double y0, double x1, double y1, double sag,
-                      double t) {
-  auto at = [&](double f) {
-    return Pt{lerp(x0, x1, f), lerp(y0, y1, f) + sag * 4 * f * (1 - f)};
-  };
+void drawStringLights(Canvas& c, double x0, double y0, double x1, double y1, double sag, double t) {
+  auto at = [&](double f) { return Pt{lerp(x0, x1, f), lerp(y0, y1, f) + sag * 4 * f * (1 - f)}; };
   c.beginPath();
   const Pt s0 = at(0);
   c.moveTo(s0.x, s0.y);
@@ -1665,7 +1724,8 @@ void drawStringLights(Canvas& c, double x0, double y0, double x1, double y1, dou
     const Color b = Color::hex(bulbs[static_cast<size_t>(i) % bulbs.size()]);
     const double on = 0.6 + 0.4 * std::sin(t * 0.2 + i * 1.9);
     c.circle(p.x, p.y + 2.2, 4.5);
-    c.fill(Gradient::radialFrom(p.x, p.y + 2.2, 0.5, 4.5, {{0, b.withAlpha(0.45 * on)}, {1, b.withAlpha(0)}}));
+    c.fill(Gradient::radialFrom(p.x, p.y + 2.2, 0.5, 4.5,
+                                {{0, b.withAlpha(0.45 * on)}, {1, b.withAlpha(0)}}));
     c.ellipse(p.x, p.y + 2.2, 1.2, 1.6);
     c.fill(b.mix(kWhite, 0.3 * on));
   }
@@ -1695,7 +1755,9 @@ void drawDjBooth(Canvas& c, double x, double fy, double s, double t) {
   c.beginPath();
   c.rect(-30, -24, 60, 18);
   c.fill(Gradient::linear(-30, 0, 30, 0,
-                          {{0, Color::hex(0xff4a22, 0.8)}, {0.5, Color::hex(0xd04ab0, 0.8)}, {1, Color::hex(0x3d63b8, 0.8)}}));
+                          {{0, Color::hex(0xff4a22, 0.8)},
+                           {0.5, Color::hex(0xd04ab0, 0.8)},
+                           {1, Color::hex(0x3d63b8, 0.8)}}));
   for (int i = 0; i < 8; ++i) {
     const double lvl = 0.3 + 0.7 * std::fabs(std::sin(t * 0.3 + i * 0.9));
     c.fillRect(-26 + i * 6.6, -8 - 14 * lvl, 3.5, 14 * lvl, Color::hex(0xffffff, 0.35));
@@ -1725,7 +1787,8 @@ void drawDrinks(Canvas& c, double x, double y, double s, uint32_t seed) {
       c.fillRect(dx - 0.8, -18, 1.6, 5, Color::hex(0x3a6a3a, 0.9));
       c.fillRect(dx - 1.2, -10, 2.4, 4, Color::hex(0xf2efe6));
     } else {
-      polygon(c, {{dx - 2.5, -8}, {dx + 2.5, -8}, {dx + 2, 0}, {dx - 2, 0}}, Color::hex(0xe4f3f8, 0.6));
+      polygon(c, {{dx - 2.5, -8}, {dx + 2.5, -8}, {dx + 2, 0}, {dx - 2, 0}},
+              Color::hex(0xe4f3f8, 0.6));
       polygon(c, {{dx - 2.3, -5}, {dx + 2.3, -5}, {dx + 2, -0.4}, {dx - 2, -0.4}}, drink);
       c.fillRect(dx - 2, -7.6, 0.6, 7, Color::hex(0xffffff, 0.5));
     }
@@ -1775,8 +1838,8 @@ void drawScaffold(Canvas& c, const Rect& a, int levels, TimeOfDay time) {
   }
 }
 
-void drawPaintedWall(Canvas& c, const Rect& w, const Color& old, const Color& paint,
-                     double painted, double t) {
+void drawPaintedWall(Canvas& c, const Rect& w, const Color& old, const Color& paint, double painted,
+                     double t) {
   painted = std::clamp(painted, 0.0, 1.0);
   c.beginPath();
   c.rect(w.x, w.y, w.width, w.height);
@@ -1893,7 +1956,8 @@ void drawOpenGrave(Canvas& c, double x, double gy, double w, double depth, TimeO
   c.lineTo(x + w / 2 - 2, gy + depth);
   c.lineTo(x - w / 2 + 2, gy + depth);
   c.closePath();
-  c.fill(Gradient::linear(0, gy - 3, 0, gy + depth, {{0, darker(earth, 0.35)}, {1, darker(earth, 0.75)}}));
+  c.fill(Gradient::linear(0, gy - 3, 0, gy + depth,
+                          {{0, darker(earth, 0.35)}, {1, darker(earth, 0.75)}}));
   c.beginPath();
   c.rect(x - w / 2, gy - 3, w, 3);
   c.fill(darker(earth, 0.1));
@@ -1910,13 +1974,20 @@ void drawDirtMound(Canvas& c, double x, double gy, double w, double h, TimeOfDay
   const Color earth = tint(Color::hex(0x7a5434), time);
   groundShadow(c, x, gy, w * 0.55);
   c.beginPath();
-  smoothClosed(c, {{x - w / 2, gy}, {x - w * 0.32, gy - h * 0.55}, {x - w * 0.1, gy - h},
-                   {x + w * 0.15, gy - h * 0.85}, {x + w * 0.35, gy - h * 0.45}, {x + w / 2, gy},
+  smoothClosed(c, {{x - w / 2, gy},
+                   {x - w * 0.32, gy - h * 0.55},
+                   {x - w * 0.1, gy - h},
+                   {x + w * 0.15, gy - h * 0.85},
+                   {x + w * 0.35, gy - h * 0.45},
+                   {x + w / 2, gy},
                    {x, gy + 1}});
   c.fill(earth);
   c.beginPath();
-  smoothClosed(c, {{x + w * 0.02, gy - h * 0.9}, {x + w * 0.18, gy - h * 0.8},
-                   {x + w * 0.36, gy - h * 0.42}, {x + w * 0.48, gy - 0.5}, {x + w * 0.2, gy}});
+  smoothClosed(c, {{x + w * 0.02, gy - h * 0.9},
+                   {x + w * 0.18, gy - h * 0.8},
+                   {x + w * 0.36, gy - h * 0.42},
+                   {x + w * 0.48, gy - 0.5},
+                   {x + w * 0.2, gy}});
   c.fill(darker(earth, 0.22));
   for (uint32_t i = 0; i < 9; ++i) {
     const double px = x + (noise(81, i) - 0.5) * w * 0.8;

@@ -56,8 +56,8 @@ Rect facadeWindow(const Rect& area, const FacadeStyle& style, int col, int row);
 void drawWindowGlass(Canvas& c, const Rect& pane, TimeOfDay time, double alpha = 0.3);
 
 // A skyscraper with a glass curtain wall in panels of panelW by panelH.
-void drawGlassTower(Canvas& c, const Rect& area, TimeOfDay time, uint32_t seed,
-                    double panelW = 18, double panelH = 14);
+void drawGlassTower(Canvas& c, const Rect& area, TimeOfDay time, uint32_t seed, double panelW = 18,
+                    double panelH = 14);
 
 // The window cleaner's gondola: the floor of the platform spans
 // [x, x + width] at y, hung on two cables from cableTopY. Draw the back, the
@@ -104,8 +104,7 @@ void drawGrass(Canvas& c, const Rect& area, TimeOfDay time, uint32_t seed, doubl
 void drawLampPost(Canvas& c, double x, double groundY, double scale, bool lit);
 void drawBench(Canvas& c, double x, double groundY, double scale, TimeOfDay time);
 // Birds flapping across the area, wrapping around.
-void drawBirds(Canvas& c, const Rect& area, double t, int count, uint32_t seed,
-               TimeOfDay time);
+void drawBirds(Canvas& c, const Rect& area, double t, int count, uint32_t seed, TimeOfDay time);
 
 // --- Coast -------------------------------------------------------------------------
 
@@ -126,8 +125,7 @@ void drawGuardBooth(Canvas& c, double x, double groundY, double scale, TimeOfDay
 void drawGuardBoothFront(Canvas& c, double x, double groundY, double scale, TimeOfDay time);
 Rect guardBoothWindow(double x, double groundY, double scale);
 // A striped barrier pivoting on its post at x; open 0 lies flat, 1 stands up.
-void drawBarrier(Canvas& c, double x, double groundY, double length, double open,
-                 double scale = 1);
+void drawBarrier(Canvas& c, double x, double groundY, double length, double open, double scale = 1);
 // A sliding bar gate; open 0..1 slides it to the right.
 void drawGate(Canvas& c, double x, double groundY, double width, double height, double open,
               TimeOfDay time);
@@ -142,9 +140,9 @@ struct RoomStyle {
   Color wallLow = Color::hex(0xb98f6a);  // the panelling below the dado rail
   Color floor = Color::hex(0x8a5a3c);
   Color trim = Color::hex(0xf5efe2);
-  double floorH = 30;   // depth of the floor band at the bottom
-  bool window = true;   // a window on the left third of the back wall
-  bool door = true;     // a door on the right
+  double floorH = 30;  // depth of the floor band at the bottom
+  bool window = true;  // a window on the left third of the back wall
+  bool door = true;    // a door on the right
   TimeOfDay outside = TimeOfDay::Day;
   uint32_t seed = 1;
 };
@@ -158,15 +156,13 @@ void drawChair(Canvas& c, double x, double floorY, double scale, double facing,
                const Color& color = Color::hex(0x6e4528));
 // The seat of chairs and sofas is at kSeatHeight * scale above the floor.
 void drawSofa(Canvas& c, double x, double floorY, double width, double scale, const Color& color);
-void drawBarCounter(Canvas& c, double x, double floorY, double width, double scale,
-                    TimeOfDay time);
+void drawBarCounter(Canvas& c, double x, double floorY, double width, double scale, TimeOfDay time);
 enum class LampKind { Floor, Pendant, Table };
 void drawLamp(Canvas& c, double x, double y, double scale, LampKind kind, bool on);
 
 void drawBalloon(Canvas& c, double x, double y, double scale, const Color& color, double t);
 // A sagging string of bulbs from (x0, y0) to (x1, y1) that twinkle with t.
-void drawStringLights(Canvas& c, double x0, double y0, double x1, double y1, double sag,
-                      double t);
+void drawStringLights(Canvas& c, double x0, double y0, double x1, double y1, double sag, double t);
 void drawDjBooth(Canvas& c, double x, double floorY, double scale, double t);
 // A few glasses and bottles standing on a surface at y.
 void drawDrinks(Canvas& c, double x, double y, double scale, uint32_t seed);
@@ -188,8 +184,7 @@ enum class StoneKind { Rounded, Cross, Obelisk, Slab };
 void drawGravestone(Canvas& c, double x, double groundY, double scale, StoneKind kind,
                     uint32_t seed, TimeOfDay time);
 // A freshly dug grave: an opening `width` wide cut `depth` deep below groundY.
-void drawOpenGrave(Canvas& c, double x, double groundY, double width, double depth,
-                   TimeOfDay time);
+void drawOpenGrave(Canvas& c, double x, double groundY, double width, double depth, TimeOfDay time);
 void drawDirtMound(Canvas& c, double x, double groundY, double width, double height,
                    TimeOfDay time);
 // A shovel standing in the ground at x, leaning by `angle` radians.

@@ -255,7 +255,7 @@ void addMainMenu(ClipBuilder& root) {
              makeButtonDef("varnley1_btn", L::kPrequel.width, L::kPrequel.height,
                            [](Canvas& c, bool pressed) { drawPrequelButton(c, pressed); }),
              first, menuFrame(2), L::kPrequel.x, L::kPrequel.y)
-      .place("achievements_mc", medalCabinetDef(false), first, menuFrame(2), 438, 14)
+      .place("achievements_mc", medalCabinetDef(false), first, menuFrame(2), 428, 12)
       .place("newGame_confirm", confirmDef(), first, first)
       .place("credits_mc", creditsDef(), first, menuFrame(2))
       .place("warning", ageWarningDef(), first, menuFrame(2))

@@ -39,7 +39,7 @@ TEST_F(AwardNotice, EachMedalFrameStopsAndShowsItsPicture) {
       {"topgun", 20},     {"vip", 22},         {"firstkill", 24}};
   for (const auto& [key, frame] : frames) {
     SCOPED_TRACE(key);
-    if (std::string(key) != "firstkill") EXPECT_EQ(notice->frameOf(key), frame);
+    EXPECT_EQ(notice->frameOf(key), frame);
     // Played into the frame from the one before, the frame's own script stops it.
     notice->gotoAndPlay(notice->frameOf(key) - 1);
     stage.tick();

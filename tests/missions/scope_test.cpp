@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <stdexcept>
 #include <string>
 
 #include "app/game_root.hpp"
@@ -17,14 +18,27 @@ namespace {
 constexpr int kPrimary = 0;
 constexpr int kSecond = 1;
 
-// A root holding a mission-like clip whose frame 2 is the play frame with the
-// scope controls; frame 1 is empty, so the controls appear fresh on entering 2.
+// A root holding a mission-like clip: frame 1 is empty; frame 2, the play
+// frame, places the scope controls and its script wires them, shows the
+// equipped gun and starts the scope's reload cycle, as a mission's play frame does.
 class ScopeTest : public ::testing::Test {
  protected:
   ScopeTest() : stage(Services{&audio, nullptr, nullptr, nullptr}) {
     const auto stop = [](Clip& c) { c.stop(); };
     ClipBuilder m("test_mission");
-    m.frames(2).script(1, stop).script(2, stop);
+    m.frames(2).script(1, stop).script(2, [](Clip& mission) {
+      mission.stop();
+      GameRoot& root = GameRoot::of(mission);
+      Clip* scope = mission.child("aim_holder");
+      scope->on(EventKind::Press, "mouseDownHandler", rootHandler(&GameRoot::mouseDownHandler));
+      scope->on(EventKind::Release, "mouseUpHandler", rootHandler(&GameRoot::mouseUpHandler));
+      mission.child("firebtn")->on(EventKind::TouchBegin, "btnFire",
+                                   rootHandler(&GameRoot::btnFire));
+      mission.child("reload_btn")
+          ->on(EventKind::TouchBegin, "reload", rootHandler(&GameRoot::reload));
+      root.checkGuns();
+      scope->child("aim")->gotoAndPlay("reload");
+    });
     addScopeControls(m, 2);
     ClipBuilder r("test_root");
     r.script(1, stop).place("mission_holder", m.build(), 1, 1);
@@ -46,20 +60,10 @@ class ScopeTest : public ::testing::Test {
     return *c;
   }
 
-  // What a mission start does: the play frame places the controls, the
-  // handlers are wired, the equipped gun is shown and its scope reloads.
   void startMission(const std::string& gun) {
     g->state.equippedGunID = gun;
     g->state.shooting = true;  // as a scripted moment of an earlier mission may leave it
     mission().gotoAndStop(2);
-    named("aim_holder")
-        .on(EventKind::Press, "mouseDownHandler", rootHandler(&GameRoot::mouseDownHandler));
-    named("aim_holder")
-        .on(EventKind::Release, "mouseUpHandler", rootHandler(&GameRoot::mouseUpHandler));
-    named("firebtn").on(EventKind::TouchBegin, "btnFire", rootHandler(&GameRoot::btnFire));
-    named("reload_btn").on(EventKind::TouchBegin, "reload", rootHandler(&GameRoot::reload));
-    g->checkGuns();
-    named("aim_holder.aim").gotoAndPlay("reload");
   }
 
   Point centreOf(const std::string& path) { return named(path).stageBounds()->center(); }

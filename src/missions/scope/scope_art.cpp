@@ -139,6 +139,13 @@ void etchedRing(Canvas& c) {
   ring(c, H, kWire.withAlpha(0.75), 0.55);
 }
 
+// The hit ring of an illuminated reticle, on a dark edge that keeps it
+// visible against bright sky.
+void litRing(Canvas& c, const Color& col, double w) {
+  ring(c, H, kWire.withAlpha(0.45), w + 1.3);
+  ring(c, H, col, w);
+}
+
 void drawReticle(Canvas& c, const GunSpec& g) {
   const Color glowCol = g.glow;
   switch (g.reticle) {
@@ -190,7 +197,7 @@ void drawReticle(Canvas& c, const GunSpec& g) {
       crossWires(c, H + 8, R * 0.6, kWire, 0.6);
       fourPosts(c, R * 0.6, 2.2, 3.4, kWire);
       glow(c, 0, 0, H + 5, glowCol.withAlpha(0.22));
-      ring(c, H, glowCol, 1.5);
+      litRing(c, glowCol, 1.5);
       ring(c, H, Color::hex(0xffffff, 0.35), 0.4);
       dot(c, 0, 0, 1.7, glowCol);
       dot(c, 0, 0, 0.6, Color::hex(0xffd7d0));
@@ -234,7 +241,8 @@ void drawReticle(Canvas& c, const GunSpec& g) {
         line(c, -len / 2, d, len / 2, d, kWire, 0.55);
         if (d > H + 2) line(c, -len / 2, -d, len / 2, -d, kWire, 0.55);
       }
-      ring(c, H, g.glow.withAlpha(0.7), 0.6);
+      etchedRing(c);
+      ring(c, H - 1.6, g.glow.withAlpha(0.9), 0.7);
       dot(c, 0, 0, 0.8, kWire);
       break;
     }
@@ -250,7 +258,7 @@ void drawReticle(Canvas& c, const GunSpec& g) {
         }
       }
       glow(c, 0, 0, H + 3, glowCol.withAlpha(0.12));
-      ring(c, H, glowCol.withAlpha(0.9), 0.8);
+      litRing(c, glowCol.withAlpha(0.95), 0.9);
       dot(c, 0, 0, 1.0, glowCol);
       break;
     }
@@ -258,6 +266,7 @@ void drawReticle(Canvas& c, const GunSpec& g) {
       fourPosts(c, R * 0.5, 3.0, 4.2, kWire);
       crossWires(c, H + 4, R * 0.52, kWire, 0.8);
       glow(c, 0, 0, H + 6, glowCol.withAlpha(0.3));
+      segmentedRing(c, H, 4, 0.5, kPi / 4, kWire.withAlpha(0.45), 2.8);
       segmentedRing(c, H, 4, 0.5, kPi / 4, glowCol, 1.6);
       line(c, -4, 0, 4, 0, glowCol, 0.8);
       line(c, 0, -4, 0, 4, glowCol, 0.8);
@@ -272,6 +281,7 @@ void drawReticle(Canvas& c, const GunSpec& g) {
         line(c, -1.6, d, 1.6, d, kWire, 0.5);
       }
       glow(c, 0, 0, H + 5, glowCol.withAlpha(0.18));
+      segmentedRing(c, H, 8, 0.22, kPi / 8, kWire.withAlpha(0.45), 2.5);
       segmentedRing(c, H, 8, 0.22, kPi / 8, glowCol, 1.3);
       line(c, -4.5, 0, -1.2, 0, glowCol, 0.9);
       line(c, 1.2, 0, 4.5, 0, glowCol, 0.9);
@@ -300,6 +310,12 @@ void drawReticle(Canvas& c, const GunSpec& g) {
 void smallText(Canvas& c, const std::string& s, double x, double y, double size, const Color& col,
                Align a = Align::Center, Font f = Font::CondensedBold) {
   c.text(s, x, y, size, f, col, a);
+}
+
+// Text of the illuminated displays, on a dark halo so it reads on any scene.
+void hudText(Canvas& c, const std::string& s, double x, double y, double size, const Color& col,
+             Align a = Align::Center, Font f = Font::MonoBold) {
+  drawOutlinedText(c, s, x, y, size, f, col, Color::hex(0x000000, 0.35), 0.45, a);
 }
 
 void drawOverlay(Canvas& c, const GunSpec& g, int tick) {
@@ -353,7 +369,7 @@ void drawOverlay(Canvas& c, const GunSpec& g, int tick) {
         c.rect(x, 52 - h, 2.6, h);
         c.fill(i < 4 ? lit.withAlpha(0.85) : kWire.withAlpha(0.4));
       }
-      smallText(c, "ILLUM", 38, 58, 3.8, lit.withAlpha(0.8));
+      hudText(c, "ILLUM", 38, 58, 3.8, lit.withAlpha(0.9), Align::Center, Font::CondensedBold);
       break;
     }
     case 6: {
@@ -383,7 +399,7 @@ void drawOverlay(Canvas& c, const GunSpec& g, int tick) {
         const double x = i * 8.0;
         line(c, x, -R + 8, x, -R + (i % 2 == 0 ? 13 : 11), lit.withAlpha(0.7), 0.6);
       }
-      smallText(c, "328", 0, -R + 20, 4.4, lit.withAlpha(0.9));
+      hudText(c, "328", 0, -R + 20, 4.4, lit.withAlpha(0.95));
       break;
     }
     case 8: {
@@ -414,16 +430,16 @@ void drawOverlay(Canvas& c, const GunSpec& g, int tick) {
         c.fill(Color::hex(0xb6ffc0, 0.22));
       }
       dot(c, -R * 0.5, -R * 0.55, 1.6, lit.withAlpha(tick % 30 < 20 ? 0.9 : 0.35));
-      smallText(c, "IR", -R * 0.5 + 4, -R * 0.55 + 1.6, 4.4, lit, Align::Left);
+      hudText(c, "IR", -R * 0.5 + 4, -R * 0.55 + 1.6, 4.4, lit, Align::Left);
       break;
     }
     case 10: {
       // The sight's display: range, angle, wind and battery.
       const Color hud = Color::hex(0x9ff6ff, 0.9);
-      smallText(c, "RNG 0418 M", 0, -R + 18, 5, hud, Align::Center, Font::MonoBold);
-      smallText(c, "ANG +02", -R + 16, 4, 4, hud, Align::Left, Font::Mono);
-      smallText(c, "WND 3R", R - 16, 4, 4, hud, Align::Right, Font::Mono);
-      smallText(c, "20X", 0, R - 14, 4.4, hud, Align::Center, Font::MonoBold);
+      hudText(c, "RNG 0418 M", 0, -R + 18, 5, hud);
+      hudText(c, "ANG +02", -R + 16, 4, 4, hud, Align::Left);
+      hudText(c, "WND 3R", R - 16, 4, 4, hud, Align::Right);
+      hudText(c, "20X", 0, R - 14, 4.4, hud);
       // Battery.
       c.beginPath();
       c.rect(R * 0.42, R * 0.55, 9, 4.5);
@@ -432,7 +448,7 @@ void drawOverlay(Canvas& c, const GunSpec& g, int tick) {
       c.fillRect(R * 0.42 + 1, R * 0.55 + 1, 5.5, 2.5, hud);
       // A recording lamp blinking in the corner.
       if (tick % 30 < 15) dot(c, -R * 0.48, R * 0.55, 1.3, lit);
-      smallText(c, "REC", -R * 0.48 + 3, R * 0.55 + 1.6, 4, hud, Align::Left, Font::Mono);
+      hudText(c, "REC", -R * 0.48 + 3, R * 0.55 + 1.6, 4, hud, Align::Left);
       break;
     }
     default:
@@ -799,8 +815,14 @@ void drawScopeLens(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick)
              0, 0, R + 4, R + 26,
              {{0, palette::navyLight.withAlpha(0.3)}, {1, palette::navyLight.withAlpha(0)}}),
          true);
-  // The tube.
-  ring(c, R + 3, Color::hex(0x0b0f16), 6);
+  // The tube: dark anodised metal lit from above.
+  c.beginPath();
+  addCircle(c, 0, 0, R + 6.5);
+  addCircle(c, 0, 0, R);
+  c.fill(Gradient::linear(0, -R - 6, 0, R + 6,
+                          {{0, Color::hex(0x2c3646)}, {0.45, Color::hex(0x10151d)},
+                           {1, Color::hex(0x07090d)}}),
+         true);
   ring(c, R + 0.5, palette::steel.withAlpha(0.9), 0.9);
   ring(c, R + 6.2, palette::tealBright.withAlpha(0.14), 0.7);
   for (int i = 0; i < 12; ++i) {

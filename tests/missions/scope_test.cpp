@@ -259,7 +259,7 @@ TEST_F(ScopeTest, HandlersWithoutControlsDoNothing) {
 }
 
 TEST(ScopePose, TheReticleRestsOnTheOriginWhenTheCyclesEnd) {
-  for (const GunSpec& gun : kGuns) {
+  for (const GunData& gun : kGuns) {
     SCOPED_TRACE(gun.label());
     EXPECT_TRUE(scopePose(gun, 1).atRest());
     // The last frame drawn before each return to frame 1 must not jump.

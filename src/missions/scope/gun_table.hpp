@@ -24,7 +24,7 @@ enum class Reticle {
   Digital,     // segmented electronic ring and brackets
 };
 
-struct GunSpec {
+struct GunData {
   int slot = 0;  // 1..10
   int rounds = 1;
 
@@ -62,9 +62,9 @@ struct GunSpec {
 inline constexpr int kSingleShotTail = 10;
 
 namespace gun_table_detail {
-constexpr GunSpec single(int slot, int fireLast, int refill, int magLast, const char* name,
+constexpr GunData single(int slot, int fireLast, int refill, int magLast, const char* name,
                          Reticle r, Color tint, Color glow, double power, double kick) {
-  GunSpec g;
+  GunData g;
   g.slot = slot;
   g.rounds = 1;
   g.fireLast = fireLast;
@@ -84,11 +84,11 @@ constexpr GunSpec single(int slot, int fireLast, int refill, int magLast, const 
   return g;
 }
 
-constexpr GunSpec magazine(int slot, int rounds, int fireLast, int refill, int reloadEnd,
+constexpr GunData magazine(int slot, int rounds, int fireLast, int refill, int reloadEnd,
                            int reloadBtn, int shootFirst, int shootLast, const char* name,
                            Reticle r, Color tint, Color glow, double power, double kick,
                            bool bolt) {
-  GunSpec g;
+  GunData g;
   g.slot = slot;
   g.rounds = rounds;
   g.fireLast = fireLast;
@@ -113,7 +113,7 @@ constexpr GunSpec magazine(int slot, int rounds, int fireLast, int refill, int r
 }
 }  // namespace gun_table_detail
 
-inline constexpr std::array<GunSpec, 10> kGuns = {
+inline constexpr std::array<GunData, 10> kGuns = {
     gun_table_detail::single(1, 37, 67, 36, "Kestrel .22 Varmint", Reticle::Duplex,
                              Color::hex(0x9fc4ff, 0.04), Color::hex(0xff4a22), 4, 10),
     gun_table_detail::single(2, 29, 59, 28, "Marlowe Fieldmaster 6.5", Reticle::TargetDot,
@@ -140,14 +140,14 @@ inline constexpr std::array<GunSpec, 10> kGuns = {
 };
 
 // The spec of slot 1..10 (out-of-range slots are clamped).
-inline const GunSpec& gunSpec(int slot) {
+inline const GunData& gunData(int slot) {
   const int i = slot < 1 ? 0 : slot > 10 ? 9 : slot - 1;
   return kGuns[static_cast<size_t>(i)];
 }
 
 // The slot of a label "gun1".."gun10", or 0.
 inline int gunSlotOf(const std::string& label) {
-  for (const GunSpec& g : kGuns) {
+  for (const GunData& g : kGuns) {
     if (g.label() == label) return g.slot;
   }
   return 0;

@@ -146,7 +146,7 @@ void litRing(Canvas& c, const Color& col, double w) {
   ring(c, H, col, w);
 }
 
-void drawReticle(Canvas& c, const GunSpec& g) {
+void drawReticle(Canvas& c, const GunData& g) {
   const Color glowCol = g.glow;
   switch (g.reticle) {
     case Reticle::Duplex: {
@@ -318,7 +318,7 @@ void hudText(Canvas& c, const std::string& s, double x, double y, double size, c
   drawOutlinedText(c, s, x, y, size, f, col, Color::hex(0x000000, 0.35), 0.45, a);
 }
 
-void drawOverlay(Canvas& c, const GunSpec& g, int tick) {
+void drawOverlay(Canvas& c, const GunData& g, int tick) {
   const Color ink = kWire.withAlpha(0.8);
   const Color lit = g.glow;
   switch (g.slot) {
@@ -564,7 +564,7 @@ void receiver(Canvas& c, bool front) {
   c.fillRect(kPortL, kRecBottom - 3, kPortR - kPortL, 3, Color::hex(0x1d2430));
 }
 
-void drawReloadProps(Canvas& c, const GunSpec& g, const ScopePose& p) {
+void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
   // The props fade with the eye coming back to the glass.
   const double fade = clamp01(p.dim / 0.62 * 1.3);
   if (fade <= 0) return;
@@ -662,7 +662,7 @@ std::string powerText(double m) {
 
 // ---------------------------------------------------------------- motion
 
-ScopePose scopePose(const GunSpec& g, int frame) {
+ScopePose scopePose(const GunData& g, int frame) {
   ScopePose p;
   if (frame >= 2 && frame < g.fireLast) {
     const double t = frame - 2;
@@ -728,7 +728,7 @@ ScopePose scopePose(const GunSpec& g, int frame) {
 
 // ---------------------------------------------------------------- layers
 
-void drawScopeGlass(Canvas& c, const GunSpec& g, const ScopePose& pose) {
+void drawScopeGlass(Canvas& c, const GunData& g, const ScopePose& pose) {
   c.save();
   applyPose(c, pose);
   c.circle(0, 0, R);
@@ -740,7 +740,7 @@ void drawScopeGlass(Canvas& c, const GunSpec& g, const ScopePose& pose) {
   c.restore();
 }
 
-void drawScopeOverlay(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick) {
+void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int tick) {
   c.save();
   applyPose(c, pose);
   clipGlass(c);
@@ -748,7 +748,7 @@ void drawScopeOverlay(Canvas& c, const GunSpec& g, const ScopePose& pose, int ti
   c.restore();
 }
 
-void drawScopeLens(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick) {
+void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick) {
   c.save();
   applyPose(c, pose);
 
@@ -819,9 +819,9 @@ void drawScopeLens(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick)
   c.beginPath();
   addCircle(c, 0, 0, R + 6.5);
   addCircle(c, 0, 0, R);
-  c.fill(Gradient::linear(0, -R - 6, 0, R + 6,
-                          {{0, Color::hex(0x2c3646)}, {0.45, Color::hex(0x10151d)},
-                           {1, Color::hex(0x07090d)}}),
+  c.fill(Gradient::linear(
+             0, -R - 6, 0, R + 6,
+             {{0, Color::hex(0x2c3646)}, {0.45, Color::hex(0x10151d)}, {1, Color::hex(0x07090d)}}),
          true);
   ring(c, R + 0.5, palette::steel.withAlpha(0.9), 0.9);
   ring(c, R + 6.2, palette::tealBright.withAlpha(0.14), 0.7);
@@ -858,7 +858,7 @@ void drawScopeLens(Canvas& c, const GunSpec& g, const ScopePose& pose, int tick)
 
 // ---------------------------------------------------------------- magazine
 
-void drawMagazine(Canvas& c, const GunSpec& g, const MagazineView& v, int tick) {
+void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick) {
   const Rect& box = scope_layout::kMagazinePanel;
   const bool blinkOn = tick % 20 < 12;
   drawSoftShadow(c, 0, 0, box.width, box.height, 7, 4, 0.4);

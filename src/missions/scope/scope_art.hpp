@@ -51,15 +51,15 @@ struct ScopePose {
   }
 };
 
-ScopePose scopePose(const GunSpec& gun, int frame);
+ScopePose scopePose(const GunData& gun, int frame);
 
 // The layers of the scope, each in the scope's local units around its origin:
 // the glass (tint and reticle), the gun's overlay above it and the lens on
 // top (vignette, flash, reload, the dark surround covering the rest of the
 // stage, the tube). `tick` animates grain and blinking.
-void drawScopeGlass(Canvas& c, const GunSpec& gun, const ScopePose& pose);
-void drawScopeOverlay(Canvas& c, const GunSpec& gun, const ScopePose& pose, int tick);
-void drawScopeLens(Canvas& c, const GunSpec& gun, const ScopePose& pose, int tick);
+void drawScopeGlass(Canvas& c, const GunData& gun, const ScopePose& pose);
+void drawScopeOverlay(Canvas& c, const GunData& gun, const ScopePose& pose, int tick);
+void drawScopeLens(Canvas& c, const GunData& gun, const ScopePose& pose, int tick);
 
 // What the magazine display shows.
 struct MagazineView {
@@ -70,7 +70,7 @@ struct MagazineView {
   double loading = -1;  // a reload filling the magazine, 0..1 (-1: none)
 };
 // The magazine display at its origin (scope_layout::kMagazinePanel).
-void drawMagazine(Canvas& c, const GunSpec& gun, const MagazineView& view, int tick);
+void drawMagazine(Canvas& c, const GunData& gun, const MagazineView& view, int tick);
 
 // The round buttons at their origins (their layout boxes). `ready`: fire
 // would be accepted now.

@@ -44,7 +44,7 @@ const GameRoot* gameRootOf(const Clip& c) {
 }
 
 ClipDefPtr buildAim(int slot) {
-  const GunSpec& g = gunSpec(slot);
+  const GunData& g = gunData(slot);
   const std::string label = g.label();
   ClipBuilder b("aim_" + label);
   b.frames(g.scopeFrames).label("fire", 2).label("reload", g.reloadStart);
@@ -91,7 +91,7 @@ ClipDefPtr buildAim(int slot) {
 
 // What the magazine display shows on a frame of the magazine clip, given the
 // scope animation beside it.
-MagazineView magazineView(const GunSpec& g, const Clip& bullets) {
+MagazineView magazineView(const GunData& g, const Clip& bullets) {
   MagazineView v;
   const int f = bullets.currentFrame();
   const Clip* mission = missionOf(bullets);
@@ -123,7 +123,7 @@ MagazineView magazineView(const GunSpec& g, const Clip& bullets) {
 }
 
 ClipDefPtr buildMagazine(int slot) {
-  const GunSpec& g = gunSpec(slot);
+  const GunData& g = gunData(slot);
   ClipBuilder b("bullets_" + g.label());
   b.frames(g.magFrames);
   auto setShooting = [](bool on) { return [on](Clip& c) { GameRoot::of(c).state.shooting = on; }; };
@@ -154,9 +154,9 @@ ClipDefPtr scopeOverlayDef() {
   static const ClipDefPtr def = [] {
     ClipBuilder b("aim_overlay");
     b.frames(10).script(1, [](Clip& c) { c.stop(); });
-    for (const GunSpec& g : kGuns) b.label(g.label(), g.slot);
+    for (const GunData& g : kGuns) b.label(g.label(), g.slot);
     b.art([](Canvas& c, const Clip& self) {
-      const GunSpec& g = gunSpec(self.currentFrame());
+      const GunData& g = gunData(self.currentFrame());
       const Clip* aim = self.parent();
       drawScopeOverlay(c, g, scopePose(g, aim ? aim->currentFrame() : 1), tickOf(self));
     });
@@ -168,26 +168,26 @@ ClipDefPtr scopeOverlayDef() {
 ClipDefPtr aimDef(int gun) {
   static const std::array<ClipDefPtr, 10> defs = [] {
     std::array<ClipDefPtr, 10> d;
-    for (const GunSpec& g : kGuns) d[static_cast<size_t>(g.slot - 1)] = buildAim(g.slot);
+    for (const GunData& g : kGuns) d[static_cast<size_t>(g.slot - 1)] = buildAim(g.slot);
     return d;
   }();
-  return defs[static_cast<size_t>(gunSpec(gun).slot - 1)];
+  return defs[static_cast<size_t>(gunData(gun).slot - 1)];
 }
 
 ClipDefPtr magazineDef(int gun) {
   static const std::array<ClipDefPtr, 10> defs = [] {
     std::array<ClipDefPtr, 10> d;
-    for (const GunSpec& g : kGuns) d[static_cast<size_t>(g.slot - 1)] = buildMagazine(g.slot);
+    for (const GunData& g : kGuns) d[static_cast<size_t>(g.slot - 1)] = buildMagazine(g.slot);
     return d;
   }();
-  return defs[static_cast<size_t>(gunSpec(gun).slot - 1)];
+  return defs[static_cast<size_t>(gunData(gun).slot - 1)];
 }
 
 ClipDefPtr aimHolderDef() {
   static const ClipDefPtr def = [] {
     ClipBuilder b("aim_holder");
     b.frames(10).hit(L::kHolderHit);
-    for (const GunSpec& g : kGuns) {
+    for (const GunData& g : kGuns) {
       b.label(g.label(), g.slot)
           .script(g.slot, [](Clip& c) { c.stop(); })
           .place("aim", aimDef(g.slot), g.slot, g.slot);
@@ -201,7 +201,7 @@ ClipDefPtr bulletsHolderDef() {
   static const ClipDefPtr def = [] {
     ClipBuilder b("bullets_holder");
     b.frames(10);
-    for (const GunSpec& g : kGuns) {
+    for (const GunData& g : kGuns) {
       b.label(g.label(), g.slot)
           .script(g.slot, [](Clip& c) { c.stop(); })
           .place("bullets", magazineDef(g.slot), g.slot, g.slot);

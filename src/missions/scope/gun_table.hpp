@@ -139,7 +139,7 @@ inline constexpr std::array<GunData, 10> kGuns = {
                                Color::hex(0x5ff2ff, 0.08), Color::hex(0xff3b46), 20, 12, false),
 };
 
-// The spec of slot 1..10 (out-of-range slots are clamped).
+// The data of gun slot 1..10 (out-of-range slots are clamped).
 inline const GunData& gunData(int slot) {
   const int i = slot < 1 ? 0 : slot > 10 ? 9 : slot - 1;
   return kGuns[static_cast<size_t>(i)];

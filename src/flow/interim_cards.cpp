@@ -14,27 +14,16 @@ namespace v2 {
 
 namespace {
 
-struct Card {
-  std::string name;
-  int first;
-  int last;
-  std::string title;
-  std::string subtitle;
-  std::vector<InterimButton> buttons;
-};
 
 constexpr double kButtonW = 150;
 constexpr double kButtonH = 34;
-
-void toApartment(GameRoot& g) { g.gotoAndStop(1, scenes::kAppartment); }
 
 }  // namespace
 
 ClipDefPtr interimCardDef(const std::string& symbol, const std::string& title,
                           const std::string& subtitle, const std::vector<InterimButton>& buttons) {
-  const Card card{symbol, 0, 0, title, subtitle, buttons};
-  ClipBuilder b(card.name);
-  b.art([title = card.title, subtitle = card.subtitle](Canvas& c, const Clip& self) {
+  ClipBuilder b(symbol);
+  b.art([title, subtitle](Canvas& c, const Clip& self) {
     std::string sub = subtitle;
     if (sub.find("%d") != std::string::npos) {
       const int n = static_cast<int>(GameRoot::of(self).state.missionsPlayed);
@@ -42,10 +31,10 @@ ClipDefPtr interimCardDef(const std::string& symbol, const std::string& title,
     }
     drawInterimCard(c, title, sub);
   });
-  const double total = static_cast<double>(card.buttons.size()) * (kButtonW + 16) - 16;
+  const double total = static_cast<double>(buttons.size()) * (kButtonW + 16) - 16;
   double x = 240 - total / 2;
-  for (const auto& button : card.buttons) {
-    const bool primary = &button == &card.buttons.front();
+  for (const auto& button : buttons) {
+    const bool primary = &button == &buttons.front();
     b.place(button.name,
             makeButtonDef(button.name, kButtonW, kButtonH,
                           [label = button.label, primary](Canvas& c, bool pressed) {
@@ -57,7 +46,7 @@ ClipDefPtr interimCardDef(const std::string& symbol, const std::string& title,
     x += kButtonW + 16;
   }
   // The card wires its own buttons each time it appears.
-  b.script(1, [buttons = card.buttons](Clip& c) {
+  b.script(1, [buttons = buttons](Clip& c) {
     for (const auto& button : buttons) {
       if (Clip* btn = c.child(button.name)) {
         btn->on(EventKind::Press, button.name,
@@ -68,46 +57,12 @@ ClipDefPtr interimCardDef(const std::string& symbol, const std::string& title,
   return b.build();
 }
 
-void addInterimCards(ClipBuilder& root) {
-  using namespace scenes;
-  const std::vector<Card> cards = {
-      {"story_card", kStoryPart1, kTutorialFrame - 1, "THE STORY BEGINS",
-       "The opening story will be told here.",
-       {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndStop(kTutorialFrame); }}}},
-      {"tutorial_card", kTutorialFrame, kTutorialFrame, "TRAINING GROUND",
-       "The practice range will open here.", {{"interim_btn", "TO THE APARTMENT", toApartment}}},
-      {"apartment_card", kAppartmentFrame, kAppartmentFrame, "APARTMENT",
-       "Contracts completed: %d",
-       {{"interim_btn", "NEXT CONTRACT", [](GameRoot& g) { g.gotoAndPlay(1, kMissions); }},
-        {"menu_btn", "MAIN MENU", [](GameRoot& g) { g.goMainMenu(); }}}},
-      {"cutscene1_card", kCutscene1First, kCutscene1End - 1, "CUTSCENE 1",
-       "The first chapter's story will be told here.",
-       {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(kCutscene1End); }}}},
-      {"cutscene2_card", kCutscene2First, kCutscene2End - 1, "CUTSCENE 2",
-       "The second chapter's story will be told here.",
-       {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(kCutscene2End); }}}},
-      {"cutscene3_card", kCutscene3First, kCutscene3End - 1, "CUTSCENE 3",
-       "The third chapter's story will be told here.",
-       {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(kCutscene3End); }}}},
-      {"final1_card", kFinal1First, kFinalMissionFrame, "THE FINALE",
-       "The final sequence will be played here.",
-       {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(kFinal2First); }}}},
-      {"final2_card", kFinal2First, kFinalScoreboard - 1, "EPILOGUE",
-       "The end of the story will be told here.",
-       {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(kFinalScoreboard); }}}},
-      {"scoreboard_card", kFinalScoreboard, kRootLast, "FINAL SCOREBOARD",
-       "The final scoreboard will be shown here.",
-       {{"main_menu_btn", "MAIN MENU", [](GameRoot& g) { g.goMainMenu(); }}}},
-  };
-  for (const Card& card : cards) {
-    root.place(card.name, interimCardDef(card.name, card.title, card.subtitle, card.buttons),
-               card.first, card.last);
-  }
-  // Where a screen to come would hold the root, the card holds it.
-  for (int frame : {kTutorialFrame, kAppartmentFrame, kCutscene1First,
-                    kCutscene2First, kCutscene3First, kFinal1First, kFinal2First, kRootLast}) {
-    root.script(frame, [](Clip& r) { r.stop(); });
-  }
+void placeInterimCard(ClipBuilder& root, const std::string& name, int first, int last,
+                      const std::string& title, const std::string& subtitle,
+                      const std::vector<InterimButton>& buttons, bool playOn) {
+  root.place(name, interimCardDef(name, title, subtitle, buttons), first, last);
+  // Where the screen to come would hold the root, the card holds it.
+  if (!playOn) root.script(first, [](Clip& r) { r.stop(); });
 }
 
 }  // namespace v2

@@ -23,8 +23,10 @@ struct InterimButton {
 ClipDefPtr interimCardDef(const std::string& symbol, const std::string& title,
                           const std::string& subtitle, const std::vector<InterimButton>& buttons);
 
-// Plain cards for the stretches of the root timeline whose screens are still
-// to come, with buttons that keep every way into and out of the menu open.
-void addInterimCards(ClipBuilder& root);
+// Places such a card on root frames first..last; the root stops on `first`
+// unless `playOn`.
+void placeInterimCard(ClipBuilder& root, const std::string& name, int first, int last,
+                      const std::string& title, const std::string& subtitle,
+                      const std::vector<InterimButton>& buttons, bool playOn = false);
 
 }  // namespace v2

@@ -1,13 +1,13 @@
 #include "flow/root_timeline.hpp"
 
 #include "flow/boot_scene.hpp"
-#include "flow/interim_cards.hpp"
 #include "flow/main_menu.hpp"
 #include "flow/scenes.hpp"
-#include "flow/story_ends.hpp"
+#include "flow/story_scenes.hpp"
+#include "hub/apartment_scene.hpp"
 #include "medals/achievement_notice.hpp"
-#include "medals/medal_cabinet.hpp"
 #include "missions/missions_scene.hpp"
+#include "missions/tutorial/tutorial_scene.hpp"
 
 namespace v2 {
 
@@ -25,11 +25,10 @@ ClipDefPtr buildRootDef() {
       .scene(kFinalCutscene2, kFinal2First);
   addBootScene(root);
   addMainMenu(root);
-  addInterimCards(root);
+  addStoryScenes(root);
+  addTutorialScene(root);
+  addApartmentScene(root);
   addMissionsScene(root);
-  addStoryEnds(root);
-  // The apartment keeps the medal cabinet with its first-medal hint.
-  root.place("achievements_mc", medalCabinetDef(true), kAppartmentFrame, kAppartmentFrame, 16, 14);
   // The award notice lies above every scene.
   root.place("achievement_mc", achievementNoticeDef(), 1, kRootLast);
   return root.build();

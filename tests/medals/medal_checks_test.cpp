@@ -82,7 +82,10 @@ class MedalChecks : public GameFixture {
     writesBefore = store.writes;
   }
   Clip& notice() { return clip("achievement_mc"); }
-  void call(Check check) { (root->*check)(); }
+  void call(Check check) {
+    GameRoot& g = *root;
+    (g.*check)();
+  }
   int saves() const { return store.writes - writesBefore; }
 
   int writesBefore = 0;

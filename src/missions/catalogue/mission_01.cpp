@@ -1,12 +1,43 @@
-// Mission 1: "CERBERUS THE GUARDIAN".
+// Mission 1: "CERBERUS THE GUARDIAN". A burly guard keeps the gate of a walled
+// estate at dusk, his dog at his feet and a three-headed stone hound on the
+// gate pillar.
+#include <cmath>
+#include <numbers>
+#include <vector>
+
+#include "app/game_root.hpp"
+#include "content/person_rig.hpp"
+#include "content/scene_kit.hpp"
 #include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/record_helpers.hpp"
+#include "missions/catalogue/scene_01_kit.hpp"
+#include "missions/lifecycle/results_screen.hpp"
+#include "missions/mission_events.hpp"
 #include "missions/mission_kit.hpp"
+#include "missions/person_clip.hpp"
 #include "missions/standard_mission_clip.hpp"
+#include "platform/clip.hpp"
 
 namespace v2 {
 
 namespace {
+
+using scene::TimeOfDay;
+constexpr TimeOfDay kTime = TimeOfDay::Dusk;
+
+// Layout in stage units. The guard stands in the middle band of the stage,
+// clear of the fire button and the magazine display at the bottom.
+constexpr double kWallFoot = 214;  // where the estate wall and the gate stand
+constexpr double kRoad = 240;      // the pavement's front edge
+constexpr double kPillarL = 172;   // the gate's pillars
+constexpr double kPillarR = 274;
+constexpr double kPillarW = 18;
+constexpr double kPillarTop = 142;
+constexpr double kBoothX = 352;
+constexpr double kGuardX = 326;  // the guard's feet, in front of the booth
+constexpr double kGuardY = 236;
+constexpr double kDogX = 292;
+constexpr double kDogY = 240;
 
 MissionRecord record01() {
   MissionRecord r;
@@ -23,15 +54,414 @@ MissionRecord record01() {
   return r;
 }
 
-// A first plain scene: the persons stand in a row before a simple backdrop.
+Color tinted(uint32_t rgb) { return scene::tint(Color::hex(rgb), kTime); }
+
+// A closed smooth shape through the points.
+void blob(Canvas& c, const std::vector<Point>& pts) {
+  const size_t n = pts.size();
+  c.beginPath();
+  c.moveTo(pts[0].x, pts[0].y);
+  for (size_t i = 0; i < n; ++i) {
+    const Point p0 = pts[(i + n - 1) % n];
+    const Point p1 = pts[i];
+    const Point p2 = pts[(i + 1) % n];
+    const Point p3 = pts[(i + 2) % n];
+    c.curveTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
+              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
+  }
+  c.closePath();
+}
+
+// --- The dogs ------------------------------------------------------------------------
+
+struct DogPaint {
+  Color coat;
+  Color tan;
+  Color dark;
+  bool stone = false;
+};
+
+DogPaint liveDog() {
+  return {tinted(0x2b221e), tinted(0xb8733a), tinted(0x15100e), false};
+}
+DogPaint stoneDog() {
+  return {tinted(0xa9a69c), tinted(0xc9c5b9), tinted(0x6f6c64), true};
+}
+
+// One head at the end of the neck, looking +x; `open` 0..1 opens the jaw.
+void drawDogHead(Canvas& c, double x, double y, double angle, double open, bool earsDown,
+                 bool eyesShut, const DogPaint& p) {
+  const Color ink = Color::hex(0x15161b);
+  c.save();
+  c.translate(x, y);
+  c.rotate(angle);
+  // Ear behind, skull, muzzle, lower jaw.
+  c.beginPath();
+  if (earsDown) {
+    c.moveTo(-3.5, -2.5);
+    c.lineTo(-7.5, 1.5);
+    c.lineTo(-2, 0.5);
+  } else {
+    c.moveTo(-3.2, -3);
+    c.lineTo(-2.4, -10.5);
+    c.lineTo(0.6, -3.8);
+  }
+  c.closePath();
+  c.fill(p.dark);
+  const double jaw = open * 0.5;
+  c.save();
+  c.translate(2.2, 1.6);
+  c.rotate(jaw);
+  c.roundedRect(0, -0.8, 6.6, 2.2, 1);
+  c.fill(p.tan);
+  c.restore();
+  if (open > 0.2 && !p.stone) {
+    c.ellipse(5.5, 2.4 + open * 2.2, 1.3, 1.9 + open);
+    c.fill(Color::hex(0xe0607a));
+  }
+  blob(c, {{-4.5, -1}, {-2.5, -4.6}, {1.8, -4.4}, {4, -2.6}, {9.4, -1.4}, {9.6, 1.2}, {3, 2.2},
+           {-3.2, 3.2}});
+  c.fill(p.coat);
+  blob(c, {{3, -1.6}, {9.2, -1.2}, {9.4, 1.1}, {3.5, 1.8}});
+  c.fill(p.tan);
+  c.circle(9.2, -1.0, 1.2);
+  c.fill(p.stone ? p.dark : ink);
+  if (eyesShut) {
+    c.beginPath();
+    c.moveTo(0.2, -1.8);
+    c.lineTo(2.2, -1.6);
+    c.stroke(p.dark, 0.5);
+  } else {
+    c.circle(1.4, -1.9, 0.85);
+    c.fill(p.stone ? p.dark : ink);
+    if (!p.stone) {
+      c.circle(1.65, -2.15, 0.3);
+      c.fill(Color::hex(0xffffff, 0.8));
+    }
+  }
+  c.circle(0.6, -3.2, 0.6);
+  c.fill(p.tan);
+  // The ear in front.
+  c.beginPath();
+  if (earsDown) {
+    c.moveTo(-2.2, -3);
+    c.lineTo(-5.6, 2.6);
+    c.lineTo(-0.5, 0.2);
+  } else {
+    c.moveTo(-2, -3.6);
+    c.lineTo(-0.4, -10.8);
+    c.lineTo(1.6, -4);
+  }
+  c.closePath();
+  c.fill(p.coat);
+  c.restore();
+}
+
+enum class DogPose { Sit, Bark, Lie };
+
+// A dog standing with its feet on the origin, facing +x; t animates tail,
+// breath and bark.
+void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
+  const Color collar = tinted(0xc0392b);
+  const double wag = p.stone ? 0 : std::sin(t * (pose == DogPose::Bark ? 0.9 : 0.45));
+  const double pant = p.stone ? 0 : 0.5 + 0.5 * std::sin(t * 0.5);
+  c.ellipse(0, 0, 16, 1.8);
+  c.fill(Color::hex(0x0b1020, 0.25));
+  auto tail = [&](double baseX, double baseY, double a) {
+    c.beginPath();
+    c.moveTo(baseX, baseY);
+    c.curveTo(baseX - 5, baseY - 1 + a * 2, baseX - 9, baseY - 4 - a * 4, baseX - 10 - a * 2,
+              baseY - 8 - a * 5);
+    c.stroke(p.coat, 2.2);
+  };
+  auto leg = [&](double x0, double y0, double x1, double y1, const Color& col) {
+    c.beginPath();
+    c.moveTo(x0, y0);
+    c.lineTo(x1, y1);
+    c.stroke(col, 3.2);
+    c.ellipse(x1 + 1.2, y1 - 0.6, 2.2, 1.2);
+    c.fill(p.tan);
+  };
+  switch (pose) {
+    case DogPose::Sit: {
+      tail(-13, -2, wag);
+      c.ellipse(-8, -7.5, 8.5, 7.5);
+      c.fill(p.coat);
+      blob(c, {{-14, -6}, {-11, -17}, {-2, -26}, {4, -28}, {8, -21}, {7, -8}, {-2, -3}});
+      c.fill(p.coat);
+      blob(c, {{3, -24}, {7.5, -20}, {6.5, -11}, {3, -13}});
+      c.fill(p.tan);
+      leg(3, -13, 4, -0.6, p.coat);
+      leg(6.5, -13, 7.5, -0.6, p.coat);
+      c.ellipse(-4, -1.2, 5, 1.6);
+      c.fill(p.coat);
+      if (!p.stone) {
+        c.beginPath();
+        c.moveTo(1.2, -27.4);
+        c.lineTo(7.4, -25.6);
+        c.stroke(collar, 1.6);
+      }
+      const double breathe = p.stone ? 0 : std::sin(t * 0.2) * 0.3;
+      if (heads == 3) {
+        drawDogHead(c, 0.5, -34.5, -0.55, 0.6, false, false, p);
+        drawDogHead(c, 8, -31, 0.45, 0.9, false, false, p);
+      }
+      drawDogHead(c, 4.5, -32.5 + breathe, 0, heads == 3 ? 0.2 : pant * 0.7, false, false, p);
+      break;
+    }
+    case DogPose::Bark: {
+      const double bark = std::pow(std::max(0.0, std::sin(t * 0.55)), 2);
+      const double hop = std::fabs(std::sin(t * 0.55)) * 0.8;
+      c.save();
+      c.translate(0, -hop);
+      tail(-13, -20, wag);
+      leg(-11, -15, -13, -0.6, p.coat);
+      leg(-8, -15, -7, -0.6, p.coat);
+      blob(c, {{-15, -19}, {-8, -23}, {4, -23}, {9, -19}, {6, -13}, {-6, -13}, {-14, -14}});
+      c.fill(p.coat);
+      leg(5, -15, 6, -0.6, p.coat);
+      leg(8, -15, 10, -0.6, p.coat);
+      blob(c, {{4, -25}, {10, -27}, {11, -18}, {7, -16}});
+      c.fill(p.coat);
+      c.beginPath();
+      c.moveTo(5.4, -25.2);
+      c.lineTo(10.4, -23.2);
+      c.stroke(collar, 1.6);
+      drawDogHead(c, 10.5, -29, -0.15 - bark * 0.15, bark, false, false, p);
+      if (bark > 0.4) {
+        c.beginPath();
+        for (int i = 0; i < 3; ++i) {
+          const double a = -0.5 + i * 0.45;
+          c.moveTo(22 + std::cos(a) * 2, -29 + std::sin(a) * 2);
+          c.lineTo(22 + std::cos(a) * 6, -29 + std::sin(a) * 6);
+        }
+        c.stroke(Color::hex(0xffffff, 0.8 * bark), 0.8);
+      }
+      c.restore();
+      break;
+    }
+    case DogPose::Lie: {
+      tail(-14, -2, 0);
+      blob(c, {{-17, -3}, {-12, -10}, {2, -11}, {9, -7}, {8, -1}, {-14, -0.5}});
+      c.fill(p.coat);
+      c.ellipse(-10, -4.5, 6, 4.5);
+      c.fill(p.coat);
+      c.roundedRect(4, -2.4, 13, 2.4, 1.2);
+      c.fill(p.tan);
+      drawDogHead(c, 11.5, -5.2, 0.12, 0, true, true, p);
+      break;
+    }
+  }
+}
+
+// The guard dog: sits and pants; barks once its master is startled; lies
+// down beside him once he falls.
+ClipDefPtr dogDef() {
+  constexpr int kSit = 60;
+  constexpr int kBarkFirst = kSit + 1;
+  constexpr int kBarkLast = kSit + 90;
+  constexpr int kLieFirst = kBarkLast + 1;
+  constexpr int kLieLast = kBarkLast + 60;
+  ClipBuilder b("guard_dog");
+  b.frames(kLieLast).label("sit", 1).label("bark", kBarkFirst).label("lie", kLieFirst);
+  // The dog watches its master: the guard's state decides its own.
+  auto watch = [](Clip& dog) {
+    Clip* guard = ev::missionOf(dog)->child("T1");
+    if (!guard) return;
+    const std::string state = guard->currentLabel();
+    const std::string own = dog.currentLabel();
+    if (state == "death" && own != "lie") {
+      dog.gotoAndPlay("lie");
+    } else if (state == "react" && own == "sit") {
+      dog.gotoAndPlay("bark");
+    }
+  };
+  for (int f = 1; f <= kBarkLast; ++f) b.script(f, watch);
+  b.script(kSit, [](Clip& dog) { dog.gotoAndPlay("sit"); });
+  b.script(kBarkLast, [](Clip& dog) { dog.gotoAndPlay("bark"); });
+  b.script(kLieLast, [](Clip& dog) { dog.stop(); });
+  b.art([=](Canvas& c, const Clip& self) {
+    const int f = self.currentFrame();
+    c.save();
+    c.scale(-1, 1);  // faces the road on the left
+    if (f >= kLieFirst) {
+      drawDog(c, DogPose::Lie, f - kLieFirst, 1, liveDog());
+    } else if (f >= kBarkFirst) {
+      drawDog(c, DogPose::Bark, f - kBarkFirst, 1, liveDog());
+    } else {
+      drawDog(c, DogPose::Sit, f, 1, liveDog());
+    }
+    c.restore();
+  });
+  return b.build();
+}
+
+// --- The backdrop --------------------------------------------------------------------
+
+void drawPillar(Canvas& c, double x, bool statue) {
+  const Color stone = tinted(0xc9b79a);
+  const Color shade = tinted(0x8f7f68);
+  c.fillRect(x, kPillarTop, kPillarW, kWallFoot - kPillarTop, stone);
+  c.fillRect(x + kPillarW - 5, kPillarTop, 5, kWallFoot - kPillarTop, shade);
+  for (double y = kPillarTop + 12; y < kWallFoot; y += 12) {
+    c.fillRect(x, y, kPillarW, 0.8, shade.withAlpha(0.6));
+  }
+  c.fillRect(x - 3, kPillarTop - 6, kPillarW + 6, 6, tinted(0xdccbae));
+  c.fillRect(x - 3, kPillarTop - 1, kPillarW + 6, 1, shade);
+  if (statue) {
+    c.save();
+    c.translate(x + kPillarW / 2 + 1, kPillarTop - 6);
+    c.scale(-0.82, 0.82);
+    drawDog(c, DogPose::Sit, 0, 3, stoneDog());
+    c.restore();
+  } else {
+    c.circle(x + kPillarW / 2, kPillarTop - 11, 5);
+    c.fill(tinted(0xdccbae));
+  }
+}
+
+void drawMansion(Canvas& c) {
+  scene::FacadeStyle style;
+  style.wall = Color::hex(0xe8d9bd);
+  style.trim = Color::hex(0xf7efe0);
+  style.cols = 5;
+  style.rows = 2;
+  style.litShare = 0.6;
+  style.time = kTime;
+  style.seed = 11;
+  const Rect house{70, 150, 170, 80};
+  scene::drawFacade(c, house, style);
+  c.beginPath();
+  c.moveTo(house.x - 8, house.y);
+  c.lineTo(house.x + 24, house.y - 28);
+  c.lineTo(house.right() - 24, house.y - 28);
+  c.lineTo(house.right() + 8, house.y);
+  c.closePath();
+  c.fill(tinted(0x7a3b2e));
+  c.fillRect(house.x - 8, house.y - 2, house.width + 16, 3, tinted(0x5a2a20));
+  c.fillRect(house.x + 130, house.y - 40, 10, 16, tinted(0x8a4b3a));
+}
+
+void drawGateScene(Canvas& c) {
+  scene::drawSky(c, {0, 0, 480, kWallFoot}, kTime, 0, 5);
+  // Hills behind the estate.
+  c.beginPath();
+  c.moveTo(0, 170);
+  c.curveTo(90, 128, 170, 150, 250, 138);
+  c.curveTo(330, 126, 410, 150, 480, 140);
+  c.lineTo(480, kWallFoot);
+  c.lineTo(0, kWallFoot);
+  c.closePath();
+  c.fill(tinted(0x5d7a52).mix(Color::hex(0x6e4c86), 0.25));
+  scene::drawHaze(c, {0, 120, 480, 60}, kTime, 0.3);
+  for (int i = 0; i < 6; ++i) {
+    scene::drawTree(c, 20 + i * 85.0 + (i % 2) * 20, 232, 70 + (i % 3) * 14,
+                    i % 2 ? scene::TreeKind::Pine : scene::TreeKind::Deciduous, 0,
+                    static_cast<uint32_t>(i + 3), kTime);
+  }
+  drawMansion(c);
+  // The lawn and the drive behind the wall.
+  c.fillRect(0, 226, 480, kWallFoot - 226, tinted(0x5f8a44));
+  c.beginPath();
+  c.moveTo(kPillarL + kPillarW + 10, kWallFoot);
+  c.lineTo(kPillarR - 12, kWallFoot);
+  c.lineTo(200, 228);
+  c.lineTo(170, 228);
+  c.closePath();
+  c.fill(tinted(0xc7b28c));
+  // The wall: a stone base with iron railings, the gate between the pillars.
+  const Color base = tinted(0xbfae92);
+  c.fillRect(0, kWallFoot - 14, kPillarL, 14, base);
+  c.fillRect(kPillarR + kPillarW, kWallFoot - 14, 480 - kPillarR - kPillarW, 14, base);
+  c.fillRect(0, kWallFoot - 15, kPillarL, 2, tinted(0xdccbae));
+  c.fillRect(kPillarR + kPillarW, kWallFoot - 15, 480, 2, tinted(0xdccbae));
+  scene::drawFence(c, 0, kPillarL, kWallFoot - 14, 40, scene::FenceKind::Iron, kTime);
+  scene::drawFence(c, kPillarR + kPillarW, 480, kWallFoot - 14, 40, scene::FenceKind::Iron,
+                   kTime);
+  scene::drawGate(c, kPillarL + kPillarW, kWallFoot, kPillarR - kPillarL - kPillarW, 62, 0,
+                  kTime);
+  drawPillar(c, kPillarL, true);
+  drawPillar(c, kPillarR, false);
+  // A brass plate on the right pillar.
+  c.roundedRect(kPillarR + 3, 205, kPillarW - 6, 9, 1);
+  c.fill(tinted(0xc9a23a));
+  // Pavement and road in front.
+  scene::drawStreet(c, {0, kWallFoot, 480, 320 - kWallFoot}, 30, kTime);
+  scene::drawBarrier(c, kPillarL - 20, 300, 124, 0);
+  scene::drawLampPost(c, 462, kRoad + 6, 1, true);
+  scene::drawGuardBooth(c, kBoothX, kRoad + 4, 1, kTime);
+  scene::drawGuardBoothFront(c, kBoothX, kRoad + 4, 1, kTime);
+  // A warning sign on the booth.
+  c.roundedRect(kBoothX - 12, kRoad - 14, 24, 9, 1);
+  c.fill(tinted(0xf2c230));
+  c.text("BEWARE", kBoothX, kRoad - 7.6, 5.2, Font::CondensedBold, tinted(0x1b1d2a),
+         Align::Center);
+}
+
+// --- The guard ------------------------------------------------------------------------
+
+PersonLook guardLook() {
+  PersonLook look;
+  look.topType = TopType::Uniform;
+  look.top = Color::hex(0x2d3f63);
+  look.shirt = Color::hex(0xc8d4e6);
+  look.trousers = Color::hex(0x1f2638);
+  look.hairStyle = HairStyle::Cap;
+  look.hat = Color::hex(0x1b2438);
+  look.skin = Color::hex(0xc98f6b);
+  look.build = Build::Heavy;
+  look.height = 1.08;
+  look.sunglasses = true;
+  look.tie = true;
+  look.tieColor = Color::hex(0x121826);
+  return scene::tintLook(look, kTime);
+}
+
+ClipDefPtr guardDef() {
+  const PersonLook look = guardLook();
+  PersonSpec spec;
+  spec.symbol = "guard";
+  spec.states = {rigState("idle", look, Pose::Idle, poseLength(Pose::Idle), true, -1),
+                 rigState("react", look, Pose::Duck, 90, false, -1),
+                 rigState("death", look, Pose::Death, 90, false, -1)};
+  return buildPersonClip(spec);
+}
+
+void drawPhoto(Canvas& c, const Clip&) {
+  c.cached("mission1.photo", {0, 0, 156, 110}, [](Canvas& p) {
+    p.save();
+    p.scale(0.78, 0.78);
+    p.translate(-230, -150);
+    drawGateScene(p);
+    p.save();
+    p.translate(kDogX, kDogY);
+    p.scale(-1, 1);
+    drawDog(p, DogPose::Sit, 0, 1, liveDog());
+    p.restore();
+    p.save();
+    p.translate(kGuardX, kGuardY);
+    drawPerson(p, guardLook(), Pose::Idle, 0, -1);
+    p.restore();
+    p.restore();
+  });
+}
+
 void placeScene01(ClipBuilder& b) {
-  mission_kit::placePlaceholderScene(b, {"T1"}, 0);
+  using mission_frames::kPlay;
+  b.place("bg", mission_kit::cachedBackdrop("mission1.bg", drawGateScene), 1,
+          mission_frames::kSuccess);
+  // The blood that the shot leaves on the booth's window, behind the guard.
+  mission_kit::placeMark(b, {"b1", kGuardX + 9, kGuardY - 50, mission_kit::Mark::Kind::Blood, 11},
+                         1, kPlay);
+  b.place("dog", dogDef(), 1, kPlay, kDogX, kDogY);
+  b.place("T1", guardDef(), 1, kPlay, kGuardX, kGuardY);
 }
 
 }  // namespace
 
 MissionEntry buildMission01() {
   const MissionRecord r = record01();
+  setMissionPhotoArt(1, drawPhoto);
   return {r, buildStandardMissionClip(r, placeScene01)};
 }
 

@@ -1,6 +1,7 @@
 // Mission 5: "WAITING FOR THE BUZZ".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
+#include "missions/catalogue/scene_05_rooftop.hpp"
+#include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
@@ -25,16 +26,12 @@ MissionRecord record05() {
   return r;
 }
 
-// A first plain scene: the persons stand in a row before a simple backdrop.
-void placeScene05(ClipBuilder& b) {
-  mission_kit::placePlaceholderScene(b, {"T1", "T2"}, 2);
-}
-
 }  // namespace
 
 MissionEntry buildMission05() {
   const MissionRecord r = record05();
-  return {r, buildStandardMissionClip(r, placeScene05)};
+  setMissionPhotoArt(5, [](Canvas& c, const Clip&) { scene05::drawPhoto(c); });
+  return {r, buildStandardMissionClip(r, scene05::placeScene)};
 }
 
 }  // namespace v2

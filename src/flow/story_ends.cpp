@@ -1,18 +1,22 @@
 #include "flow/story_ends.hpp"
 
 #include "app/game_root.hpp"
+#include "flow/interim_cards.hpp"
 #include "flow/scenes.hpp"
 
 namespace v2 {
 
 void addStoryEnds(ClipBuilder& root) {
   using namespace scenes;
-  root.script(kCutscene1End, [](Clip& r) {
-        GameRoot& g = GameRoot::of(r);
-        g.state.cutscene1played = true;
-        g.save();
-        g.gotoAndPlay(1, kAppartment);
-      })
+  // The opening story's part 1 plays on into part 2 (root frame 3032), and
+  // part 2 into the tutorial's frame (3574): no actions of their own.
+  root.script(kCutscene1End,
+              [](Clip& r) {
+                GameRoot& g = GameRoot::of(r);
+                g.state.cutscene1played = true;
+                g.save();
+                g.gotoAndPlay(1, kAppartment);
+              })
       .script(kCutscene2End,
               [](Clip& r) {
                 GameRoot& g = GameRoot::of(r);
@@ -20,7 +24,12 @@ void addStoryEnds(ClipBuilder& root) {
                 g.save();
                 g.gotoAndPlay(1, kAppartment);
               })
+      // Straight into the interrogation: mission index 17.
       .script(kCutscene3End, [](Clip& r) { r.gotoAndPlay(19, kMissions); });
+  // "FinalCutscene1" ends on the final mission's frame, where the root stops.
+  placeInterimCard(root, "final_mission_card", kFinalMissionFrame, kFinalMissionFrame,
+                   "THE LAST CONTRACT", "The final mission will be played here.",
+                   {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(1, kFinalCutscene2); }}});
 }
 
 }  // namespace v2

@@ -41,6 +41,9 @@ ClipDefPtr buildStandardMissionClip(const MissionRecord& record,
     GameRoot& g = GameRoot::of(m);
     g.addMissionStandards();
     if (!rules->scanAreas.empty()) mission_engine::startScanTimer(g);
+    // The controls placed on this frame settle on their first frames before
+    // the extras, so that a lock the record sets here is not undone by them.
+    m.stage()->runPendingScripts(m);
     mission_engine::apply(g, rules->playFrameExtras);
   });
   b.script(kFail, [](Clip& m) { m.stop(); });

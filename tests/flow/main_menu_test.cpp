@@ -48,7 +48,7 @@ TEST_F(MainMenu, ExitSequenceSendsButtonsOutAtItsFrames) {
 }
 
 TEST_F(MainMenu, ContinueLoadsTheSaveAndEntersTheApartment) {
-  seedSave(4321, 3);
+  seedSave(4321, 2);
   boot();
   EXPECT_TRUE(root->state.gameSaved);
   EXPECT_TRUE(clip("continue_btn").visible);
@@ -57,7 +57,7 @@ TEST_F(MainMenu, ContinueLoadsTheSaveAndEntersTheApartment) {
   tapClip("continue_btnPress");
   EXPECT_EQ(root->currentScene(), scenes::kAppartment);
   EXPECT_FALSE(root->isPlaying());
-  EXPECT_EQ(root->state.missionsPlayed, 3);
+  EXPECT_EQ(root->state.missionsPlayed, 2);
 }
 
 TEST_F(MainMenu, GreyContinueWithoutSaveStaysOnTheMenu) {

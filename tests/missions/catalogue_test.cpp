@@ -49,6 +49,7 @@ struct Contract {
 const Contract kContracts[] = {
     {0, "holder.T1.s.h", ""},
     {1, "T1.s.h", ""},
+    {2, "T1.s.h", "T2.s.h"},
     {3, "lift_holder.lift1.T1.s.h", "lift_holder.lift2.T3.s.h"},
     {4, "holder.T1.s.h", ""},
     {5, "T1.s.h", "T2.s.h"},

@@ -29,7 +29,7 @@ class GameFixture : public ::testing::Test {
   }
 
   // Saves a record whose fields differ from the defaults where it matters.
-  void seedSave(double money = 4321, double missionsPlayed = 3) {
+  void seedSave(double money = 4321, double missionsPlayed = 2) {
     GameState s;
     s.money = money;
     s.missionsPlayed = missionsPlayed;

@@ -2,15 +2,12 @@
 // estate at dusk, his dog at his feet and a three-headed stone hound on the
 // gate pillar.
 #include <cmath>
-#include <numbers>
 #include <vector>
 
-#include "app/game_root.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
 #include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/record_helpers.hpp"
-#include "missions/catalogue/scene_01_kit.hpp"
 #include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_events.hpp"
 #include "missions/mission_kit.hpp"
@@ -54,7 +51,9 @@ MissionRecord record01() {
   return r;
 }
 
-Color tinted(uint32_t rgb) { return scene::tint(Color::hex(rgb), kTime); }
+Color tinted(uint32_t rgb) {
+  return scene::tint(Color::hex(rgb), kTime);
+}
 
 // A closed smooth shape through the points.
 void blob(Canvas& c, const std::vector<Point>& pts) {
@@ -119,7 +118,13 @@ void drawDogHead(Canvas& c, double x, double y, double angle, double open, bool 
     c.ellipse(5.5, 2.4 + open * 2.2, 1.3, 1.9 + open);
     c.fill(Color::hex(0xe0607a));
   }
-  blob(c, {{-4.5, -1}, {-2.5, -4.6}, {1.8, -4.4}, {4, -2.6}, {9.4, -1.4}, {9.6, 1.2}, {3, 2.2},
+  blob(c, {{-4.5, -1},
+           {-2.5, -4.6},
+           {1.8, -4.4},
+           {4, -2.6},
+           {9.4, -1.4},
+           {9.6, 1.2},
+           {3, 2.2},
            {-3.2, 3.2}});
   c.fill(p.coat);
   blob(c, {{3, -1.6}, {9.2, -1.2}, {9.4, 1.1}, {3.5, 1.8}});
@@ -203,10 +208,22 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
       }
       const double breathe = p.stone ? 0 : std::sin(t * 0.2) * 0.3;
       if (heads == 3) {
-        drawDogHead(c, 0.5, -34.5, -0.55, 0.6, false, false, p);
-        drawDogHead(c, 8, -31, 0.45, 0.9, false, false, p);
+        // Three necks fan out from the chest: one head howls, one watches,
+        // one snarls at the road.
+        const Point heads3[] = {{-3, -41}, {5.5, -36}, {12, -27}};
+        const double angles[] = {-0.8, -0.1, 0.55};
+        for (int i = 0; i < 3; ++i) {
+          c.beginPath();
+          c.moveTo(2, -22);
+          c.lineTo(heads3[i].x - 1, heads3[i].y + 1);
+          c.stroke(p.coat, 6.5);
+        }
+        for (int i = 0; i < 3; ++i) {
+          drawDogHead(c, heads3[i].x, heads3[i].y, angles[i], i == 0 ? 0.5 : 0.25, false, false, p);
+        }
+      } else {
+        drawDogHead(c, 4.5, -32.5 + breathe, 0, pant * 0.7, false, false, p);
       }
-      drawDogHead(c, 4.5, -32.5 + breathe, 0, heads == 3 ? 0.2 : pant * 0.7, false, false, p);
       break;
     }
     case DogPose::Bark: {
@@ -312,6 +329,15 @@ void drawPillar(Canvas& c, double x, bool statue) {
     c.save();
     c.translate(x + kPillarW / 2 + 1, kPillarTop - 6);
     c.scale(-0.82, 0.82);
+    // A dark rim first, so the grey stone reads against the sky.
+    DogPaint rim = stoneDog();
+    rim.coat = rim.tan = rim.dark = tinted(0x4f4c46);
+    for (const Point d : {Point{-0.7, 0}, Point{0.7, 0}, Point{0, -0.7}, Point{0, 0.7}}) {
+      c.save();
+      c.translate(d.x, d.y);
+      drawDog(c, DogPose::Sit, 0, 3, rim);
+      c.restore();
+    }
     drawDog(c, DogPose::Sit, 0, 3, stoneDog());
     c.restore();
   } else {
@@ -329,72 +355,93 @@ void drawMansion(Canvas& c) {
   style.litShare = 0.6;
   style.time = kTime;
   style.seed = 11;
-  const Rect house{70, 150, 170, 80};
-  scene::drawFacade(c, house, style);
+  const Rect house{26, kWallFoot - 112, 136, 76};
+  const Color roof = tinted(0x7a3b2e);
+  c.fillRect(house.x + 96, house.y - 40, 10, 24, tinted(0x8a4b3a));
+  c.fillRect(house.x + 94, house.y - 42, 14, 3, tinted(0x5a2a20));
   c.beginPath();
-  c.moveTo(house.x - 8, house.y);
-  c.lineTo(house.x + 24, house.y - 28);
-  c.lineTo(house.right() - 24, house.y - 28);
-  c.lineTo(house.right() + 8, house.y);
+  c.moveTo(house.x - 8, house.y + 1);
+  c.lineTo(house.x + 26, house.y - 26);
+  c.lineTo(house.right() - 26, house.y - 26);
+  c.lineTo(house.right() + 8, house.y + 1);
   c.closePath();
-  c.fill(tinted(0x7a3b2e));
-  c.fillRect(house.x - 8, house.y - 2, house.width + 16, 3, tinted(0x5a2a20));
-  c.fillRect(house.x + 130, house.y - 40, 10, 16, tinted(0x8a4b3a));
+  c.fill(roof);
+  for (double y = house.y - 20; y < house.y; y += 5) {
+    c.fillRect(house.x, y, house.width, 0.7,
+               scene::tint(Color::hex(0x4a2018), kTime).withAlpha(0.5));
+  }
+  scene::drawFacade(c, house, style);
+  c.fillRect(house.x - 8, house.y - 1, house.width + 16, 3, tinted(0x5a2a20));
+  // The porch with its door over the drive.
+  c.fillRect(house.x + 56, house.bottom() - 30, 24, 30, tinted(0xf7efe0));
+  c.fillRect(house.x + 61, house.bottom() - 24, 14, 24, tinted(0x5a3a2a));
+  c.circle(house.x + 72, house.bottom() - 12, 0.8);
+  c.fill(tinted(0xf2c230));
 }
 
 void drawGateScene(Canvas& c) {
   scene::drawSky(c, {0, 0, 480, kWallFoot}, kTime, 0, 5);
   // Hills behind the estate.
   c.beginPath();
-  c.moveTo(0, 170);
-  c.curveTo(90, 128, 170, 150, 250, 138);
-  c.curveTo(330, 126, 410, 150, 480, 140);
+  c.moveTo(0, kWallFoot - 70);
+  c.curveTo(90, kWallFoot - 110, 170, kWallFoot - 88, 250, kWallFoot - 100);
+  c.curveTo(330, kWallFoot - 112, 410, kWallFoot - 86, 480, kWallFoot - 98);
   c.lineTo(480, kWallFoot);
   c.lineTo(0, kWallFoot);
   c.closePath();
-  c.fill(tinted(0x5d7a52).mix(Color::hex(0x6e4c86), 0.25));
-  scene::drawHaze(c, {0, 120, 480, 60}, kTime, 0.3);
+  c.fill(tinted(0x5d7a52).mix(Color::hex(0x6e4c86), 0.3));
+  scene::drawHaze(c, {0, kWallFoot - 110, 480, 50}, kTime, 0.3);
+  const double treeX[] = {8, 196, 246, 300, 392, 452};
   for (int i = 0; i < 6; ++i) {
-    scene::drawTree(c, 20 + i * 85.0 + (i % 2) * 20, 232, 70 + (i % 3) * 14,
+    scene::drawTree(c, treeX[i], kWallFoot - 26, 64 + (i % 3) * 14,
                     i % 2 ? scene::TreeKind::Pine : scene::TreeKind::Deciduous, 0,
                     static_cast<uint32_t>(i + 3), kTime);
   }
-  drawMansion(c);
   // The lawn and the drive behind the wall.
-  c.fillRect(0, 226, 480, kWallFoot - 226, tinted(0x5f8a44));
+  c.fillRect(0, kWallFoot - 40, 480, 40, tinted(0x5f8a44));
+  c.fillRect(0, kWallFoot - 40, 480, 1.5, tinted(0x7aa85a));
+  drawMansion(c);
   c.beginPath();
-  c.moveTo(kPillarL + kPillarW + 10, kWallFoot);
-  c.lineTo(kPillarR - 12, kWallFoot);
-  c.lineTo(200, 228);
-  c.lineTo(170, 228);
+  c.moveTo(kPillarL + kPillarW + 4, kWallFoot);
+  c.lineTo(kPillarR - 4, kWallFoot);
+  c.curveTo(180, kWallFoot - 20, 120, kWallFoot - 28, 106, kWallFoot - 36);
+  c.lineTo(86, kWallFoot - 36);
+  c.curveTo(110, kWallFoot - 26, 150, kWallFoot - 16, kPillarL + kPillarW + 4, kWallFoot);
   c.closePath();
   c.fill(tinted(0xc7b28c));
+  for (int i = 0; i < 5; ++i) {
+    scene::drawBush(c, 14 + i * 34.0 + (i > 2 ? 100 : 0), kWallFoot - 36, 26, 12,
+                    static_cast<uint32_t>(20 + i), kTime);
+  }
   // The wall: a stone base with iron railings, the gate between the pillars.
   const Color base = tinted(0xbfae92);
+  const Color cap = tinted(0xdccbae);
   c.fillRect(0, kWallFoot - 14, kPillarL, 14, base);
   c.fillRect(kPillarR + kPillarW, kWallFoot - 14, 480 - kPillarR - kPillarW, 14, base);
-  c.fillRect(0, kWallFoot - 15, kPillarL, 2, tinted(0xdccbae));
-  c.fillRect(kPillarR + kPillarW, kWallFoot - 15, 480, 2, tinted(0xdccbae));
+  c.fillRect(0, kWallFoot - 15, kPillarL, 2, cap);
+  c.fillRect(kPillarR + kPillarW, kWallFoot - 15, 480, 2, cap);
+  for (double x = 6; x < 480; x += 22) {
+    if (x > kPillarL - 10 && x < kPillarR + kPillarW) continue;
+    c.fillRect(x, kWallFoot - 8, 0.8, 8, tinted(0x8f7f68).withAlpha(0.6));
+  }
   scene::drawFence(c, 0, kPillarL, kWallFoot - 14, 40, scene::FenceKind::Iron, kTime);
-  scene::drawFence(c, kPillarR + kPillarW, 480, kWallFoot - 14, 40, scene::FenceKind::Iron,
-                   kTime);
-  scene::drawGate(c, kPillarL + kPillarW, kWallFoot, kPillarR - kPillarL - kPillarW, 62, 0,
-                  kTime);
+  scene::drawFence(c, kPillarR + kPillarW, 480, kWallFoot - 14, 40, scene::FenceKind::Iron, kTime);
+  scene::drawGate(c, kPillarL + kPillarW, kWallFoot, kPillarR - kPillarL - kPillarW, 62, 0, kTime);
   drawPillar(c, kPillarL, true);
   drawPillar(c, kPillarR, false);
-  // A brass plate on the right pillar.
-  c.roundedRect(kPillarR + 3, 205, kPillarW - 6, 9, 1);
+  // A brass name plate on the right pillar.
+  c.roundedRect(kPillarR + 3, kPillarTop + 30, kPillarW - 6, 9, 1);
   c.fill(tinted(0xc9a23a));
   // Pavement and road in front.
-  scene::drawStreet(c, {0, kWallFoot, 480, 320 - kWallFoot}, 30, kTime);
-  scene::drawBarrier(c, kPillarL - 20, 300, 124, 0);
-  scene::drawLampPost(c, 462, kRoad + 6, 1, true);
-  scene::drawGuardBooth(c, kBoothX, kRoad + 4, 1, kTime);
-  scene::drawGuardBoothFront(c, kBoothX, kRoad + 4, 1, kTime);
+  scene::drawStreet(c, {0, kWallFoot, 480, 320 - kWallFoot}, kRoad - kWallFoot, kTime);
+  scene::drawBarrier(c, kPillarL - 12, 268, 124, 0);
+  scene::drawLampPost(c, 412, kRoad - 2, 1, true);
+  scene::drawGuardBooth(c, kBoothX, kGuardY - 3, 1, kTime);
+  scene::drawGuardBoothFront(c, kBoothX, kGuardY - 3, 1, kTime);
   // A warning sign on the booth.
-  c.roundedRect(kBoothX - 12, kRoad - 14, 24, 9, 1);
+  c.roundedRect(kBoothX - 12, kGuardY - 19, 24, 9, 1);
   c.fill(tinted(0xf2c230));
-  c.text("BEWARE", kBoothX, kRoad - 7.6, 5.2, Font::CondensedBold, tinted(0x1b1d2a),
+  c.text("BEWARE", kBoothX, kGuardY - 12.6, 5.2, Font::CondensedBold, tinted(0x1b1d2a),
          Align::Center);
 }
 
@@ -431,7 +478,7 @@ void drawPhoto(Canvas& c, const Clip&) {
   c.cached("mission1.photo", {0, 0, 156, 110}, [](Canvas& p) {
     p.save();
     p.scale(0.78, 0.78);
-    p.translate(-230, -150);
+    p.translate(-200, -100);
     drawGateScene(p);
     p.save();
     p.translate(kDogX, kDogY);

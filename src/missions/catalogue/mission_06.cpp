@@ -1,6 +1,7 @@
 // Mission 6: "PARTY POOPER".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
+#include "missions/catalogue/scene_06_garden_party.hpp"
+#include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
@@ -27,16 +28,12 @@ MissionRecord record06() {
   return r;
 }
 
-// A first plain scene: the persons stand in a row before a simple backdrop.
-void placeScene06(ClipBuilder& b) {
-  mission_kit::placePlaceholderScene(b, {"T1", "T2", "T3", "T4"}, 4);
-}
-
 }  // namespace
 
 MissionEntry buildMission06() {
   const MissionRecord r = record06();
-  return {r, buildStandardMissionClip(r, placeScene06)};
+  setMissionPhotoArt(6, [](Canvas& c, const Clip&) { scene06::drawPhoto(c); });
+  return {r, buildStandardMissionClip(r, scene06::placeScene)};
 }
 
 }  // namespace v2

@@ -1,6 +1,7 @@
 // Mission 7: "PAINT IT RED".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
+#include "missions/catalogue/scene_07_scaffold.hpp"
+#include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
@@ -25,16 +26,12 @@ MissionRecord record07() {
   return r;
 }
 
-// A first plain scene: the persons stand in a row before a simple backdrop.
-void placeScene07(ClipBuilder& b) {
-  mission_kit::placePlaceholderScene(b, {"T1", "T2"}, 2);
-}
-
 }  // namespace
 
 MissionEntry buildMission07() {
   const MissionRecord r = record07();
-  return {r, buildStandardMissionClip(r, placeScene07)};
+  setMissionPhotoArt(7, [](Canvas& c, const Clip&) { scene07::drawPhoto(c); });
+  return {r, buildStandardMissionClip(r, scene07::placeScene)};
 }
 
 }  // namespace v2

@@ -1,6 +1,7 @@
 // Mission 8: "BURYING THE BURIED".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
+#include "missions/catalogue/scene_08_cemetery.hpp"
+#include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
@@ -27,16 +28,12 @@ MissionRecord record08() {
   return r;
 }
 
-// A first plain scene: the persons stand in a row before a simple backdrop.
-void placeScene08(ClipBuilder& b) {
-  mission_kit::placePlaceholderScene(b, {"T1", "T2", "T3", "T4"}, 4);
-}
-
 }  // namespace
 
 MissionEntry buildMission08() {
   const MissionRecord r = record08();
-  return {r, buildStandardMissionClip(r, placeScene08)};
+  setMissionPhotoArt(8, [](Canvas& c, const Clip&) { scene08::drawPhoto(c); });
+  return {r, buildStandardMissionClip(r, scene08::placeScene)};
 }
 
 }  // namespace v2

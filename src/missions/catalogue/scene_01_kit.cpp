@@ -11,7 +11,9 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-double sign(double v) { return v < 0 ? -1 : 1; }
+double sign(double v) {
+  return v < 0 ? -1 : 1;
+}
 
 }  // namespace
 
@@ -73,8 +75,8 @@ void drawGull(Canvas& c, double x, double y, double span, double t, double facin
   auto wing = [&](double lift, const Color& col) {
     c.beginPath();
     c.moveTo(-half * 0.1, 0);
-    c.curveTo(-half * 0.3, -half * 0.5 * lift - 1, -half * 0.8, -half * 0.6 * lift,
-              -half, -half * 0.35 * lift + half * 0.1);
+    c.curveTo(-half * 0.3, -half * 0.5 * lift - 1, -half * 0.8, -half * 0.6 * lift, -half,
+              -half * 0.35 * lift + half * 0.1);
     c.curveTo(-half * 0.6, -half * 0.15 * lift + 1, -half * 0.3, 1, half * 0.15, 0.8);
     c.closePath();
     c.fill(col);

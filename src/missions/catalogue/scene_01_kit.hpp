@@ -16,8 +16,8 @@ namespace v2::scene_parts {
 // How the rig draws a body on one frame of its timeline.
 struct BodyFrame {
   Pose pose = Pose::Idle;
-  double t = 0;         // the pose's own time, in frames
-  double x = 0;         // the feet's offset from the person's origin (person units)
+  double t = 0;  // the pose's own time, in frames
+  double x = 0;  // the feet's offset from the person's origin (person units)
   double y = 0;
   double angle = 0;     // turn about the feet, radians, clockwise
   double facing = 1;    // +1 right, -1 left; values between squeeze a turn on the spot

@@ -46,7 +46,9 @@ constexpr double kSmokerY = 247;
 constexpr double kSmokerScale = 0.88;
 constexpr int kSmokeCycle = 180;  // the Idle pose's own period, so the loop is seamless
 
-Color tinted(uint32_t rgb) { return scene::tint(Color::hex(rgb), kTime); }
+Color tinted(uint32_t rgb) {
+  return scene::tint(Color::hex(rgb), kTime);
+}
 
 // --- The backdrop -------------------------------------------------------------------
 
@@ -147,24 +149,69 @@ void drawPuddle(Canvas& c, double x, double y, double rx, double ry) {
   c.fill(Color::hex(0xffffff, 0.18));
 }
 
-// A plastic chair and a crate used as a table, with an ashtray.
+// A plastic chair and a crate used as a table, with an ashtray and a mug.
 void drawChairAndCrate(Canvas& c, double x, double gy) {
   const Color plastic = tinted(0xe8e4da);
   const Color wood = tinted(0xa0724a);
+  const Color woodDark = wood.mix(Color::hex(0x000000), 0.3);
   // Crate.
-  c.fillRect(x + 18, gy - 12, 16, 12, wood);
+  c.fillRect(x + 24, gy - 18, 24, 18, wood);
   c.beginPath();
-  c.rect(x + 18, gy - 8, 16, 1);
-  c.rect(x + 18, gy - 4, 16, 1);
-  c.fill(wood.mix(Color::hex(0x000000), 0.3));
-  c.ellipse(x + 26, gy - 12.5, 3.4, 1.2);
+  c.rect(x + 24, gy - 12.5, 24, 1.2);
+  c.rect(x + 24, gy - 6.5, 24, 1.2);
+  c.rect(x + 24, gy - 18, 1.2, 18);
+  c.rect(x + 46.8, gy - 18, 1.2, 18);
+  c.fill(woodDark);
+  c.ellipse(x + 31, gy - 18.5, 4, 1.3);
   c.fill(tinted(0x8a8a90));
-  // Chair.
-  c.fillRect(x, gy - 9, 13, 2, plastic);
-  c.fillRect(x + 11, gy - 22, 2, 15, plastic);
-  c.fillRect(x + 1, gy - 7, 1.4, 7, plastic);
-  c.fillRect(x + 10, gy - 7, 1.4, 7, plastic);
-  c.fillRect(x + 11, gy - 22, 1.2, 15, Color::hex(0x000000, 0.12));
+  c.fillRect(x + 39, gy - 24, 5, 6, tinted(0xc0483a));
+  c.ellipse(x + 41.5, gy - 24, 2.5, 0.8);
+  c.fill(tinted(0x5a2a20));
+  // Chair: seat at the height a person sits at, its back leaning a little.
+  c.fillRect(x, gy - kSeatHeight - 1.5, 18, 2.6, plastic);
+  c.beginPath();
+  c.moveTo(x + 15, gy - kSeatHeight);
+  c.lineTo(x + 18, gy - 34);
+  c.lineTo(x + 20.5, gy - 34);
+  c.lineTo(x + 17.6, gy - kSeatHeight);
+  c.closePath();
+  c.fill(plastic);
+  c.fillRect(x + 1, gy - kSeatHeight, 1.6, kSeatHeight, plastic);
+  c.fillRect(x + 15, gy - kSeatHeight, 1.6, kSeatHeight, plastic);
+  c.fillRect(x, gy - kSeatHeight + 1, 18, 0.8, Color::hex(0x000000, 0.15));
+}
+
+// A washing line between the water tank and the hut, a few things pegged on it.
+void drawWashingLine(Canvas& c) {
+  const double x0 = 64, y0 = 176, x1 = 104, y1 = 190;
+  auto at = [&](double f) {
+    return Point{x0 + (x1 - x0) * f, y0 + (y1 - y0) * f + 6 * 4 * f * (1 - f)};
+  };
+  c.beginPath();
+  for (int i = 0; i <= 16; ++i) {
+    const Point p = at(i / 16.0);
+    if (i == 0) {
+      c.moveTo(p.x, p.y);
+    } else {
+      c.lineTo(p.x, p.y);
+    }
+  }
+  c.stroke(tinted(0x3a3a40), 0.5);
+  const uint32_t colours[] = {0xe8e4da, 0x6a8ac0, 0xd9907a};
+  const double widths[] = {8, 6, 7};
+  const double spots[] = {0.2, 0.5, 0.78};
+  for (int i = 0; i < 3; ++i) {
+    const Point p = at(spots[i]);
+    const double w = widths[i];
+    c.beginPath();
+    c.moveTo(p.x - w / 2, p.y);
+    c.lineTo(p.x + w / 2, p.y);
+    c.lineTo(p.x + w / 2 + 0.6, p.y + w * 1.2);
+    c.lineTo(p.x - w / 2 - 0.4, p.y + w * 1.1);
+    c.closePath();
+    c.fill(tinted(colours[i]));
+    c.fillRect(p.x - 0.5, p.y - 1, 1, 2, tinted(0x8a6a4a));
+  }
 }
 
 void drawBackdrop(Canvas& c) {
@@ -176,6 +223,11 @@ void drawBackdrop(Canvas& c) {
   scene::drawSkyline(c, {0, 168, 370, kDeckTop - 168}, kTime, 2, 53);
   // The deck and its low back ledge.
   scene::drawRoofDeck(c, {0, kDeckTop, 480, kParapetTop - kDeckTop}, kTime);
+  // The sunset's warm glow on the far half of the deck.
+  c.beginPath();
+  c.rect(0, kDeckTop, 480, 46);
+  c.fill(Gradient::linear(0, kDeckTop, 0, kDeckTop + 46,
+                          {{0, Color::hex(0xff9a7a, 0.22)}, {1, Color::hex(0xff9a7a, 0)}}));
   scene::drawParapet(c, 0, 480, kDeckTop - 5, 7, kTime);
   // Tar seams across the deck.
   c.beginPath();
@@ -184,6 +236,7 @@ void drawBackdrop(Canvas& c) {
   c.fill(Color::hex(0x000000, 0.12));
   scene::drawWaterTank(c, 50, 236, 0.95, kTime);
   drawHut(c);
+  drawWashingLine(c);
   // A skylight and vent stacks between hut and tank.
   c.fillRect(226, 224, 30, 10, tinted(0x7a8088));
   c.beginPath();
@@ -198,7 +251,7 @@ void drawBackdrop(Canvas& c) {
     c.ellipse(vx, 226, 3.6, 1.4);
     c.fill(tinted(0x5b6169));
   }
-  drawChairAndCrate(c, 24, 268);
+  drawChairAndCrate(c, 18, 272);
   drawPuddle(c, 402, 286, 26, 3.4);
   drawPuddle(c, 160, 270, 14, 2.2);
   scene::drawParapet(c, 0, 480, kParapetTop, 320 - kParapetTop, kTime);
@@ -274,10 +327,12 @@ PaceStep paceStep(int frame) {
   constexpr int walk2 = 201;
   constexpr int wait3 = walk2 + kPaceFrames;
   if (frame < walk1) return {Pose::Idle, static_cast<double>(frame), 0, 1};
-  if (frame < wait2) return {Pose::Walk, static_cast<double>(frame - walk1), (frame - walk1 + 1) * kWalkSpeed, 1};
+  if (frame < wait2)
+    return {Pose::Walk, static_cast<double>(frame - walk1), (frame - walk1 + 1) * kWalkSpeed, 1};
   if (frame < walk2) return {Pose::Idle, static_cast<double>(frame), kPace, 1};
   if (frame < wait3) {
-    return {Pose::Walk, static_cast<double>(frame - walk2), kPace - (frame - walk2 + 1) * kWalkSpeed, -1};
+    return {Pose::Walk, static_cast<double>(frame - walk2),
+            kPace - (frame - walk2 + 1) * kWalkSpeed, -1};
   }
   return {Pose::Idle, static_cast<double>(frame), 0, -1};
 }
@@ -286,8 +341,8 @@ PaceStep paceStep(int frame) {
 void drawPhoneGlow(Canvas& c, double t) {
   const double pulse = 0.8 + 0.2 * std::sin(t * 0.15);
   c.circle(9, -37, 9);
-  c.fill(Gradient::radialFrom(9, -37, 0.5, 9,
-                              {{0, Color::hex(0x9fe8ff, 0.45 * pulse)}, {1, Color::hex(0x9fe8ff, 0)}}));
+  c.fill(Gradient::radialFrom(
+      9, -37, 0.5, 9, {{0, Color::hex(0x9fe8ff, 0.45 * pulse)}, {1, Color::hex(0x9fe8ff, 0)}}));
   c.roundedRect(7.4, -40.4, 2.8, 4.8, 0.6);
   c.fill(Color::hex(0x16181e));
   c.roundedRect(7.8, -40, 2.0, 3.8, 0.4);
@@ -358,8 +413,9 @@ void drawCigarette(Canvas& c, const Rect& head, double t, double drag) {
   const double tx = mx + 3.7;
   const double ty = my + 0.8;
   c.circle(tx, ty, 2.2 + drag * 1.6);
-  c.fill(Gradient::radialFrom(tx, ty, 0.2, 2.2 + drag * 1.6,
-                              {{0, Color::hex(0xff8a3a, 0.5 + 0.4 * drag)}, {1, Color::hex(0xff8a3a, 0)}}));
+  c.fill(Gradient::radialFrom(
+      tx, ty, 0.2, 2.2 + drag * 1.6,
+      {{0, Color::hex(0xff8a3a, 0.5 + 0.4 * drag)}, {1, Color::hex(0xff8a3a, 0)}}));
   c.circle(tx, ty, 0.55);
   c.fill(Color::hex(0xff6a2a).mix(Color::hex(0xffe08a), drag));
   for (int i = 0; i < 4; ++i) {
@@ -416,7 +472,8 @@ ClipDefPtr smokerDef() {
   }
   for (int f = 16; f <= 26; ++f) {
     react.events.push_back({f, [f](Clip& body) {
-                              if (Clip* p = body.parent()) p->alpha = std::max(0.0, (26 - f) / 10.0);
+                              if (Clip* p = body.parent())
+                                p->alpha = std::max(0.0, (26 - f) / 10.0);
                             }});
   }
   BodyState death = rigState("death", look, Pose::Death, 60, false, 1, s);
@@ -444,8 +501,10 @@ void placeScene(ClipBuilder& b) {
   b.place("T2", smokerDef(), 1, mission_frames::kPlay, kSmokerX, kSmokerY);
   b.place("T1", waiterDef(), 1, mission_frames::kPlay, kWaiterX, kWaiterY);
   // Over the pacing man's stretch of roof, and over the smoker by the hut.
-  mission_kit::placeScanArea(b, 1, {kWaiterX - 16, kDeckTop - 6, kPace + 32, 78}, "246 m");
-  mission_kit::placeScanArea(b, 2, {kSmokerX - 50, kDeckTop - 36, 84, 70}, "261 m");
+  // Each area reaches well above the heads, so that its readout (drawn from the
+  // area's top centre) sits over the sky and not over the face.
+  mission_kit::placeScanArea(b, 1, {kWaiterX - 16, 176, kPace + 32, 110}, "246 m");
+  mission_kit::placeScanArea(b, 2, {kSmokerX - 50, 150, 76, 98}, "261 m");
 }
 
 void drawPhoto(Canvas& c) {

@@ -1,17 +1,19 @@
 #include "missions/tutorial/tutorial_scene.hpp"
 
 #include "app/game_root.hpp"
-#include "flow/interim_cards.hpp"
 #include "flow/scenes.hpp"
+#include "missions/tutorial/tutorial_clip.hpp"
 
 namespace v2 {
 
 void addTutorialScene(ClipBuilder& root) {
   using namespace scenes;
-  placeInterimCard(root, "tutorial_card", kTutorialFrame, kTutorialFrame, "TRAINING GROUND",
-                   "The practice range will open here.",
-                   {{"interim_btn", "TO THE APARTMENT",
-                     [](GameRoot& g) { g.gotoAndStop(1, kAppartment); }}});
+  root.place("mission_holder", tutorial::tutorialClipDef(), kTutorialFrame, kTutorialFrame);
+  // The tutorial's mission frame.
+  root.script(kTutorialFrame, [](Clip& r) {
+    r.stop();
+    tutorial::enterTutorialFrame(GameRoot::of(r));
+  });
 }
 
 }  // namespace v2

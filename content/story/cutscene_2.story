@@ -1,0 +1,75 @@
+# Cutscene 2 (contract 13): Calder calls; the victims were witnesses.
+stretch cutscene2
+
+panel apartment time=night rain=1
+  bed cityMapSound
+  param laptop | 1
+  param mails | 1
+  param money | 1
+  param phone | 1
+  camera 280 160 1 -> 300 180 1.2
+  place | TEN CONTRACTS LATER
+  actor varnley_home sit 232 270 s=1.5 lit
+  caption | The money came in. Rifles, shares, bets. Even a night club.
+  caption | And every morning, the Courier counted the Ghost's victims.
+end
+
+panel newspaper
+  param date | MONDAY, MORNING EDITION
+  param headline | THE GHOST STRIKES AGAIN
+  param sub | Thirteenth death this year. Inspector Calder: "We are closer than he thinks."
+  param photo | police
+  param caption | Inspector Ruth Calder at the scene.
+  camera 240 150 1.15 -> 240 140 1.35
+  pause 4.5
+  say VARNLEY | Closer than I think. They always say that.
+end
+
+panel apartment time=night rain=1
+  param laptop | 1
+  param mails | 1
+  param phone | 2
+  camera 290 180 1.2 -> 280 180 1.3
+  actor varnley_home sit 232 270 s=1.5 lit show=0,0.3
+  actor varnley_home talk 196 270 s=1.5 item=phone lit show=0.3,1
+  pause 1.6
+  sfx click
+  say VARNLEY | Harlow?
+  say CALDER (PHONE) | No. Inspector Ruth Calder, Port Vance police.
+end
+
+panel split_call time=night
+  bed hightension
+  actor calder talk 110 284 s=1.75 item=phone lit
+  actor varnley_home talk 372 290 s=1.75 face=-1 item=phone
+  camera 240 160 1.08 -> 240 160 1
+  say CALDER (PHONE) | I don't know your name yet. I know your number, and I know your work.
+  say VARNLEY | You have the wrong number, Inspector.
+  say CALDER (PHONE) | Thirteen dead. Every one of them saw what Meridian ships at night.
+  say CALDER (PHONE) | They were witnesses. Someone is paying you to clean up.
+  say VARNLEY | Why tell me?
+  say CALDER (PHONE) | Because cleaners get cleaned. Think about it.
+end
+
+panel apartment time=night rain=1
+  param laptop | 1
+  param mails | 1
+  param phone | 1
+  camera 270 180 1.2 -> 280 190 1.45
+  actor varnley_home idle 196 270 s=1.5 lit
+  sfx click +0.3
+  caption | He hangs up. The mails are still on the desk. Every job. Every name.
+end
+
+panel mail_pile
+  camera 200 140 1.3 -> 290 180 1.3 ease=linear
+  say VARNLEY | A window cleaner. A guard. A diver. A hunter...
+  say VARNLEY | All of them worked the night shift near the docks.
+end
+
+panel window time=night rain=1
+  camera 250 150 1.25 -> 240 160 1.05
+  actor varnley_shadow idle 150 340 s=3.8
+  say VARNLEY | Harlow sells me the jobs. Somebody buys the silence.
+  caption | From tonight, Varnley reads every file before he takes the shot.
+end

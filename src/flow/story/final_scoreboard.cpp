@@ -1,0 +1,174 @@
+#include "flow/story/final_scoreboard.hpp"
+
+#include <cmath>
+#include <memory>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "app/game_root.hpp"
+#include "content/motion.hpp"
+#include "content/story_art.hpp"
+#include "content/ui_clips.hpp"
+#include "content/ui_kit.hpp"
+#include "flow/scenes.hpp"
+#include "medals/medal_info.hpp"
+
+namespace v2 {
+
+namespace {
+
+namespace L = story_art::scoreboard_layout;
+
+constexpr int kMedalDelayMs = 700;
+constexpr int kEntrance = 18;  // frames of the panel's entrance
+
+// The field names in the order of the panel's rows.
+const std::vector<std::string>& fieldNames() {
+  static const std::vector<std::string> names = {
+      "totalshotsfired_txt",   "totalshotshit_txt",         "totalaccuracy_txt",
+      "totalmissionfails_txt", "totalmissioncompleted_txt", "totalkills_txt",
+      "totalcivilianskilled_txt", "totalscore_txt"};
+  return names;
+}
+
+// A whole number as the fields show it.
+std::string wholeText(double v) {
+  if (!std::isfinite(v)) return "0";
+  return std::to_string(static_cast<long long>(std::trunc(v)));
+}
+
+// How far the panel has come in, from the root's frame.
+double entrance(const Clip& any) {
+  const int f = any.stage()->root()->currentFrame() - scenes::kFinalScoreboard;
+  return motion::easeOut(motion::progress(f, 0, kEntrance));
+}
+
+bool medalHeld(const GameState& s, std::string_view key) {
+  const std::pair<std::string_view, bool> flags[] = {
+      {"safetyfirst", s.achievement_safetyfirst}, {"firstkill", s.achievement_firstkill},
+      {"stayfocused", s.achievement_stayfocused}, {"vip", s.achievement_vip},
+      {"gunnut", s.achievement_gunnut},           {"topgun", s.achievement_topgun},
+      {"luckycharm", s.achievement_luckycharm},   {"moneymaker", s.achievement_moneymaker},
+      {"elitehitman", s.achievement_elitehitman}, {"silentkiller", s.achievement_silentkiller},
+      {"kingofthemedals", s.achievement_kingofthemedals}};
+  for (const auto& [k, v] : flags) {
+    if (k == key) return v;
+  }
+  return false;
+}
+
+void setField(GameRoot& g, const std::string& name, const std::string& text) {
+  if (Clip* f = g.child(name)) f->text = text;
+}
+
+}  // namespace
+
+std::string accuracyText(double accuracy) {
+  return wholeText(accuracy) + "%";
+}
+
+void countScoreboardFinal(GameRoot& g) {
+  GameState& s = g.state;
+  // With no shot fired there is nothing to divide: the accuracy reads 0.
+  s.totalaccuracy = s.totalshotsfired > 0 ? 100 * s.totalshotshit / s.totalshotsfired : 0;
+  setField(g, "totalshotsfired_txt", wholeText(s.totalshotsfired));
+  setField(g, "totalshotshit_txt", wholeText(s.totalshotshit));
+  setField(g, "totalaccuracy_txt", accuracyText(s.totalaccuracy));
+  setField(g, "totalmissionfails_txt", wholeText(s.totalmissionfails));
+  setField(g, "totalmissioncompleted_txt", wholeText(s.totalmissioncompleted));
+  setField(g, "totalkills_txt", wholeText(s.totalkills));
+  setField(g, "totalcivilianskilled_txt", wholeText(s.totalcivilianskilled));
+  setField(g, "totalscore_txt", wholeText(s.totalscore));
+}
+
+void addFinalScoreboard(ClipBuilder& root) {
+  using namespace scenes;
+  const int first = kFinalScoreboard;
+  const int last = kRootLast;
+  const double px = L::kPanel.x;
+  const double py = L::kPanel.y;
+
+  root.place("scoreboard_bg",
+             makeArtDef("scoreboard_bg",
+                        [](Canvas& c, const Clip& self) {
+                          story_art::drawScoreboardBackdrop(
+                              c, static_cast<double>(self.stage()->ticks() % 100000));
+                          // Out of black as the scoreboard comes in.
+                          story_art::drawWash(c, Color::hex(0x000000), 1 - entrance(self));
+                        }),
+             first, last);
+  // The panel and the fields slide in from the right together.
+  auto slide = [](const Clip& self, Canvas& c) {
+    const double t = entrance(self);
+    c.translate((1 - t) * 60, 0);
+    return t;
+  };
+  root.place("scoreboard_panel",
+             makeArtDef("scoreboard_panel",
+                        [slide](Canvas& c, const Clip& self) {
+                          c.save();
+                          const double t = slide(self, c);
+                          c.beginLayer();
+                          story_art::drawScoreboardPanel(c);
+                          std::vector<std::string> keys;
+                          std::vector<bool> held;
+                          for (const auto& m : medalInfo()) {
+                            keys.emplace_back(m.key);
+                            held.push_back(medalHeld(GameRoot::of(self).state, m.key));
+                          }
+                          story_art::drawScoreboardMedals(c, keys, held, 16,
+                                                          L::kRowTop + 8 * L::kRowHeight + 4);
+                          c.endLayer(t);
+                          c.restore();
+                        }),
+             first, last, px, py);
+  const auto& names = fieldNames();
+  for (std::size_t i = 0; i < names.size(); ++i) {
+    const bool total = i + 1 == names.size();
+    const Color color = total ? palette::amber : palette::ink;
+    const double size = total ? 13 : 11.5;
+    auto field = ClipBuilder(names[i])
+                     .art([slide, size, color, font = total ? Font::MonoBold : Font::Mono](
+                              Canvas& c, const Clip& self) {
+                       c.save();
+                       const double t = slide(self, c);
+                       c.beginLayer();
+                       c.text(self.text, L::kValueW, L::kRowHeight / 2 + size * 0.36, size, font,
+                              color, Align::Right);
+                       c.endLayer(t);
+                       c.restore();
+                     })
+                     .shape({0, 0, L::kValueW, L::kRowHeight})
+                     .build();
+    root.place(names[i], field, first, last, px + L::kValueX,
+               py + L::kRowTop + static_cast<double>(i) * L::kRowHeight - 1);
+  }
+  root.place("main_menu_btn",
+             makeButtonDef("main_menu_btn", L::kMenuButton.width, L::kMenuButton.height,
+                           [](Canvas& c, bool pressed) {
+                             drawButton(c, L::kMenuButton.width, L::kMenuButton.height,
+                                        "MAIN MENU", ButtonStyle::Primary, pressed);
+                           }),
+             first, last, L::kMenuButton.x, L::kMenuButton.y);
+
+  root.script(first, [](Clip& r) {
+    GameRoot& g = GameRoot::of(r);
+    // The last four medal checks, 700 ms on, in this order; they run even
+    // when the player has already gone back to the menu.
+    std::weak_ptr<Clip> weak = g.weak_from_this();
+    for (void (GameRoot::*check)() : {&GameRoot::elitehitman, &GameRoot::stayfocused,
+                                      &GameRoot::silentkiller, &GameRoot::kingofthemedals}) {
+      g.stageRef().setTimeout(kMedalDelayMs, [weak, check] {
+        if (auto alive = weak.lock()) (static_cast<GameRoot&>(*alive).*check)();
+      });
+    }
+    countScoreboardFinal(g);
+    if (Clip* b = g.child("main_menu_btn")) {
+      b->on(EventKind::Press, "goMainMenu", rootHandler(&GameRoot::goMainMenu));
+    }
+  });
+  root.script(last, [](Clip& r) { r.stop(); });
+}
+
+}  // namespace v2

@@ -1,0 +1,141 @@
+#include "flow/story/story_panel.hpp"
+
+#include <algorithm>
+#include <map>
+#include <vector>
+
+#include "app/game_root.hpp"
+#include "content/story_art.hpp"
+#include "flow/story/story_sets.hpp"
+#include "flow/story/story_sound.hpp"
+
+namespace v2::story {
+
+namespace {
+
+constexpr int kLineFade = 6;
+constexpr int kFlashFrames = 14;
+
+double lineAlpha(const Line& l, int frame) {
+  if (frame < l.start || frame >= l.start + l.length) return 0;
+  const double in = static_cast<double>(frame - l.start + 1) / kLineFade;
+  const double out = static_cast<double>(l.start + l.length - frame) / kLineFade;
+  return std::clamp(std::min(in, out), 0.0, 1.0);
+}
+
+void drawActor(Canvas& c, const Actor& a, const Panel& panel, int frame) {
+  if (!a.shown(frame, panel.frames)) return;
+  const Point at = a.position(frame, panel.frames);
+  double poseTime = 0;
+  const Pose pose = a.poseAt(frame, panel.frames, poseTime);
+  c.save();
+  c.translate(at.x, at.y);
+  c.scale(a.scale, a.scale);
+  if (story_art::isSilhouette(a.cast)) {
+    // Dark against the light: warm light behind when lit, the city's glow otherwise.
+    const Color rim = a.lit ? Color::hex(0xffc46a, 0.8) : Color::hex(0x8fb4d9, 0.55);
+    story_art::drawSilhouette(c, a.cast, pose, poseTime, a.facing, rim,
+                              a.item && *a.item == Item::Rifle);
+  } else {
+    PersonLook look = story_art::castLook(a.cast);
+    if (a.item) look.item = *a.item;
+    if (!a.lit) look = scene::tintLook(look, panel.time);
+    drawPerson(c, look, pose, poseTime, a.facing);
+  }
+  c.restore();
+}
+
+}  // namespace
+
+void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
+  const auto& sets = storySets();
+  const auto it = sets.find(panel.set);
+  const int frames = std::max(1, panel.frames > 0 ? panel.frames : panel.natural);
+  frame = std::clamp(frame, 0, frames - 1);
+  const double progress = frames > 1 ? static_cast<double>(frame) / (frames - 1) : 1.0;
+
+  c.save();
+  c.beginPath();
+  c.rect(0, 0, 480, 320);
+  c.clip();
+  c.fillRect(0, 0, 480, 320, Color::hex(0x000000));
+  if (it != sets.end()) {
+    const StorySet& set = it->second;
+    const SetFrame sf{static_cast<double>(frame), progress, panel.time, &panel.params};
+    const View v = panel.camera.at(progress);
+    c.save();
+    c.translate(240, 160);
+    c.scale(v.zoom, v.zoom);
+    c.translate(-v.x, -v.y);
+    if (set.back) set.back(c, sf);
+    for (const auto& a : panel.actors) {
+      if (!a.front) drawActor(c, a, panel, frame);
+    }
+    if (set.front) set.front(c, sf);
+    for (const auto& a : panel.actors) {
+      if (a.front) drawActor(c, a, panel, frame);
+    }
+    c.restore();
+  }
+  if (panel.rain) story_art::drawRain(c, frame, 1);
+  for (const auto& cue : panel.cues) {
+    if (cue.kind != Cue::Kind::Flash || frame < cue.frame || frame >= cue.frame + kFlashFrames) {
+      continue;
+    }
+    const double t = static_cast<double>(frame - cue.frame) / kFlashFrames;
+    story_art::drawWash(c, Color::hex(0xffffff), 1 - t);
+  }
+
+  // Text over the picture.
+  double shade = 0;
+  for (const auto& l : panel.lines) shade = std::max(shade, lineAlpha(l, frame));
+  story_art::drawTextShade(c, shade);
+  story_art::drawLetterbox(c);
+  if (!panel.place.empty()) {
+    const int from = kFadeFrames;
+    const double chars = static_cast<double>(panel.place.size());
+    const double reveal = (frame - from) / std::max(1.0, chars * 0.9);
+    story_art::drawPlaceStamp(c, panel.place, reveal, frame >= from ? 1 : 0);
+  }
+  for (const auto& l : panel.lines) {
+    const double a = lineAlpha(l, frame);
+    if (a <= 0) continue;
+    if (l.kind == LineKind::Caption) {
+      story_art::drawCaption(c, l.text, a);
+    } else {
+      story_art::drawSubtitle(c, l.speaker, l.text, a);
+    }
+  }
+
+  // Fades from and to black at the panel's ends.
+  double black = 0;
+  if (panel.fadeIn && frame < kFadeFrames) black = 1 - static_cast<double>(frame) / kFadeFrames;
+  if (panel.fadeOut && frame >= frames - kFadeFrames) {
+    black = std::max(black, static_cast<double>(frame - (frames - kFadeFrames) + 1) / kFadeFrames);
+  }
+  story_art::drawWash(c, Color::hex(0x000000), black);
+  c.restore();
+}
+
+ClipDefPtr storyPanelDef(std::shared_ptr<const Panel> panel, const std::string& symbol) {
+  ClipBuilder b(symbol);
+  b.frames(std::max(1, panel->frames));
+  b.art([panel](Canvas& c, const Clip& self) { drawStoryPanel(c, *panel, self.currentFrame() - 1); });
+  // Cues by frame; the bed starts with the panel.
+  std::map<int, std::vector<std::string>> sounds;
+  for (const auto& cue : panel->cues) {
+    if (cue.kind == Cue::Kind::Sound) sounds[cue.frame + 1].push_back(cue.sound);
+  }
+  const std::string bed = panel->bed;
+  if (!bed.empty()) b.script(1, [bed](Clip& c) { startBed(GameRoot::of(c), bed); });
+  for (const auto& [frame, names] : sounds) {
+    b.script(frame, [names](Clip& c) {
+      GameRoot& g = GameRoot::of(c);
+      for (const auto& n : names) playCue(g, n);
+    });
+  }
+  b.script(std::max(1, panel->frames), [](Clip& c) { c.stop(); });
+  return b.build();
+}
+
+}  // namespace v2::story

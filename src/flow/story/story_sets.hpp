@@ -1,0 +1,47 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "content/scene_kit.hpp"
+#include "platform/canvas.hpp"
+
+// The sets of the story panels: drawn places that the scripts name, with the
+// text parameters they take. A set draws in its own units (its world, at
+// least 480 by 320), which the panel's camera pans and zooms over.
+namespace v2::story {
+
+// What a set is drawn with at one frame of its panel.
+struct SetFrame {
+  double t = 0;         // frames since the panel began
+  double progress = 0;  // 0..1 through the panel
+  scene::TimeOfDay time = scene::TimeOfDay::Night;
+  const std::map<std::string, std::string>* params = nullptr;
+
+  // A parameter's text, or `fallback` when the panel does not give it.
+  std::string param(const std::string& key, const std::string& fallback = "") const;
+  // A parameter read as a number (fallback when missing or not a number).
+  double number(const std::string& key, double fallback) const;
+};
+
+using SetDraw = std::function<void(Canvas&, const SetFrame&)>;
+
+struct StorySet {
+  double width = 480;
+  double height = 320;
+  std::vector<std::string> params;
+  SetDraw back;   // behind the actors
+  SetDraw front;  // over them (may be empty)
+};
+
+// Every set by name.
+const std::map<std::string, StorySet>& storySets();
+
+// Registration by the set files (each adds its own).
+void addCitySets(std::map<std::string, StorySet>& sets);
+void addRoomSets(std::map<std::string, StorySet>& sets);
+void addCloseUpSets(std::map<std::string, StorySet>& sets);
+
+}  // namespace v2::story

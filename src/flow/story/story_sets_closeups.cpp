@@ -1,0 +1,531 @@
+// Close-up sets of the story: the laptop's mail, the rifle case, the view
+// from the window, Calder's board, the Courier's front page, the pile of
+// mails, the envelope for Calder, the scope and the title cards.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+#include <string>
+
+#include "content/motion.hpp"
+#include "content/story_art.hpp"
+#include "content/ui_kit.hpp"
+#include "flow/story/story_sets.hpp"
+
+namespace v2::story {
+
+namespace {
+
+using scene::TimeOfDay;
+namespace art = story_art;
+
+uint32_t hash32(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  x ^= x >> 16;
+  return x;
+}
+
+double noise(uint32_t seed, uint32_t i) {
+  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
+}
+
+// The first `share` of a text, cut at a whole character.
+std::string typed(const std::string& s, double share) {
+  const auto n = static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(s.size()));
+  return s.substr(0, n);
+}
+
+// A wooden desk top seen from above.
+void deskTop(Canvas& c, double seed) {
+  c.fillRect(0, 0, 480, 320, Color::hex(0x4a3222));
+  c.beginPath();
+  for (uint32_t i = 0; i < 40; ++i) {
+    const double y = i * 8.0 + noise(static_cast<uint32_t>(seed), i) * 4;
+    c.moveTo(0, y);
+    c.curveTo(160, y + 3, 320, y - 3, 480, y + 1);
+  }
+  c.stroke(Color::hex(0x3a2618, 0.7), 1.2);
+}
+
+// --- laptop_mail: the mail on the laptop's screen -----------------------------------
+
+void laptopMail(Canvas& c, const SetFrame& f) {
+  // The dark room around the screen.
+  c.fillRect(0, 0, 480, 320, Color::hex(0x06080e));
+  c.roundedRect(34, 14, 412, 284, 12);
+  c.fill(Color::hex(0x1c2028));
+  const Rect s{48, 26, 384, 256};
+  c.beginPath();
+  c.rect(s.x, s.y, s.width, s.height);
+  c.fill(Color::hex(0x0f1a2c));
+  // Title bar and sidebar.
+  c.fillRect(s.x, s.y, s.width, 16, Color::hex(0x08101c));
+  for (int k = 0; k < 3; ++k) {
+    c.circle(s.x + 9 + k * 9, s.y + 8, 2.6);
+    c.fill(k == 0 ? Color::hex(0xff5f57) : k == 1 ? Color::hex(0xffbd2e) : Color::hex(0x28c840));
+  }
+  c.text("SECURE MAIL", s.x + s.width / 2, s.y + 11, 7.5, Font::CondensedBold, palette::inkDim,
+         Align::Center);
+  c.fillRect(s.x, s.y + 16, 104, s.height - 16, Color::hex(0x13223a));
+  const std::string from = f.param("from", "H.");
+  const std::string subject = f.param("subject", "Work");
+  const double arrive = f.number("arrive", 0.12);
+  const bool arrived = f.progress >= arrive;
+  // The inbox: older mails in grey, the new one on top when it has come.
+  double y = s.y + 28;
+  if (arrived) {
+    const double pop = motion::easeOutBack(motion::progress(static_cast<int>(f.progress * 1000),
+                                                            static_cast<int>(arrive * 1000),
+                                                            static_cast<int>(arrive * 1000) + 60));
+    c.save();
+    c.translate(s.x + 52, y + 8);
+    c.scale(pop, pop);
+    c.roundedRect(-50, -10, 100, 22, 2);
+    c.fill(Color::hex(0x1f3a5e));
+    c.circle(-42, 1, 2.5);
+    c.fill(palette::accent);
+    c.text(from, -36, -0.5, fitTextSize(c, from, 7.5, Font::SansBold, 82), Font::SansBold,
+           palette::ink);
+    c.text(subject, -36, 8.5, 6.5, Font::Sans, palette::inkDim);
+    c.restore();
+    y += 26;
+  }
+  for (int k = 0; k < 6; ++k) {
+    c.fillRect(s.x + 8, y + k * 22, 70 - (k % 3) * 12, 4, Color::hex(0x2e4466));
+    c.fillRect(s.x + 8, y + 8 + k * 22, 86 - (k % 2) * 20, 3, Color::hex(0x243754));
+  }
+  // The open mail.
+  const double mx = s.x + 116;
+  const double mw = s.width - 128;
+  if (arrived) {
+    const double open = std::clamp((f.progress - arrive) / 0.06, 0.0, 1.0);
+    c.beginLayer();
+    c.text("From:", mx, s.y + 34, 8, Font::SansBold, palette::inkMuted);
+    c.text(from, mx + 30, s.y + 34, 8, Font::Sans, palette::ink);
+    c.text("Subject:", mx, s.y + 47, 8, Font::SansBold, palette::inkMuted);
+    c.text(subject, mx + 40, s.y + 47, 8, Font::Sans, palette::ink);
+    c.fillRect(mx, s.y + 54, mw, 0.8, Color::hex(0x2e4466));
+    // The body is typed in, as if read line by line.
+    const std::string body = f.param("body");
+    const double share = std::clamp((f.progress - arrive - 0.05) / 0.35, 0.0, 1.0);
+    c.paragraph(typed(body, share), mx, s.y + 72, mw, 11, 15.5, Font::Serif, palette::moon);
+    c.endLayer(open);
+  } else {
+    c.text("No new mail", mx + mw / 2, s.y + s.height / 2, 9, Font::Sans, palette::inkMuted,
+           Align::Center);
+  }
+  // The notice that pops up at the corner.
+  if (arrived && f.progress < arrive + 0.25) {
+    const double a = std::min(1.0, (arrive + 0.25 - f.progress) / 0.05);
+    c.beginLayer();
+    c.roundedRect(s.right() - 110, s.y + 22, 102, 24, 4);
+    c.fill(palette::accent.withAlpha(0.92));
+    c.text("1 NEW MAIL", s.right() - 59, s.y + 38, 9, Font::CondensedBold, palette::ink,
+           Align::Center);
+    c.endLayer(a);
+  }
+  // The screen's glow and a reflection.
+  c.beginPath();
+  c.rect(s.x, s.y, s.width, s.height);
+  c.fill(Gradient::linear(s.x, s.y, s.right(), s.bottom(),
+                          {{0, Color::hex(0xffffff, 0.08)}, {0.5, Color::hex(0xffffff, 0)},
+                           {1, Color::hex(0x000000, 0.06)}}));
+  c.fillRect(20, 298, 440, 22, Color::hex(0x2b3038));
+}
+
+// --- rifle_case: the old rifle put together ----------------------------------------
+
+void drawRifleParts(Canvas& c, double p) {
+  // Target places (assembled) and the slots in the foam they start from.
+  const double barrelIn = motion::easeInOut(std::clamp((p - 0.12) / 0.2, 0.0, 1.0));
+  const double scopeIn = motion::easeInOut(std::clamp((p - 0.38) / 0.2, 0.0, 1.0));
+  const double magIn = motion::easeInOut(std::clamp((p - 0.64) / 0.16, 0.0, 1.0));
+  const Color metal = Color::hex(0x2a2e35);
+  const Color metalHi = Color::hex(0x4a515c);
+  // Stock and receiver, already in place.
+  c.beginPath();
+  c.moveTo(90, 150);
+  c.lineTo(200, 146);
+  c.lineTo(230, 146);
+  c.lineTo(230, 162);
+  c.lineTo(180, 166);
+  c.lineTo(150, 184);
+  c.lineTo(96, 184);
+  c.lineTo(86, 170);
+  c.closePath();
+  c.fill(Color::hex(0x5a3a22));
+  c.fillRect(200, 144, 70, 18, metal);
+  c.fillRect(200, 144, 70, 3, metalHi);
+  // The barrel slides in from its slot.
+  const double bx = 270 + (1 - barrelIn) * 20;
+  const double by = 149 + (1 - barrelIn) * 94;
+  c.fillRect(bx, by, 150, 7, metal);
+  c.fillRect(bx, by, 150, 2, metalHi);
+  c.fillRect(bx + 140, by - 1, 14, 9, metal);
+  // The scope rises onto its mounts.
+  const double sx = 212 + (1 - scopeIn) * 120;
+  const double sy = 126 + (1 - scopeIn) * 140;
+  c.roundedRect(sx, sy, 70, 12, 5);
+  c.fill(Color::hex(0x1c1f24));
+  c.roundedRect(sx - 6, sy - 2, 14, 16, 4);
+  c.fill(Color::hex(0x1c1f24));
+  c.roundedRect(sx + 62, sy - 3, 16, 18, 4);
+  c.fill(Color::hex(0x1c1f24));
+  c.circle(sx + 77, sy + 6, 5);
+  c.fill(Color::hex(0x3a6a9a, 0.8));
+  c.fillRect(sx + 14, sy + 12, 6, 8 * scopeIn, metal);
+  c.fillRect(sx + 46, sy + 12, 6, 8 * scopeIn, metal);
+  // The magazine clicks in from below.
+  const double mx = 236 + (1 - magIn) * 160;
+  const double my = 160 + (1 - magIn) * 110;
+  c.beginPath();
+  c.moveTo(mx, my);
+  c.lineTo(mx + 18, my);
+  c.lineTo(mx + 22, my + 26);
+  c.lineTo(mx + 4, my + 26);
+  c.closePath();
+  c.fill(metal);
+  c.fillRect(mx + 2, my + 2, 14, 2, Color::hex(0xc9a04a));
+}
+
+void rifleCase(Canvas& c, const SetFrame& f) {
+  // The bed's blanket under the open case.
+  c.fillRect(0, 0, 480, 320, Color::hex(0x2c3e56));
+  c.beginPath();
+  for (int k = 0; k < 12; ++k) {
+    c.moveTo(0, k * 30.0 + 10);
+    c.curveTo(160, k * 30.0 + 22, 300, k * 30.0 - 4, 480, k * 30.0 + 14);
+  }
+  c.stroke(Color::hex(0x233247), 3);
+  // The case: hard shell, grey foam with cut-outs.
+  c.roundedRect(40, 70, 400, 230, 10);
+  c.fill(Color::hex(0x15171b));
+  c.roundedRect(52, 82, 376, 206, 6);
+  c.fill(Color::hex(0x4a4f57));
+  c.beginPath();
+  for (uint32_t i = 0; i < 300; ++i) c.rect(52 + noise(3, i) * 376, 82 + noise(4, i) * 206, 1.4, 1.4);
+  c.fill(Color::hex(0x3c4148));
+  // Empty slots where the parts lay.
+  c.roundedRect(286, 240, 158, 12, 3);
+  c.fill(Color::hex(0x2e3238));
+  c.roundedRect(326, 262, 90, 18, 5);
+  c.fill(Color::hex(0x2e3238));
+  c.roundedRect(392, 266, 30, 30, 3);
+  c.fill(Color::hex(0x2e3238));
+  // The lid's inside at the top, with a cleaning cloth and a box of rounds.
+  c.roundedRect(40, 20, 400, 48, 8);
+  c.fill(Color::hex(0x1c1f24));
+  c.fillRect(70, 30, 60, 28, Color::hex(0x8a2f2a));
+  c.fillRect(330, 30, 70, 28, Color::hex(0xc9a04a));
+  c.text(".308", 365, 48, 11, Font::CondensedBold, Color::hex(0x3a2a10), Align::Center);
+  drawRifleParts(c, f.progress);
+  // The lamp's light from the top left.
+  c.beginPath();
+  c.rect(0, 0, 480, 320);
+  c.fill(Gradient::radialFrom(170, 120, 40, 420,
+                              {{0, Color::hex(0xffd08a, 0.12)}, {1, Color::hex(0x000000, 0.55)}}));
+}
+
+// --- window: the view from Varnley's window across the bay ---------------------------
+
+// The dark window frame and the room's edge around it.
+void windowFrame(Canvas& c) {
+  const Color frame = Color::hex(0x0a0c12);
+  c.fillRect(0, 0, 480, 24, frame);
+  c.fillRect(0, 292, 480, 28, frame);
+  c.fillRect(0, 0, 30, 320, frame);
+  c.fillRect(450, 0, 30, 320, frame);
+  c.fillRect(236, 0, 8, 320, frame);
+  c.fillRect(0, 150, 480, 6, frame);
+  c.fillRect(0, 286, 480, 8, Color::hex(0x1a1d26));
+}
+
+void windowView(Canvas& c, const SetFrame& f) {
+  const TimeOfDay time = f.time;
+  scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 30);
+  scene::drawSkyline(c, {0, 150, 480, 80}, time, 0, 101);
+  art::drawMeridianTower(c, {300, 40, 64, 196}, time, f.t, true);
+  scene::drawSkyline(c, {0, 190, 480, 44}, time, 1, 102);
+  scene::drawSea(c, {0, 232, 480, 88}, time, f.t);
+  c.beginPath();
+  for (uint32_t i = 0; i < 14; ++i) {
+    const double y = 236 + i * 5.0;
+    c.rect(332 - 20 + std::sin(f.t * 0.08 + i) * 6, y, 40 * (1 - i / 16.0), 1.2);
+  }
+  c.fill(Color::hex(0xffc46a, 0.3));
+  scene::drawWindowGlass(c, {0, 0, 480, 320}, time, 0.12);
+  windowFrame(c);
+}
+
+// --- board: Calder's corkboard, up close --------------------------------------------
+
+void board(Canvas& c, const SetFrame& f) {
+  c.fillRect(0, 0, 480, 320, Color::hex(0x2c3634));
+  const double from = f.number("strings_from", 0.25);
+  const double strings = f.number("strings", 1) > 0
+                             ? std::clamp((f.progress - from) / 0.35, 0.0, 1.0) + 1e-3
+                             : 0;
+  art::drawCorkboard(c, {30, 24, 420, 272}, static_cast<int>(f.number("photos", 3)), strings,
+                     f.number("question", 0) > 0);
+  // Her desk lamp from below.
+  c.beginPath();
+  c.rect(0, 0, 480, 320);
+  c.fill(Gradient::radialFrom(240, 300, 60, 420,
+                              {{0, Color::hex(0xffd08a, 0.1)}, {1, Color::hex(0x000000, 0.5)}}));
+}
+
+// --- newspaper: the Port Vance Courier ---------------------------------------------
+
+void newspaper(Canvas& c, const SetFrame& f) {
+  c.fillRect(0, 0, 480, 320, Color::hex(0x1a1410));
+  c.save();
+  c.translate(240, 160);
+  c.rotate(-0.035);
+  c.translate(-240, -160);
+  c.fillRect(64, 22, 356, 312, Color::hex(0x000000, 0.4));
+  c.fillRect(58, 16, 356, 312, Color::hex(0xeae3d2));
+  const Color ink = Color::hex(0x1d1b18);
+  c.text("THE PORT VANCE COURIER", 236, 46, 20, Font::SerifBold, ink, Align::Center);
+  c.fillRect(70, 52, 332, 1.4, ink);
+  c.text(f.param("date", "MORNING EDITION"), 72, 62, 6.5, Font::CondensedBold, ink);
+  c.text("50 CENTS", 400, 62, 6.5, Font::CondensedBold, ink, Align::Right);
+  c.fillRect(70, 66, 332, 0.8, ink);
+  const std::string headline = f.param("headline", "HEADLINE");
+  const double hs = fitTextSize(c, headline, 34, Font::CondensedBold, 330);
+  c.text(headline, 236, 68 + hs, hs, Font::CondensedBold, ink, Align::Center);
+  const double subY = 68 + hs + 16;
+  c.paragraph(f.param("sub"), 76, subY, 320, 10.5, 13, Font::Serif, ink, Align::Center);
+  // The photo on the left, columns of type on the right.
+  const Rect photo{72, subY + 24, 170, 110};
+  c.fillRect(photo.x, photo.y, photo.width, photo.height, Color::hex(0x5a5650));
+  c.save();
+  c.beginPath();
+  c.rect(photo.x, photo.y, photo.width, photo.height);
+  c.clip();
+  const std::string kind = f.param("photo", "tower");
+  if (kind == "tower") {
+    c.beginPath();
+    c.rect(photo.x, photo.y, photo.width, photo.height);
+    c.fill(Gradient::linear(0, photo.y, 0, photo.bottom(),
+                            {{0, Color::hex(0x8a8680)}, {1, Color::hex(0x4a4640)}}));
+    c.fillRect(photo.x + 70, photo.y + 6, 34, 110, Color::hex(0x2e2c28));
+    for (int k = 0; k < 14; ++k) c.fillRect(photo.x + 72, photo.y + 12 + k * 7, 30, 1, Color::hex(0x6a6660));
+    c.fillRect(photo.x, photo.y + 92, photo.width, 20, Color::hex(0x3a3834));
+  } else if (kind == "police") {
+    c.fillRect(photo.x, photo.y, photo.width, photo.height, Color::hex(0x6e6a64));
+    c.save();
+    c.translate(photo.x + 60, photo.bottom() + 4);
+    c.scale(1.5, 1.5);
+    PersonLook gray = art::castLook("calder");
+    gray.top = Color::hex(0x8a857c);
+    gray.hair = Color::hex(0x3a3630);
+    gray.skin = Color::hex(0xb0aaa0);
+    gray.trousers = Color::hex(0x3a3630);
+    drawPerson(c, gray, Pose::Talk, 12, 1);
+    c.restore();
+    c.fillRect(photo.x + 110, photo.y + 50, 40, 60, Color::hex(0x4a4640));
+  } else {
+    c.fillRect(photo.x, photo.y, photo.width, photo.height, Color::hex(0x8a8680));
+    c.circle(photo.x + 85, photo.y + 55, 30);
+    c.fill(Color::hex(0x3a3834));
+  }
+  c.restore();
+  c.text(f.param("caption", ""), photo.x, photo.bottom() + 9, 6.5, Font::Serif, ink);
+  c.beginPath();
+  for (int col = 0; col < 2; ++col) {
+    const double x = 254 + col * 78;
+    for (int k = 0; k < 22; ++k) {
+      const double y = subY + 26 + k * 6.0;
+      if (y > 312) break;
+      c.rect(x, y, 70 - (noise(9, static_cast<uint32_t>(col * 40 + k)) < 0.15 ? 30 : 0), 1.8);
+    }
+  }
+  c.fill(Color::hex(0x6a665e));
+  c.restore();
+  // A soft light over the page.
+  c.beginPath();
+  c.rect(0, 0, 480, 320);
+  c.fill(Gradient::radialFrom(220, 140, 80, 380,
+                              {{0, Color::hex(0xfff2d0, 0.06)}, {1, Color::hex(0x000000, 0.5)}}));
+}
+
+// --- mail_pile: every job, printed out ---------------------------------------------
+
+void mailPile(Canvas& c, const SetFrame& f) {
+  deskTop(c, 7);
+  static const char* casts[] = {"cleaner", "guard", "diver", "hunter", "painter", "passerby",
+                                "passerby2", "cop2"};
+  for (int k = 0; k < 8; ++k) {
+    const double x = 70 + (k % 4) * 110 + noise(5, static_cast<uint32_t>(k)) * 20;
+    const double y = 90 + (k / 4) * 130 + noise(6, static_cast<uint32_t>(k)) * 20;
+    const double a = (noise(7, static_cast<uint32_t>(k)) - 0.5) * 0.5;
+    art::drawPaperSheet(c, x, y, 96, 122, a, false, static_cast<uint32_t>(k));
+    c.save();
+    c.translate(x, y);
+    c.rotate(a);
+    art::drawPhoto(c, -22, -30, 34, 0, casts[k], Color::hex(0x8fa8c0));
+    c.text("H.", 30, 52, 10, Font::SerifBold, Color::hex(0x3a4658), Align::Right);
+    c.restore();
+  }
+  // A mug and the lamp's light.
+  c.circle(430, 60, 22);
+  c.fill(Color::hex(0xe8e4da));
+  c.circle(430, 60, 17);
+  c.fill(Color::hex(0x3a2416));
+  c.beginPath();
+  c.rect(0, 0, 480, 320);
+  c.fill(Gradient::radialFrom(260 + 30 * std::sin(f.t * 0.01), 150, 60, 400,
+                              {{0, Color::hex(0xffd08a, 0.1)}, {1, Color::hex(0x000000, 0.6)}}));
+}
+
+// --- envelope: the files for Calder ----------------------------------------------------
+
+void envelope(Canvas& c, const SetFrame& f) {
+  deskTop(c, 11);
+  // The papers go into the envelope, then it is sealed and addressed.
+  const double fill = motion::easeInOut(std::clamp(f.progress / 0.45, 0.0, 1.0));
+  for (int k = 0; k < 4; ++k) {
+    const double y = 70 - fill * 60 + k * 6;
+    art::drawPaperSheet(c, 250 + k * 4, y + 40, 150, 110, 0.02 * k, k == 0, static_cast<uint32_t>(k + 20));
+  }
+  c.fillRect(98, 104, 290, 180, Color::hex(0x000000, 0.3));
+  c.fillRect(92, 98, 290, 180, Color::hex(0xc49a5a));
+  c.beginPath();
+  c.moveTo(92, 98);
+  c.lineTo(237, 170);
+  c.lineTo(382, 98);
+  c.stroke(Color::hex(0x9a7440), 1.4);
+  const double write = std::clamp((f.progress - 0.5) / 0.3, 0.0, 1.0);
+  const std::string to = f.param("to", "INSPECTOR R. CALDER");
+  const std::string where = f.param("where", "PORT VANCE POLICE");
+  c.text(typed(to, write * 2), 237, 214, 15, Font::SerifBold, Color::hex(0x1a1a40), Align::Center);
+  c.text(typed(where, write * 2 - 1), 237, 236, 12, Font::Serif, Color::hex(0x1a1a40),
+         Align::Center);
+  c.fillRect(340, 112, 28, 32, Color::hex(0xe9e4d6));
+  c.fillRect(343, 115, 22, 26, Color::hex(0x4a7a9a));
+  if (f.progress > 0.82) {
+    const double stamp = motion::easeOutBack(std::clamp((f.progress - 0.82) / 0.06, 0.0, 1.0));
+    c.save();
+    c.translate(150, 138);
+    c.rotate(-0.2);
+    c.scale(stamp, stamp);
+    c.roundedRect(-48, -13, 96, 26, 3);
+    c.stroke(Color::hex(0xc0202a, 0.85), 2.2);
+    c.text("CONFIDENTIAL", 0, 4.5, 12, Font::CondensedBold, Color::hex(0xc0202a, 0.85),
+           Align::Center);
+    c.restore();
+  }
+  c.beginPath();
+  c.rect(0, 0, 480, 320);
+  c.fill(Gradient::radialFrom(240, 180, 80, 380,
+                              {{0, Color::hex(0xffd08a, 0.08)}, {1, Color::hex(0x000000, 0.55)}}));
+}
+
+// --- scope: through the rifle's scope ------------------------------------------------
+
+void scopeView(Canvas& c, const SetFrame& f) {
+  c.fillRect(0, 0, 480, 320, Color::hex(0x000000));
+  const double sway = std::sin(f.t * 0.07) * 3;
+  const double cx = 240 + sway;
+  const double cy = 160 + std::cos(f.t * 0.05) * 2;
+  const double r = 132;
+  c.save();
+  c.circle(cx, cy, r);
+  c.clip();
+  const std::string view = f.param("view", "bottles");
+  const TimeOfDay time = f.time;
+  if (view == "tower") {
+    // The chairman's floor, close: lit glass and a man behind it.
+    scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 33);
+    scene::drawGlassTower(c, {80, 0, 320, 320}, time, 77, 64, 48);
+    c.fillRect(80, 120, 320, 70, Color::hex(0xf0b060));
+    for (int k = 0; k <= 5; ++k) c.fillRect(80 + k * 64 - 2, 120, 4, 70, Color::hex(0x1a2230));
+    c.save();
+    c.translate(262, 190);
+    c.scale(1.1, 1.1);
+    art::drawSilhouette(c, "sand_shadow", Pose::Idle, f.t, -1, Color::hex(0xffe0a0, 0.6));
+    c.restore();
+  } else {
+    // The far ledge with the three bottles, magnified.
+    scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 34);
+    scene::drawSkyline(c, {0, 60, 480, 150}, time, 1, 111);
+    c.fillRect(0, 200, 480, 120, scene::tint(Color::hex(0x7c6a5c), time));
+    c.fillRect(0, 196, 480, 8, scene::tint(Color::hex(0xa39080), time));
+    const Color glass[] = {Color::hex(0x2f7a3a), Color::hex(0x8a5a22), Color::hex(0x3a8a7a)};
+    for (int k = 0; k < 3; ++k) {
+      const double x = 150 + k * 90;
+      c.roundedRect(x - 12, 140, 24, 56, 6);
+      c.fill(glass[k]);
+      c.fillRect(x - 5, 116, 10, 26, glass[k]);
+      c.fillRect(x - 8, 148, 4, 36, Color::hex(0xffffff, 0.35));
+    }
+  }
+  c.restore();
+  // Reticle and the dark ring.
+  c.beginPath();
+  c.moveTo(cx - r, cy);
+  c.lineTo(cx - 12, cy);
+  c.moveTo(cx + 12, cy);
+  c.lineTo(cx + r, cy);
+  c.moveTo(cx, cy - r);
+  c.lineTo(cx, cy - 12);
+  c.moveTo(cx, cy + 12);
+  c.lineTo(cx, cy + r);
+  c.stroke(Color::hex(0x000000, 0.9), 1.4);
+  c.circle(cx, cy, 2);
+  c.fill(palette::accent);
+  c.circle(cx, cy, r);
+  c.stroke(Color::hex(0x10141a), 10);
+  c.beginPath();
+  c.circle(cx, cy, r + 4);
+  c.fill(Gradient::radialFrom(cx, cy, r - 30, r + 4,
+                              {{0, Color::hex(0x000000, 0)}, {1, Color::hex(0x000000, 0.8)}}));
+}
+
+// --- title: a chapter card -----------------------------------------------------------
+
+void titleCard(Canvas& c, const SetFrame& f) {
+  c.fillRect(0, 0, 480, 320, Color::hex(0x03050a));
+  const double in = motion::easeOut(std::clamp(f.progress / 0.25, 0.0, 1.0));
+  // A faint reticle that closes in on the title.
+  const double r = 150 - 50 * in;
+  c.circle(240, 160, r);
+  c.stroke(palette::tealBright.withAlpha(0.08 + 0.06 * in), 1.2);
+  c.beginPath();
+  c.moveTo(240 - r - 40, 160);
+  c.lineTo(240 - r + 10, 160);
+  c.moveTo(240 + r - 10, 160);
+  c.lineTo(240 + r + 40, 160);
+  c.stroke(palette::tealBright.withAlpha(0.12), 1);
+  c.beginLayer();
+  const std::string kicker = f.param("kicker");
+  const std::string title = f.param("title", "");
+  const std::string subtitle = f.param("subtitle");
+  drawTrackedText(c, kicker, 240, 128, 10, Font::CondensedBold, palette::amber, 4, Align::Center);
+  const double size = fitTextSize(c, title, 40, Font::CondensedBold, 400);
+  drawTrackedText(c, title, 240, 128 + 18 + size * 0.8, size, Font::CondensedBold, palette::ink, 3,
+                  Align::Center);
+  const double w = 60 + 60 * in;
+  c.fillRect(240 - w / 2, 128 + 30 + size * 0.8, w, 1.6, palette::accent);
+  c.paragraph(subtitle, 60, 128 + 52 + size * 0.8, 360, 11, 15, Font::Serif, palette::inkDim,
+              Align::Center);
+  c.endLayer(in);
+}
+
+}  // namespace
+
+void addCloseUpSets(std::map<std::string, StorySet>& sets) {
+  sets["laptop_mail"] = {480, 320, {"from", "subject", "body", "arrive"}, laptopMail, {}};
+  sets["rifle_case"] = {480, 320, {}, rifleCase, {}};
+  sets["window"] = {480, 320, {}, windowView, {}};
+  sets["board"] = {480, 320, {"photos", "strings", "strings_from", "question"}, board, {}};
+  sets["newspaper"] = {480, 320, {"date", "headline", "sub", "photo", "caption"}, newspaper, {}};
+  sets["mail_pile"] = {480, 320, {}, mailPile, {}};
+  sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}};
+  sets["scope"] = {480, 320, {"view"}, scopeView, {}};
+  sets["title"] = {480, 320, {"kicker", "title", "subtitle"}, titleCard, {}};
+}
+
+}  // namespace v2::story

@@ -1,0 +1,606 @@
+// Indoor sets of the story: Varnley's apartment and its door, Calder's
+// office, the phone call between them, the sawmill, the chairman's office
+// and the train carriage.
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+#include "content/story_art.hpp"
+#include "content/ui_kit.hpp"
+#include "flow/story/story_sets.hpp"
+
+namespace v2::story {
+
+namespace {
+
+using scene::TimeOfDay;
+namespace art = story_art;
+
+constexpr double kPi = 3.14159265358979323846;
+
+uint32_t hash32(uint32_t x) {
+  x ^= x >> 16;
+  x *= 0x7feb352du;
+  x ^= x >> 15;
+  x *= 0x846ca68bu;
+  x ^= x >> 16;
+  return x;
+}
+
+double noise(uint32_t seed, uint32_t i) {
+  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
+}
+
+// Darkness over a room at night, with a pool of lamp light at (x, y).
+void lampDarkness(Canvas& c, double w, double h, double x, double y, double radius,
+                  double strength) {
+  c.beginPath();
+  c.rect(0, 0, w, h);
+  c.fill(Gradient::radialFrom(x, y, radius * 0.15, radius,
+                              {{0, Color::hex(0x05070d, 0)},
+                               {0.5, Color::hex(0x05070d, 0.45 * strength)},
+                               {1, Color::hex(0x05070d, 0.85 * strength)}}));
+  c.circle(x, y, radius * 0.5);
+  c.fill(Gradient::radialFrom(x, y, 0, radius * 0.5,
+                              {{0, Color::hex(0xffc46a, 0.16 * strength)},
+                               {1, Color::hex(0xffc46a, 0)}}));
+}
+
+// --- apartment: room 6B ------------------------------------------------------------
+
+constexpr double kAptFloor = 270;
+
+void drawBed(Canvas& c, double x, double fy, double w, bool caseOut) {
+  // Frame, mattress, blanket and pillow; the rifle case under it.
+  c.fillRect(x, fy - 26, w, 16, Color::hex(0x4a3424));
+  c.fillRect(x - 2, fy - 48, 6, 48, Color::hex(0x3a281c));
+  c.fillRect(x + w - 4, fy - 34, 6, 34, Color::hex(0x3a281c));
+  c.roundedRect(x + 2, fy - 36, w - 4, 11, 3);
+  c.fill(Color::hex(0xdcd6c8));
+  c.roundedRect(x + 22, fy - 38, w - 24, 14, 4);
+  c.fill(Color::hex(0x3d5a7a));
+  c.roundedRect(x + 5, fy - 43, 22, 9, 4);
+  c.fill(Color::hex(0xeeeae0));
+  if (!caseOut) {
+    c.roundedRect(x + 16, fy - 10, w * 0.6, 9, 2);
+    c.fill(Color::hex(0x15181d));
+    c.fillRect(x + 18, fy - 7, 4, 2, Color::hex(0x9aa0a8));
+  }
+}
+
+void apartment(Canvas& c, const SetFrame& f) {
+  const bool night = f.time != TimeOfDay::Day;
+  scene::RoomStyle s;
+  s.wall = night ? Color::hex(0x3c4560) : Color::hex(0x9aa6b8);
+  s.wallLow = night ? Color::hex(0x2a3042) : Color::hex(0x6c7588);
+  s.floor = Color::hex(0x5a3d2c);
+  s.trim = night ? Color::hex(0x5e677c) : Color::hex(0xd8dde6);
+  s.floorH = 320 - kAptFloor;
+  s.outside = f.time;
+  s.seed = 6;
+  scene::drawRoom(c, {0, 0, 560, 320}, s);
+  // A framed photo and a calendar.
+  c.fillRect(238, 88, 40, 30, Color::hex(0x2a2420));
+  c.fillRect(241, 91, 34, 24, Color::hex(0x6d8a9a));
+  c.fillRect(241, 106, 34, 9, Color::hex(0x4a5e48));
+  c.fillRect(300, 84, 26, 34, Color::hex(0xefe9dc));
+  c.fillRect(300, 84, 26, 7, palette::danger);
+  // Desk, chair, lamp, laptop.
+  scene::drawChair(c, 226, kAptFloor, 1.5, 1, Color::hex(0x3b2c22));
+  scene::drawTable(c, 292, kAptFloor, 118, 1.5, Color::hex(0x4e3626));
+  const double top = kAptFloor - 37.5;
+  const bool lampOn = f.number("lamp", 1) > 0 || !night;
+  scene::drawLamp(c, 336, top, 1.0, scene::LampKind::Table, lampOn && night);
+  art::drawLaptop(c, 300, top, 1.0, f.number("laptop", 1) > 0);
+  const double phone = f.number("phone", 0);
+  if (phone > 0) {
+    // Ringing: bursts of shaking with pauses between them.
+    const bool burst = phone >= 2 && std::fmod(f.t, 40) < 24;
+    const double ring = burst ? f.t / 30.0 : 0;
+    art::drawDeskPhone(c, 256, top, 0.9, ring);
+  }
+  if (f.number("mails", 0) > 0) {
+    for (int k = 0; k < 5; ++k) {
+      art::drawPaperSheet(c, 262 + k * 3, top - 1 - k * 1.1, 22, 3, -0.05 + k * 0.03, false,
+                          static_cast<uint32_t>(k));
+    }
+  }
+  if (f.number("money", 0) > 0) {
+    c.roundedRect(312, top - 5, 26, 5, 1);
+    c.fill(Color::hex(0xc49a5a));
+    c.fillRect(316, top - 6.5, 14, 2, Color::hex(0x6aa06a));
+  }
+  drawBed(c, 370, kAptFloor, 86, f.number("case", 0) > 0);
+  if (f.number("notice", 0) > 0) {
+    c.save();
+    c.translate(480, kAptFloor + 8);
+    c.scale(1, 0.35);
+    c.rotate(0.2);
+    c.fillRect(-12, -8, 24, 16, Color::hex(0xf2eee4));
+    c.fillRect(-10, -6, 20, 4, palette::danger);
+    c.restore();
+  }
+  if (night) lampDarkness(c, 560, 320, 320, 220, 330, lampOn ? 1 : 1.25);
+}
+
+// --- doorway: Harlow in the open door, the corridor light behind him -----------------
+
+void doorway(Canvas& c, const SetFrame& f) {
+  const double fy = 272;
+  // The dark room.
+  c.fillRect(0, 0, 480, fy, Color::hex(0x1b2030));
+  c.beginPath();
+  for (double x = 8; x < 480; x += 14) c.rect(x, 0, 3, fy);
+  c.fill(Color::hex(0x161a28));
+  c.beginPath();
+  c.rect(0, fy, 480, 48);
+  c.fill(Gradient::linear(0, fy, 0, 320, {{0, Color::hex(0x1d1510)}, {1, Color::hex(0x2c2018)}}));
+  // The corridor: a yellow wall, a bulb that flickers.
+  const Rect door{196, 92, 88, fy - 92};
+  const bool flicker = std::fmod(f.t, 97) < 3;
+  const double glow = flicker ? 0.7 : 1;
+  c.beginPath();
+  c.rect(door.x, door.y, door.width, door.height);
+  c.fill(Gradient::radialFrom(240, 100, 10, 160,
+                              {{0, Color::hex(0xfff0c0).withAlpha(glow)},
+                               {1, Color::hex(0xc9a064).withAlpha(glow)}}));
+  c.fillRect(door.x, fy - 10, door.width, 10, Color::hex(0x8a6a44));
+  c.beginPath();
+  c.moveTo(240, door.y);
+  c.lineTo(240, door.y + 14);
+  c.stroke(Color::hex(0x3a2a1a), 1);
+  c.circle(240, door.y + 18, 4);
+  c.fill(Color::hex(0xffffff));
+  // The frame and the door leaf swung inwards.
+  c.fillRect(door.x - 6, door.y - 6, 6, door.height + 6, Color::hex(0x3a3f4e));
+  c.fillRect(door.right(), door.y - 6, 6, door.height + 6, Color::hex(0x3a3f4e));
+  c.fillRect(door.x - 6, door.y - 6, door.width + 12, 6, Color::hex(0x3a3f4e));
+  c.beginPath();
+  c.moveTo(door.x, door.y);
+  c.lineTo(door.x - 34, door.y - 14);
+  c.lineTo(door.x - 34, fy + 16);
+  c.lineTo(door.x, fy);
+  c.closePath();
+  c.fill(Color::hex(0x3a2618));
+  c.circle(door.x - 28, 190, 2);
+  c.fill(Color::hex(0xc9a45a));
+  // The wedge of light on the floor.
+  c.beginPath();
+  c.moveTo(door.x, fy);
+  c.lineTo(door.right(), fy);
+  c.lineTo(door.right() + 90, 320);
+  c.lineTo(door.x - 60, 320);
+  c.closePath();
+  c.fill(Gradient::linear(0, fy, 0, 320,
+                          {{0, Color::hex(0xffe2a0, 0.45 * glow)}, {1, Color::hex(0xffe2a0, 0.08)}}));
+  // Light spilling onto the wall around the frame.
+  c.circle(240, 180, 150);
+  c.fill(Gradient::radialFrom(240, 180, 40, 150,
+                              {{0, Color::hex(0xffd08a, 0.12 * glow)}, {1, Color::hex(0xffd08a, 0)}}));
+}
+
+// --- police: Calder's office at headquarters ---------------------------------------
+
+constexpr double kPoliceFloor = 276;
+
+void blinds(Canvas& c, const Rect& w, TimeOfDay outside, double t) {
+  scene::drawSky(c, w, outside, t, 3);
+  scene::drawSkyline(c, {w.x, w.y + w.height * 0.3, w.width, w.height * 0.7}, outside, 1, 91);
+  c.beginPath();
+  for (double y = w.y + 3; y < w.bottom(); y += 6) c.rect(w.x, y, w.width, 3.2);
+  c.fill(Color::hex(0xc9c2b0, 0.85));
+  c.fillRect(w.x - 3, w.y - 3, w.width + 6, 3, Color::hex(0x6a6458));
+  c.fillRect(w.x - 3, w.bottom(), w.width + 6, 3, Color::hex(0x6a6458));
+}
+
+void policeOffice(Canvas& c, const SetFrame& f) {
+  const double W = 560;
+  const double fy = kPoliceFloor;
+  c.beginPath();
+  c.rect(0, 0, W, fy);
+  c.fill(Gradient::linear(0, 0, 0, fy, {{0, Color::hex(0x3c4a48)}, {1, Color::hex(0x566560)}}));
+  c.fillRect(0, fy - 70, W, 70, Color::hex(0x41504b));
+  c.fillRect(0, fy - 72, W, 2, Color::hex(0x7b8a84));
+  c.beginPath();
+  c.rect(0, fy, W, 320 - fy);
+  c.fill(Gradient::linear(0, fy, 0, 320, {{0, Color::hex(0x3f3a36)}, {1, Color::hex(0x5a524a)}}));
+  c.beginPath();
+  for (double x = -40; x < W; x += 30) {
+    c.moveTo(x, fy);
+    c.lineTo(x - 20, 320);
+  }
+  c.stroke(Color::hex(0x2f2b28, 0.5), 0.6);
+  blinds(c, {30, 54, 140, 118}, TimeOfDay::Night, f.t);
+  // Filing cabinet and a clock.
+  c.fillRect(470, fy - 96, 52, 96, Color::hex(0x6e7a80));
+  for (int k = 0; k < 3; ++k) {
+    c.fillRect(474, fy - 92 + k * 31, 44, 27, Color::hex(0x7d8a90));
+    c.fillRect(488, fy - 82 + k * 31, 16, 3, Color::hex(0x3a4046));
+  }
+  c.circle(496, 60, 13);
+  c.fill(Color::hex(0xf2efe6));
+  c.circle(496, 60, 13);
+  c.stroke(Color::hex(0x2a2a2a), 1.5);
+  c.beginPath();
+  c.moveTo(496, 60);
+  c.lineTo(496 + 8 * std::sin(1.1), 60 - 8 * std::cos(1.1));
+  c.moveTo(496, 60);
+  c.lineTo(496 + 6 * std::sin(-2.3), 60 - 6 * std::cos(-2.3));
+  c.stroke(Color::hex(0x1a1a1a), 1);
+  // The board.
+  art::drawCorkboard(c, {226, 48, 214, 144}, static_cast<int>(f.number("photos", 3)),
+                     f.number("strings", 0) > 0 ? std::clamp((f.progress - 0.2) / 0.6, 0.0, 1.0) : 0,
+                     f.number("question", 0) > 0);
+  // The desk with its green lamp, files and a cold coffee.
+  scene::drawTable(c, 120, fy, 150, 1.6, Color::hex(0x5a4030));
+  const double top = fy - 40;
+  for (int k = 0; k < 4; ++k) {
+    c.fillRect(70 + k * 2, top - 4 - k * 3, 40, 3, k % 2 ? Color::hex(0xd9c48a) : Color::hex(0xc9a86a));
+  }
+  c.roundedRect(150, top - 9, 7, 9, 1.5);
+  c.fill(Color::hex(0xe8e4da));
+  scene::drawLamp(c, 180, top, 1.0, scene::LampKind::Table, true);
+  if (f.number("envelope", 0) > 0) {
+    c.fillRect(100, top - 3, 36, 3, Color::hex(0xb98a52));
+    art::drawPaperSheet(c, 132, top - 14, 16, 22, 0.3, true, 3);
+  }
+  lampDarkness(c, W, 320, 250, 160, 380, 0.8);
+}
+
+// --- split_call: Calder on the left, Varnley on the right, one call ------------------
+
+void splitCall(Canvas& c, const SetFrame& f) {
+  // Calder's side.
+  c.save();
+  c.beginPath();
+  c.moveTo(0, 0);
+  c.lineTo(252, 0);
+  c.lineTo(228, 320);
+  c.lineTo(0, 320);
+  c.closePath();
+  c.clip();
+  c.beginPath();
+  c.rect(0, 0, 260, 320);
+  c.fill(Gradient::linear(0, 0, 0, 280, {{0, Color::hex(0x3c4a48)}, {1, Color::hex(0x566560)}}));
+  blinds(c, {26, 50, 110, 100}, TimeOfDay::Night, f.t);
+  c.fillRect(0, 280, 260, 40, Color::hex(0x4a433c));
+  scene::drawTable(c, 150, 282, 120, 1.6, Color::hex(0x5a4030));
+  scene::drawLamp(c, 196, 242, 1.0, scene::LampKind::Table, true);
+  c.fillRect(120, 238, 40, 4, Color::hex(0xd9c48a));
+  lampDarkness(c, 260, 320, 170, 200, 260, 0.7);
+  c.restore();
+  // Varnley's side: the dark room, rain on the window.
+  c.save();
+  c.beginPath();
+  c.moveTo(252, 0);
+  c.lineTo(480, 0);
+  c.lineTo(480, 320);
+  c.lineTo(228, 320);
+  c.closePath();
+  c.clip();
+  c.fillRect(220, 0, 260, 320, Color::hex(0x141a28));
+  const Rect w{300, 46, 130, 150};
+  scene::drawSky(c, w, TimeOfDay::Night, f.t, 7);
+  scene::drawSkyline(c, {w.x, w.y + 60, w.width, 90}, TimeOfDay::Night, 1, 17);
+  art::drawMeridianTower(c, {384, 70, 18, 80}, TimeOfDay::Night, f.t, true);
+  // Drops running down the glass.
+  c.beginPath();
+  for (uint32_t i = 0; i < 18; ++i) {
+    const double x = w.x + 4 + noise(5, i) * (w.width - 8);
+    const double y = w.y + std::fmod(noise(6, i) * w.height + f.t * (0.4 + noise(7, i)), w.height);
+    c.moveTo(x, y);
+    c.lineTo(x + 0.3, y + 5);
+  }
+  c.stroke(Color::hex(0xcfe2f5, 0.5), 1);
+  scene::drawWindowGlass(c, w, TimeOfDay::Night, 0.25);
+  c.fillRect(w.x - 4, w.y - 4, w.width + 8, 4, Color::hex(0x2a3042));
+  c.fillRect(w.x - 4, w.bottom(), w.width + 8, 6, Color::hex(0x2a3042));
+  c.fillRect(w.x + w.width / 2 - 2, w.y, 4, w.height, Color::hex(0x2a3042));
+  c.fillRect(220, 286, 260, 34, Color::hex(0x1d1712));
+  c.beginPath();
+  c.rect(220, 0, 260, 320);
+  c.fill(Gradient::radialFrom(365, 120, 30, 260,
+                              {{0, Color::hex(0x7aa0d0, 0.1)}, {1, Color::hex(0x000000, 0.5)}}));
+  c.restore();
+  // The seam between the two sides.
+  c.beginPath();
+  c.moveTo(252, 0);
+  c.lineTo(228, 320);
+  c.stroke(Color::hex(0x000000), 5);
+  c.beginPath();
+  c.moveTo(252, 0);
+  c.lineTo(228, 320);
+  c.stroke(palette::amber.withAlpha(0.7), 1.2);
+}
+
+// --- sawmill: inside the mill at night ------------------------------------------------
+
+constexpr double kMillFloor = 274;
+
+void sawmill(Canvas& c, const SetFrame& f) {
+  const double W = 560;
+  const double fy = kMillFloor;
+  // Plank walls with gaps; moonlight falls through them.
+  c.fillRect(0, 0, W, fy, Color::hex(0x2a1d14));
+  for (int k = 0; k < 40; ++k) {
+    const double x = k * 14.0;
+    c.fillRect(x, 0, 13, fy, Color::hex(0x35251a).mix(Color::hex(0x2a1d14), noise(3, static_cast<uint32_t>(k))));
+  }
+  c.beginPath();
+  c.rect(0, fy, W, 320 - fy);
+  c.fill(Gradient::linear(0, fy, 0, 320, {{0, Color::hex(0x231a13)}, {1, Color::hex(0x3a2c20)}}));
+  // Sawdust on the floor.
+  c.beginPath();
+  for (uint32_t i = 0; i < 60; ++i) {
+    c.rect(noise(11, i) * W, fy + 4 + noise(12, i) * 40, 1.5, 0.8);
+  }
+  c.fill(Color::hex(0xb08a5a, 0.35));
+  for (int k = 0; k < 3; ++k) {
+    const double x = 90 + k * 170;
+    c.beginPath();
+    c.moveTo(x, 0);
+    c.lineTo(x + 12, 0);
+    c.lineTo(x + 110, fy + 40);
+    c.lineTo(x + 60, fy + 40);
+    c.closePath();
+    c.fill(Gradient::linear(x, 0, x + 80, fy,
+                            {{0, Color::hex(0xbcd4ff, 0.16)}, {1, Color::hex(0xbcd4ff, 0.02)}}));
+  }
+  // Logs stacked on the left.
+  for (int r = 0; r < 3; ++r) {
+    for (int k = 0; k < 4 - r; ++k) {
+      const double cx = 34 + k * 26 + r * 13;
+      const double cy = fy - 12 - r * 22;
+      c.circle(cx, cy, 12);
+      c.fill(Color::hex(0x6e4a2c));
+      c.circle(cx, cy, 9);
+      c.fill(Color::hex(0xc79a62));
+      c.circle(cx, cy, 5);
+      c.stroke(Color::hex(0x9a6e40), 0.7);
+    }
+  }
+  // The saw bench and its blade.
+  c.fillRect(230, fy - 44, 150, 44, Color::hex(0x4a3a2c));
+  c.fillRect(224, fy - 48, 162, 6, Color::hex(0x6a5640));
+  const double bx = 305;
+  const double by = fy - 48;
+  const double spin = f.number("spin", 0) > 0 ? f.t * 0.6 : 0;
+  c.save();
+  c.beginPath();
+  c.rect(bx - 50, by - 50, 100, 50);
+  c.clip();
+  c.circle(bx, by, 40);
+  c.fill(Color::hex(0x9aa3ad));
+  c.beginPath();
+  for (int k = 0; k < 36; ++k) {
+    const double a = spin + k * 2 * kPi / 36;
+    c.moveTo(bx + 40 * std::cos(a), by + 40 * std::sin(a));
+    c.lineTo(bx + 45 * std::cos(a + 0.06), by + 45 * std::sin(a + 0.06));
+    c.lineTo(bx + 40 * std::cos(a + 0.17), by + 40 * std::sin(a + 0.17));
+  }
+  c.fill(Color::hex(0xc7ced6));
+  c.circle(bx, by, 8);
+  c.fill(Color::hex(0x4a525c));
+  c.restore();
+  // Crates with the mark, ready to ship.
+  for (int k = 0; k < 3; ++k) {
+    const double x = 420 + (k % 2) * 56;
+    const double y = fy - 40 - (k / 2) * 40;
+    c.fillRect(x, y, 52, 40, Color::hex(0x8a6a44));
+    c.beginPath();
+    c.rect(x + 2, y + 2, 48, 36);
+    c.moveTo(x + 2, y + 2);
+    c.lineTo(x + 50, y + 38);
+    c.stroke(Color::hex(0x5a4228), 1.2);
+    art::drawMeridianMark(c, x + 26, y + 20, 14, Color::hex(0x2a1d14, 0.8));
+  }
+  // The hanging bulb swings a little.
+  const double swing = std::sin(f.t * 0.05) * 0.12;
+  const double lx = 290 + std::sin(swing) * 70;
+  const double ly = 20 + std::cos(swing) * 70;
+  c.beginPath();
+  c.moveTo(290, 0);
+  c.lineTo(lx, ly);
+  c.stroke(Color::hex(0x111111), 1);
+  c.circle(lx, ly + 4, 4.5);
+  c.fill(Color::hex(0xfff0c0));
+  c.beginPath();
+  c.rect(0, 0, W, 320);
+  c.fill(Gradient::radialFrom(lx, ly + 4, 10, 300,
+                              {{0, Color::hex(0xffd08a, 0.22)}, {0.4, Color::hex(0x000000, 0.1)},
+                               {1, Color::hex(0x000000, 0.6)}}));
+  const double chair = f.number("chair", -1);
+  if (chair >= 0) scene::drawChair(c, chair, fy, 1.6, 1, Color::hex(0x5a4430));
+}
+
+void sawmillFront(Canvas& c, const SetFrame& f) {
+  const double chair = f.number("chair", -1);
+  if (chair < 0) return;
+  // Ropes around the one in the chair.
+  const Color rope = Color::hex(0xc9b48a);
+  c.beginPath();
+  c.moveTo(chair - 8, kMillFloor - 40);
+  c.curveTo(chair, kMillFloor - 37, chair + 10, kMillFloor - 37, chair + 16, kMillFloor - 40);
+  c.moveTo(chair - 8, kMillFloor - 52);
+  c.curveTo(chair, kMillFloor - 49, chair + 10, kMillFloor - 49, chair + 16, kMillFloor - 52);
+  c.moveTo(chair + 6, kMillFloor - 6);
+  c.lineTo(chair + 26, kMillFloor - 6);
+  c.stroke(rope, 2);
+}
+
+// --- sand_office: the top floor of the Meridian Tower ---------------------------------
+
+constexpr double kOfficeFloor = 262;
+
+void sandOffice(Canvas& c, const SetFrame& f) {
+  const TimeOfDay time = f.time;
+  const bool dawn = time != TimeOfDay::Night;
+  // The city far below, through the glass wall.
+  scene::drawSky(c, {0, 0, 480, kOfficeFloor}, time, f.t, 24);
+  scene::drawSkyline(c, {0, 150, 480, 40}, time, 0, 81);
+  c.beginPath();
+  c.rect(0, 188, 480, kOfficeFloor - 188);
+  c.fill(Gradient::linear(0, 188, 0, kOfficeFloor,
+                          {{0, dawn ? Color::hex(0x4a4a6a) : Color::hex(0x0c1626)},
+                           {1, dawn ? Color::hex(0x2a2a44) : Color::hex(0x060b14)}}));
+  c.beginPath();
+  for (uint32_t i = 0; i < 260; ++i) {
+    const double y = 190 + std::pow(noise(31, i), 0.7) * (kOfficeFloor - 192);
+    c.rect(noise(32, i) * 480, y, 1 + (y - 188) * 0.012, 0.9);
+  }
+  c.fill(Color::hex(0xffc46a, dawn ? 0.35 : 0.8));
+  // Mullions.
+  for (int k = 0; k <= 6; ++k) c.fillRect(k * 80 - 3, 0, 6, kOfficeFloor, Color::hex(0x141820));
+  c.fillRect(0, 0, 480, 16, Color::hex(0x141820));
+  scene::drawWindowGlass(c, {0, 16, 480, kOfficeFloor - 16}, time, 0.18);
+  const bool broken = f.number("broken", 0) > 0;
+  if (broken) {
+    // One pane shot through: a hole and cracks.
+    const double hx = 362;
+    const double hy = 118;
+    c.circle(hx, hy, 4);
+    c.fill(Color::hex(0x000000, 0.6));
+    c.beginPath();
+    for (int k = 0; k < 11; ++k) {
+      const double a = k * 2 * kPi / 11 + 0.3;
+      const double r = 26 + 30 * noise(41, static_cast<uint32_t>(k));
+      c.moveTo(hx, hy);
+      c.lineTo(hx + std::cos(a) * r * 0.5, hy + std::sin(a) * r * 0.5 + 3);
+      c.lineTo(hx + std::cos(a) * r, hy + std::sin(a) * r);
+    }
+    c.stroke(Color::hex(0xe8f0ff, 0.7), 0.8);
+    c.beginPath();
+    c.circle(hx, hy, 12);
+    c.stroke(Color::hex(0xe8f0ff, 0.5), 0.6);
+  }
+  // The floor: dark stone with the city's reflection.
+  c.beginPath();
+  c.rect(0, kOfficeFloor, 480, 320 - kOfficeFloor);
+  c.fill(Gradient::linear(0, kOfficeFloor, 0, 320,
+                          {{0, Color::hex(0x1e222c)}, {1, Color::hex(0x0e1016)}}));
+  c.beginPath();
+  for (int k = 0; k <= 6; ++k) c.rect(k * 80 - 20, kOfficeFloor + 2, 40, 30);
+  c.fill(Color::hex(0xffc46a, dawn ? 0.03 : 0.05));
+  if (broken) {
+    c.beginPath();
+    for (uint32_t i = 0; i < 24; ++i) {
+      const double x = 300 + noise(51, i) * 120;
+      const double y = kOfficeFloor + 4 + noise(52, i) * 40;
+      c.moveTo(x, y);
+      c.lineTo(x + 3, y - 1);
+      c.lineTo(x + 1.5, y + 1.5);
+      c.closePath();
+    }
+    c.fill(Color::hex(0xdfe8ff, 0.6));
+  }
+  // The desk, its chair and lamp.
+  const double deskX = 140;
+  const double top = kOfficeFloor - 40;
+  c.fillRect(deskX - 70, top, 140, 40, Color::hex(0x2a1a14));
+  c.fillRect(deskX - 76, top - 4, 152, 6, Color::hex(0x3e2a20));
+  c.fillRect(deskX - 76, top - 4, 152, 1, Color::hex(0x6e4a34));
+  scene::drawLamp(c, deskX + 52, top - 4, 1.1, scene::LampKind::Table, !dawn);
+  if (f.number("files", 0) > 0) {
+    for (int k = 0; k < 5; ++k) {
+      c.fillRect(deskX - 50 + k * 1.5, top - 7 - k * 2.2, 46, 2.4,
+                 k % 2 ? Color::hex(0xd9c48a) : Color::hex(0xc9a86a));
+    }
+  }
+  if (f.number("cartridge", 0) > 0) {
+    // One rifle cartridge, standing upright: brass case with its rim, a
+    // copper bullet, a glint.
+    const double x = deskX + 14;
+    const double y = top - 4;
+    c.circle(x, y - 7, 7);
+    c.fill(Gradient::radialFrom(x, y - 7, 0, 7,
+                                {{0, Color::hex(0xfff0c0, 0.35)}, {1, Color::hex(0xfff0c0, 0)}}));
+    c.fillRect(x - 1.7, y - 0.8, 3.4, 0.8, Color::hex(0x9a6a1a));
+    c.beginPath();
+    c.moveTo(x - 1.5, y - 0.8);
+    c.lineTo(x - 1.5, y - 7);
+    c.lineTo(x - 0.9, y - 8.2);
+    c.lineTo(x + 0.9, y - 8.2);
+    c.lineTo(x + 1.5, y - 7);
+    c.lineTo(x + 1.5, y - 0.8);
+    c.closePath();
+    c.fill(Gradient::linear(x - 1.5, 0, x + 1.5, 0,
+                            {{0, Color::hex(0xa0741e)}, {0.4, Color::hex(0xf6d77a)},
+                             {1, Color::hex(0x8a6016)}}));
+    c.beginPath();
+    c.moveTo(x - 0.9, y - 8.2);
+    c.curveTo(x - 0.9, y - 10.5, x - 0.2, y - 11.6, x, y - 11.8);
+    c.curveTo(x + 0.2, y - 11.6, x + 0.9, y - 10.5, x + 0.9, y - 8.2);
+    c.closePath();
+    c.fill(Color::hex(0xc0703e));
+    c.fillRect(x - 0.9, y - 6.5, 0.5, 5, Color::hex(0xffffff, 0.5));
+  }
+}
+
+// --- train_in: inside the night train -------------------------------------------------
+
+void trainInside(Canvas& c, const SetFrame& f) {
+  c.fillRect(0, 0, 480, 320, Color::hex(0x2a3444));
+  c.fillRect(0, 0, 480, 34, Color::hex(0x1e2632));
+  for (int k = 0; k < 3; ++k) {
+    c.roundedRect(60 + k * 150, 14, 80, 8, 4);
+    c.fill(Color::hex(0xfff3d6, 0.8));
+  }
+  // Two windows onto the dark country; lights rush past.
+  for (int k = 0; k < 2; ++k) {
+    const Rect w{46 + k * 220.0, 64, 180, 120};
+    c.save();
+    c.roundedRect(w.x, w.y, w.width, w.height, 12);
+    c.clip();
+    c.beginPath();
+    c.rect(w.x, w.y, w.width, w.height);
+    c.fill(Gradient::linear(0, w.y, 0, w.bottom(), {{0, Color::hex(0x060b18)}, {1, Color::hex(0x132236)}}));
+    c.circle(w.x + 140 - k * 220, w.y + 26, 9);
+    c.fill(palette::moon);
+    c.beginPath();
+    c.moveTo(w.x, w.y + 96);
+    for (double x = w.x; x <= w.right(); x += 10) {
+      c.lineTo(x, w.y + 92 - 6 * std::sin((x + f.t * 3) * 0.05));
+    }
+    c.lineTo(w.right(), w.bottom());
+    c.lineTo(w.x, w.bottom());
+    c.closePath();
+    c.fill(Color::hex(0x05080e));
+    for (uint32_t i = 0; i < 6; ++i) {
+      const double span = 700;
+      double x = std::fmod(noise(61, i) * span - f.t * 14, span);
+      if (x < 0) x += span;
+      x += w.x - 200 - k * 220;
+      c.fillRect(x, w.y + 84 + noise(62, i) * 20, 26, 1.6, Color::hex(0xffd08a, 0.8));
+    }
+    c.restore();
+    c.roundedRect(w.x, w.y, w.width, w.height, 12);
+    c.stroke(Color::hex(0x9aa6b8), 4);
+  }
+  // Seats and a small table under the window.
+  c.fillRect(0, 236, 480, 84, Color::hex(0x1a2029));
+  for (int k = 0; k < 2; ++k) {
+    const double x = k == 0 ? 120 : 372;
+    c.roundedRect(x - 36, 160, 24, 100, 7);
+    c.fill(Color::hex(0x2f4f7a));
+    c.roundedRect(x - 40, 232, 70, 20, 5);
+    c.fill(Color::hex(0x355884));
+  }
+  c.fillRect(226, 208, 90, 5, Color::hex(0x8a929e));
+  c.fillRect(266, 213, 8, 60, Color::hex(0x5a626e));
+  if (f.number("laptop", 1) > 0) art::drawLaptop(c, 262, 208, 0.9, true);
+}
+
+}  // namespace
+
+void addRoomSets(std::map<std::string, StorySet>& sets) {
+  sets["apartment"] = {560, 320, {"laptop", "lamp", "phone", "mails", "money", "case", "notice"},
+                       apartment, {}};
+  sets["doorway"] = {480, 320, {}, doorway, {}};
+  sets["police"] = {560, 320, {"photos", "strings", "question", "envelope"}, policeOffice, {}};
+  sets["split_call"] = {480, 320, {}, splitCall, {}};
+  sets["sawmill"] = {560, 320, {"chair", "spin"}, sawmill, sawmillFront};
+  sets["sand_office"] = {480, 320, {"broken", "files", "cartridge"}, sandOffice, {}};
+  sets["train_in"] = {480, 320, {"laptop"}, trainInside, {}};
+}
+
+}  // namespace v2::story

@@ -33,8 +33,12 @@ double noise(uint32_t seed, uint32_t i) {
   return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
 }
 
-Color darker(const Color& c, double t) { return c.mix(Color::hex(0x000000, c.a), t); }
-Color lighter(const Color& c, double t) { return c.mix(Color::hex(0xffffff, c.a), t); }
+Color darker(const Color& c, double t) {
+  return c.mix(Color::hex(0x000000, c.a), t);
+}
+Color lighter(const Color& c, double t) {
+  return c.mix(Color::hex(0xffffff, c.a), t);
+}
 
 void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& col, double w) {
   c.beginPath();
@@ -197,7 +201,8 @@ void drawCurtain(Canvas& c, double x, double top, double w, double h, double fac
   c.curveTo(w * 0.6, h * 0.4, w * 0.9, h * 0.7, w * 0.7, h);
   c.lineTo(0, h);
   c.closePath();
-  c.fill(Gradient::linear(0, 0, w, 0, {{0, darker(cloth, 0.45)}, {0.6, cloth}, {1, darker(cloth, 0.2)}}));
+  c.fill(Gradient::linear(0, 0, w, 0,
+                          {{0, darker(cloth, 0.45)}, {0.6, cloth}, {1, darker(cloth, 0.2)}}));
   // Folds.
   c.beginPath();
   for (double fx = w * 0.2; fx < w * 0.8; fx += w * 0.2) {
@@ -220,8 +225,9 @@ void drawPendantLamp(Canvas& c, double x, double cordTop, double y) {
   c.lineTo(x + 20, y + 6);
   c.lineTo(x - 20, y + 6);
   c.closePath();
-  c.fill(Gradient::linear(x - 20, 0, x + 20, 0,
-                          {{0, Color::hex(0x1e4a44)}, {0.4, Color::hex(0x2f6f64)}, {1, Color::hex(0x163a35)}}));
+  c.fill(Gradient::linear(
+      x - 20, 0, x + 20, 0,
+      {{0, Color::hex(0x1e4a44)}, {0.4, Color::hex(0x2f6f64)}, {1, Color::hex(0x163a35)}}));
   c.ellipse(x, y + 6, 20, 2.5);
   c.fill(Color::hex(0xfff0c8));
 }
@@ -360,11 +366,17 @@ void drawKitchen(Canvas& c) {
   c.fillRect(door.x + 30, door.y + 34, 14, door.height - 60, Color::hex(0x2b1e17));
   c.circle(door.x + 33, door.y + 110, 1.3);
   c.fill(Color::hex(0xd8b25a));
-  poly(c, {{door.x + 8, door.y + 40}, {door.x + 20, door.y + 38}, {door.x + 22, door.y + 96},
-           {door.x + 6, door.y + 98}},
+  poly(c,
+       {{door.x + 8, door.y + 40},
+        {door.x + 20, door.y + 38},
+        {door.x + 22, door.y + 96},
+        {door.x + 6, door.y + 98}},
        Color::hex(0x3c4f3a));
-  poly(c, {{door.x, door.bottom()}, {door.right(), door.bottom()}, {door.right() - 8, door.bottom() - 24},
-           {door.x + 8, door.bottom() - 24}},
+  poly(c,
+       {{door.x, door.bottom()},
+        {door.right(), door.bottom()},
+        {door.right() - 8, door.bottom() - 24},
+        {door.x + 8, door.bottom() - 24}},
        Color::hex(0x2a1f19));
   glow(c, door.x + door.width / 2, door.y + 20, 30, Color::hex(0xffd8a0, 0.08));
 
@@ -521,7 +533,11 @@ void drawKitchen(Canvas& c) {
   c.roundedRect(mon.x + mon.width / 2 - 14, mon.bottom() + 10, 28, 3, 1);
   c.fill(Color::hex(0x1b1f26));
   // Keyboard and mouse.
-  poly(c, {{mon.x + 6, deskTop}, {mon.x + 62, deskTop}, {mon.x + 58, deskTop - 5}, {mon.x + 10, deskTop - 5}},
+  poly(c,
+       {{mon.x + 6, deskTop},
+        {mon.x + 62, deskTop},
+        {mon.x + 58, deskTop - 5},
+        {mon.x + 10, deskTop - 5}},
        Color::hex(0x2a2f38));
   c.ellipse(mon.x + 74, deskTop - 2, 3, 2);
   c.fill(Color::hex(0x2a2f38));
@@ -530,8 +546,11 @@ void drawKitchen(Canvas& c) {
   c.fill(Color::hex(0x222222));
   line(c, comp.x + 102, deskTop - 2, comp.x + 96, deskTop - 26, Color::hex(0x222222), 1.6);
   line(c, comp.x + 96, deskTop - 26, comp.x + 106, deskTop - 36, Color::hex(0x222222), 1.6);
-  poly(c, {{comp.x + 100, deskTop - 40}, {comp.x + 112, deskTop - 34}, {comp.x + 106, deskTop - 28},
-           {comp.x + 98, deskTop - 33}},
+  poly(c,
+       {{comp.x + 100, deskTop - 40},
+        {comp.x + 112, deskTop - 34},
+        {comp.x + 106, deskTop - 28},
+        {comp.x + 98, deskTop - 33}},
        Color::hex(0xb8412f));
   // The desk itself.
   c.fillRect(comp.x - 6, deskTop, comp.width + 12, 5, kWood);
@@ -562,7 +581,8 @@ void drawKitchen(Canvas& c) {
   poly(c, {{160, tableY - 6}, {320, tableY - 6}, {321, tableY - 4.6}, {159, tableY - 4.6}},
        lighter(kWood, 0.35));
   c.fillRect(150, tableY + 4, 180, 5, kWoodDark);
-  for (double lx : {158.0, 318.0}) c.fillRect(lx, tableY + 9, 5, kFloorY + 12 - tableY - 9, kWoodDark);
+  for (double lx : {158.0, 318.0})
+    c.fillRect(lx, tableY + 9, 5, kFloorY + 12 - tableY - 9, kWoodDark);
   drawSideChair(c, 156, 1, 1);
   // A mug and an ashtray on the table.
   c.roundedRect(290, tableY - 16, 11, 12, 2);
@@ -653,10 +673,12 @@ void drawHall(Canvas& c) {
   c.fillRect(leaf.x - 6, leaf.y - 6, leaf.width + 12, leaf.height + 6, darker(kTrim, 0.3));
   c.beginPath();
   c.rect(leaf.x, leaf.y, leaf.width, leaf.height);
-  c.fill(Gradient::linear(leaf.x, 0, leaf.right(), 0,
-                          {{0, Color::hex(0x4a2f20)}, {0.5, Color::hex(0x5c3a27)}, {1, Color::hex(0x3e271b)}}));
+  c.fill(Gradient::linear(
+      leaf.x, 0, leaf.right(), 0,
+      {{0, Color::hex(0x4a2f20)}, {0.5, Color::hex(0x5c3a27)}, {1, Color::hex(0x3e271b)}}));
   for (int i = 0; i < 2; ++i) {
-    const Rect panel{leaf.x + 10, leaf.y + 14 + i * (leaf.height / 2), leaf.width - 20, leaf.height / 2 - 26};
+    const Rect panel{leaf.x + 10, leaf.y + 14 + i * (leaf.height / 2), leaf.width - 20,
+                     leaf.height / 2 - 26};
     c.roundedRect(panel.x, panel.y, panel.width, panel.height, 2);
     c.stroke(Color::hex(0x000000, 0.35), 1.6);
     c.roundedRect(panel.x + 1.5, panel.y + 1.5, panel.width, panel.height, 2);
@@ -671,13 +693,17 @@ void drawHall(Canvas& c) {
   // The chain, hanging loose.
   c.beginPath();
   c.moveTo(leaf.right() - 6, leaf.y + 80);
-  c.curveTo(leaf.right() + 2, leaf.y + 92, leaf.right() + 4, leaf.y + 86, leaf.right() + 6, leaf.y + 78);
+  c.curveTo(leaf.right() + 2, leaf.y + 92, leaf.right() + 4, leaf.y + 86, leaf.right() + 6,
+            leaf.y + 78);
   c.stroke(Color::hex(0xbfb8a0), 1);
   c.fillRect(leaf.x, leaf.bottom() - 2, leaf.width, 2, Color::hex(0xffd9a0, 0.6));
   c.fillRect(leaf.x - 6, leaf.bottom(), leaf.width + 12, 3, Color::hex(0xffd9a0, 0.12));
   // Door mat.
-  poly(c, {{leaf.x - 4, kFloorY + 4}, {leaf.right() + 4, kFloorY + 4}, {leaf.right() + 10, kFloorY + 16},
-           {leaf.x - 10, kFloorY + 16}},
+  poly(c,
+       {{leaf.x - 4, kFloorY + 4},
+        {leaf.right() + 4, kFloorY + 4},
+        {leaf.right() + 10, kFloorY + 16},
+        {leaf.x - 10, kFloorY + 16}},
        Color::hex(0x5a4a36));
 
   // Coat hooks with a coat and a scarf beside the door.
@@ -711,7 +737,8 @@ void drawHall(Canvas& c) {
   const double cabTop = tv.bottom() - 30;
   c.fillRect(tv.x + 6, cabTop, tv.width - 12, 34, kWood);
   c.fillRect(tv.x + 6, cabTop, tv.width - 12, 1.4, lighter(kWood, 0.3));
-  line(c, tv.x + tv.width / 2, cabTop + 4, tv.x + tv.width / 2, cabTop + 30, Color::hex(0x000000, 0.3), 0.8);
+  line(c, tv.x + tv.width / 2, cabTop + 4, tv.x + tv.width / 2, cabTop + 30,
+       Color::hex(0x000000, 0.3), 0.8);
   c.fillRect(tv.x + 10, cabTop + 34, 4, kFloorY - cabTop - 34, kWoodDark);
   c.fillRect(tv.right() - 14, cabTop + 34, 4, kFloorY - cabTop - 34, kWoodDark);
   // The set: wooden case, grey screen with a blue sheen, knobs.
@@ -755,7 +782,8 @@ void drawHall(Canvas& c) {
   c.roundedRect(252, 32, 40, 54, 20);
   c.fill(Color::hex(0x8a6a3a));
   c.roundedRect(255, 35, 34, 48, 17);
-  c.fill(Gradient::linear(255, 35, 289, 83, {{0, Color::hex(0x3a5060)}, {1, Color::hex(0x1c2a34)}}));
+  c.fill(
+      Gradient::linear(255, 35, 289, 83, {{0, Color::hex(0x3a5060)}, {1, Color::hex(0x1c2a34)}}));
   poly(c, {{262, 40}, {270, 38}, {260, 76}, {257, 70}}, Color::hex(0xffffff, 0.08));
   // The night blue over everything, warmer near the lamps.
   c.beginPath();
@@ -775,8 +803,9 @@ void drawTvRoom(Canvas& c) {
   c.roundedRect(cs.x + 4, cs.y + 8, cs.width, cs.height, 14);
   c.fill(Color::hex(0x000000, 0.4));
   c.roundedRect(cs.x, cs.y, cs.width, cs.height, 14);
-  c.fill(Gradient::linear(0, cs.y, 0, cs.bottom(),
-                          {{0, Color::hex(0x6a4830)}, {0.5, Color::hex(0x553923)}, {1, Color::hex(0x3e2818)}}));
+  c.fill(Gradient::linear(
+      0, cs.y, 0, cs.bottom(),
+      {{0, Color::hex(0x6a4830)}, {0.5, Color::hex(0x553923)}, {1, Color::hex(0x3e2818)}}));
   c.roundedRect(cs.x + 1, cs.y + 1, cs.width - 2, cs.height - 2, 13);
   c.stroke(Color::hex(0xffffff, 0.08), 1);
   // The bezel and the dark glass.
@@ -791,7 +820,8 @@ void drawTvRoom(Canvas& c) {
     c.circle(px + 18, ky, 14);
     c.fill(Color::hex(0x20170f));
     c.circle(px + 18, ky, 10);
-    c.fill(Gradient::radialFrom(px + 14, ky - 4, 1, 12, {{0, Color::hex(0x6a6a6a)}, {1, Color::hex(0x2a2a2a)}}));
+    c.fill(Gradient::radialFrom(px + 14, ky - 4, 1, 12,
+                                {{0, Color::hex(0x6a6a6a)}, {1, Color::hex(0x2a2a2a)}}));
     line(c, px + 18, ky, px + 18 + std::cos(i * 1.3 - 2) * 9, ky + std::sin(i * 1.3 - 2) * 9,
          Color::hex(0xdddddd), 1.4);
   }
@@ -807,7 +837,8 @@ void drawTvRoom(Canvas& c) {
   c.fillRect(40, cs.bottom() + 10, 400, 30, darker(kWood, 0.3));
   // A few VHS tapes and a remote on the cabinet.
   for (int i = 0; i < 3; ++i) {
-    c.fillRect(34 + i * 9, cs.bottom() - 40, 8, 38, i == 1 ? Color::hex(0x222a38) : Color::hex(0x1a1a1a));
+    c.fillRect(34 + i * 9, cs.bottom() - 40, 8, 38,
+               i == 1 ? Color::hex(0x222a38) : Color::hex(0x1a1a1a));
     c.fillRect(35 + i * 9, cs.bottom() - 30, 6, 10, Color::hex(0xe8e2d0, 0.8));
   }
   c.roundedRect(410, cs.bottom() - 8, 30, 7, 3);
@@ -833,7 +864,8 @@ void drawPaperDesk(Canvas& c, double dim) {
       for (uint32_t g = 0; g < 10; ++g) {
         const double gy = y + 3 + noise(11 + i, g) * (plank - 6);
         cc.moveTo(0, gy);
-        cc.curveTo(kW * 0.3, gy + noise(12, g) * 4 - 2, kW * 0.7, gy - noise(13, g) * 4 + 2, kW, gy);
+        cc.curveTo(kW * 0.3, gy + noise(12, g) * 4 - 2, kW * 0.7, gy - noise(13, g) * 4 + 2, kW,
+                   gy);
       }
       cc.stroke(Color::hex(0x000000, 0.08), 0.7);
       cc.fillRect(0, y + plank - 1.2, kW, 1.2, Color::hex(0x000000, 0.35));
@@ -857,8 +889,8 @@ void drawPaperDesk(Canvas& c, double dim) {
     // Lamp light from above.
     cc.beginPath();
     cc.rect(0, 0, kW, kH);
-    cc.fill(Gradient::radialFrom(240, 160, 60, 320,
-                                 {{0, Color::hex(0xffc877, 0.12)}, {1, Color::hex(0x000000, 0.5)}}));
+    cc.fill(Gradient::radialFrom(
+        240, 160, 60, 320, {{0, Color::hex(0xffc877, 0.12)}, {1, Color::hex(0x000000, 0.5)}}));
   });
   if (dim > 0) c.fillRect(0, 0, kW, kH, Color::hex(0x000000, dim));
 }
@@ -1000,11 +1032,11 @@ void drawNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
     c.text("BRIGHTWATER", ad.x + ad.width / 2, ad.y + 11, 8, Font::SansBold, ink, Align::Center);
     c.text("FACILITY SERVICES", ad.x + ad.width / 2, ad.y + 18, 4.6, Font::SansBold, grey,
            Align::Center);
-    c.text("Windows \xC2\xB7 Guards \xC2\xB7 Valets", ad.x + ad.width / 2, ad.y + 27, 5, Font::Serif,
-           ink, Align::Center);
+    c.text("Windows \xC2\xB7 Guards \xC2\xB7 Valets", ad.x + ad.width / 2, ad.y + 27, 5,
+           Font::Serif, ink, Align::Center);
     if (ad.height > 40) {
-      c.text("Discreet. Reliable. Day and night.", ad.x + ad.width / 2, ad.y + 35, 4.6,
-             Font::Serif, grey, Align::Center);
+      c.text("Discreet. Reliable. Day and night.", ad.x + ad.width / 2, ad.y + 35, 4.6, Font::Serif,
+             grey, Align::Center);
     }
   }
   c.restore();
@@ -1015,9 +1047,9 @@ void drawNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
 void drawScoreboardPanel(Canvas& c) {
   const Rect& p = L::kScoreboardPanel;
   drawPanel(c, p.width, p.height, "SCOREBOARD");
-  static const char* const kRows[] = {"SHOTS FIRED",        "SHOTS HIT",        "ACCURACY",
-                                      "FAILED ATTEMPTS",    "CONTRACTS DONE",   "KILLS",
-                                      "BYSTANDERS KILLED",  "TOTAL SCORE"};
+  static const char* const kRows[] = {"SHOTS FIRED",       "SHOTS HIT",      "ACCURACY",
+                                      "FAILED ATTEMPTS",   "CONTRACTS DONE", "KILLS",
+                                      "BYSTANDERS KILLED", "TOTAL SCORE"};
   for (int i = 0; i < 8; ++i) {
     const double y = L::kScoreRowTop + i * L::kScoreRowH;
     if (i % 2 == 0) {
@@ -1070,15 +1102,21 @@ void drawEntryOverlay(Canvas& c, double t) {
     const double leafW = door.width * (1 - open) * 0.85 + 4;
     const double lx = door.right() - leafW;
     if (open < 1) {
-      poly(c, {{lx, door.y - 4 * open}, {door.right(), door.y}, {door.right(), door.bottom()},
-               {lx, door.bottom() + 4 * open}},
+      poly(c,
+           {{lx, door.y - 4 * open},
+            {door.right(), door.y},
+            {door.right(), door.bottom()},
+            {lx, door.bottom() + 4 * open}},
            Color::hex(0x4a2f20, a));
       c.circle(lx + 6, door.y + door.height * 0.5, 2);
       c.fill(Color::hex(0xd4b86a, a));
     }
     // Light spilling out of the flat onto the landing floor.
-    poly(c, {{gap.x, door.bottom()}, {gap.right(), door.bottom()}, {gap.right() + 40, kH},
-             {gap.x - 40, kH}},
+    poly(c,
+         {{gap.x, door.bottom()},
+          {gap.right(), door.bottom()},
+          {gap.right() + 40, kH},
+          {gap.x - 40, kH}},
          Color::hex(0xffc877, 0.18 * open * a));
   }
   c.endLayer(std::clamp(dark * 1.15, 0.0, 1.0));
@@ -1161,13 +1199,13 @@ void drawPhone(Canvas& c, int frame, bool ringing) {
   c.fill(Color::hex(0x4a4438));
   // The coiled cord from the handset's bottom to the base.
   c.beginPath();
-  double cx = 3;
-  c.moveTo(cx, 46);
+  const double cordX = 3;
+  c.moveTo(cordX, 46);
   for (int i = 0; i < 9; ++i) {
     const double y = 50 + i * 3;
-    c.curveTo(cx - 5, y, cx - 5, y + 2, cx, y + 3);
+    c.curveTo(cordX - 5, y, cordX - 5, y + 2, cordX, y + 3);
   }
-  c.curveTo(cx + 6, 82, cx + 14, 70, 16, 54);
+  c.curveTo(cordX + 6, 82, cordX + 14, 70, 16, 54);
   c.stroke(Color::hex(0x3a352c), 1.2);
   // The handset, shaking while it rings.
   double jx = 0;
@@ -1177,7 +1215,7 @@ void drawPhone(Canvas& c, int frame, bool ringing) {
     rot = std::sin(frame * 3.1) * 0.07;
   }
   c.save();
-  c.translate(-3 + jx, 10);
+  c.translate(-3 + jx, 10 - (ringing ? 2 : 0));
   c.translate(6, 12);
   c.rotate(rot);
   c.translate(-6, -12);
@@ -1190,25 +1228,33 @@ void drawPhone(Canvas& c, int frame, bool ringing) {
   c.fill(Color::hex(0xcfc5ae));
   c.fillRect(11, -4, 1.2, 38, Color::hex(0xffffff, 0.35));
   c.restore();
-  if (ringing) {
-    // Ring waves on both sides, a warm pulse behind.
-    const double k = std::fmod(frame * 0.09, 1.0);
-    glow(c, 16, 20, 34, palette::amber.withAlpha(0.14));
-    for (int i = 0; i < 2; ++i) {
-      const double ph = std::fmod(k + i * 0.5, 1.0);
-      const double r = 14 + ph * 18;
-      const Color wave = palette::amber.withAlpha(0.8 * (1 - ph));
-      c.beginPath();
-      c.arc(16, 20, r, -0.7, 0.7);
-      c.stroke(wave, 1.6);
-      c.beginPath();
-      c.arc(16, 20, r, kPi - 0.7, kPi + 0.7);
-      c.stroke(wave, 1.6);
-    }
-    drawTrackedText(c, "RING", 16, -10, 9, Font::CondensedBold,
-                    palette::amber.withAlpha(0.6 + 0.4 * std::sin(frame * 0.5)), 1.2, Align::Center);
-  }
   c.restore();
+  if (!ringing) return;
+  // Ring waves on both sides and a warm pulse behind, in the room's units.
+  const double cx = 10;
+  const double cy = 15;
+  glow(c, cx, cy, 34, palette::amber.withAlpha(0.22));
+  const double k = std::fmod(frame * 0.06, 1.0);
+  for (int i = 0; i < 3; ++i) {
+    const double ph = std::fmod(k + i / 3.0, 1.0);
+    const double r = 16 + ph * 26;
+    const Color wave = palette::amber.withAlpha(0.9 * (1 - ph));
+    c.beginPath();
+    c.arc(cx, cy, r, -0.6, 0.6);
+    c.stroke(wave, 2);
+    c.beginPath();
+    c.arc(cx, cy, r, kPi - 0.6, kPi + 0.6);
+    c.stroke(wave, 2);
+  }
+  // The caller's chip under the phone.
+  const std::string label = "INCOMING CALL";
+  const double tw = measureTrackedText(c, label, 7, Font::CondensedBold, 1);
+  const double w = tw + 14;
+  c.roundedRect(cx - w / 2, 46, w, 13, 6.5);
+  c.fill(Color::hex(0x07101c, 0.88));
+  c.roundedRect(cx - w / 2 + 0.5, 46.5, w - 1, 12, 6);
+  c.stroke(palette::amber.withAlpha(0.7 + 0.3 * std::sin(frame * 0.4)), 1);
+  drawTrackedText(c, label, cx, 55.5, 7, Font::CondensedBold, palette::amber, 1, Align::Center);
 }
 
 void drawMoneyTag(Canvas& c, double w, double h, const std::string& text) {
@@ -1327,7 +1373,8 @@ double sceneAlpha(int f, int from, int to) {
 }
 
 void advertCity(Canvas& c, const Rect& s, int f) {
-  vGradient(c, s, {{0, Color::hex(0x070c1c)}, {0.6, Color::hex(0x1a2e52)}, {1, Color::hex(0x3a3a58)}});
+  vGradient(c, s,
+            {{0, Color::hex(0x070c1c)}, {0.6, Color::hex(0x1a2e52)}, {1, Color::hex(0x3a3a58)}});
   const double pan = f * 0.8;
   c.save();
   c.translate(-pan, 0);

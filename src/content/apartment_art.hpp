@@ -17,30 +17,30 @@ namespace v2 {
 // Where the pieces sit in the apartment clip (stage coordinates).
 namespace apartment_layout {
 // Main room.
-inline constexpr Rect kNewspaperSpot{186, 218, 92, 40};   // n1, over the paper on the table
-inline constexpr Rect kHallSpot{424, 58, 52, 204};        // n2, the doorway to the hall
-inline constexpr Rect kComputerSpot{30, 128, 116, 92};    // n3, the desk with the computer
-inline constexpr Rect kScoreboardSpot{32, 46, 100, 70};    // scoreboard_btn12, the cork board
-inline constexpr Point kNewspaperOnTable{196, 226};       // newspaper_table
-inline constexpr Point kPhone{392, 118};                  // the wall phone by the doorway
-inline constexpr Rect kMoneyTag{8, 8, 104, 26};           // money_txt
-inline constexpr Rect kScorePanel{118, 8, 58, 26};        // the score panel
-inline constexpr Point kCabinet{428, 8};                  // the medal cabinet's trophy button
+inline constexpr Rect kNewspaperSpot{186, 218, 92, 40};  // n1, over the paper on the table
+inline constexpr Rect kHallSpot{424, 58, 52, 204};       // n2, the doorway to the hall
+inline constexpr Rect kComputerSpot{30, 128, 116, 92};   // n3, the desk with the computer
+inline constexpr Rect kScoreboardSpot{32, 46, 100, 70};  // scoreboard_btn12, the cork board
+inline constexpr Point kNewspaperOnTable{196, 226};      // newspaper_table
+inline constexpr Point kPhone{392, 118};                 // the wall phone by the doorway
+inline constexpr Rect kMoneyTag{8, 8, 104, 26};          // money_txt
+inline constexpr Rect kScorePanel{118, 8, 58, 26};       // the score panel
+inline constexpr Point kCabinet{428, 8};                 // the medal cabinet's trophy button
 inline constexpr Rect kRatePanel{100, 70, 280, 180};
-inline constexpr Rect kRateYes{18, 126, 76, 32};          // rate-panel-relative
+inline constexpr Rect kRateYes{18, 126, 76, 32};  // rate-panel-relative
 inline constexpr Rect kRateLater{102, 126, 76, 32};
 inline constexpr Rect kRateNo{186, 126, 76, 32};
 inline constexpr Rect kNotice{128, 250, 224, 62};         // district notices, at rest
 inline constexpr Rect kScoreboardHint{26, 124, 168, 46};  // bubble under the cork board
 inline constexpr Rect kTrophyHint{300, 52, 164, 44};      // bubble under the trophy button
 // Hall.
-inline constexpr Rect kKitchenSpot{4, 70, 62, 194};       // n3, back to the main room
-inline constexpr Rect kTvSpot{304, 120, 132, 120};        // n4, the TV corner
-inline constexpr Rect kDoorSpot{140, 54, 96, 210};        // n5, the front door to the city
+inline constexpr Rect kKitchenSpot{4, 70, 62, 194};  // n3, back to the main room
+inline constexpr Rect kTvSpot{304, 120, 132, 120};   // n4, the TV corner
+inline constexpr Rect kDoorSpot{140, 54, 96, 210};   // n5, the front door to the city
 // TV view.
 inline constexpr Rect kTvScreen{92, 34, 272, 196};
-inline constexpr Rect kTvLink{144, 262, 168, 34};         // the fade clip's link button
-inline constexpr Rect kAdvertLink{156, 178, 144, 34};     // varnleylink2, over the advert
+inline constexpr Rect kTvLink{144, 262, 168, 34};      // the fade clip's link button
+inline constexpr Rect kAdvertLink{156, 178, 144, 34};  // varnleylink2, over the advert
 // Buttons at the top-left of the close-up views.
 inline constexpr Rect kBackButton{10, 10, 82, 30};
 // Newspaper views: the page is drawn centred on its origin.
@@ -48,12 +48,12 @@ inline constexpr double kPageW = 360;
 inline constexpr double kPageH = 250;
 inline constexpr Point kPageAt{240, 176};
 inline constexpr double kZoom = 1.8;
-inline constexpr Rect kZoomHint{356, 12, 114, 26};        // txtzoom
+inline constexpr Rect kZoomHint{356, 12, 114, 26};  // txtzoom
 // Scoreboard view.
 inline constexpr Rect kScoreboardPanel{70, 24, 340, 280};
-inline constexpr double kScoreRowTop = 58;                // panel-relative, first row
+inline constexpr double kScoreRowTop = 58;  // panel-relative, first row
 inline constexpr double kScoreRowH = 25;
-inline constexpr Rect kScoreValue{196, 0, 128, 22};       // panel-relative x, size
+inline constexpr Rect kScoreValue{196, 0, 128, 22};  // panel-relative x, size
 // Computer view.
 inline constexpr Rect kExitComputer{430, 282, 44, 32};
 }  // namespace apartment_layout

@@ -304,7 +304,7 @@ void drawBootScreen(Canvas& c, int frame) {
   c.restore();
 }
 
-void drawMailDesktop(Canvas& c, const std::string& date, const std::string& clock) {
+void drawMailDesktop(Canvas& c) {
   const Rect& s = L::kScreen;
   c.save();
   c.roundedRect(s.x, s.y, s.width, s.height, 5);
@@ -319,20 +319,6 @@ void drawMailDesktop(Canvas& c, const std::string& date, const std::string& cloc
   for (const char* item : {"Mail", "File", "Edit", "View", "Window"}) {
     c.text(item, mx, mb.y + 10, 7, Font::Sans, palette::inkDim);
     mx += c.measureText(item, 7, Font::Sans) + 11;
-  }
-  const double right = mb.right() - 8;
-  c.text(date + "   " + clock, right, mb.y + 10, 7, Font::Sans, palette::ink, Align::Right);
-  const double dateW = c.measureText(date + "   " + clock, 7, Font::Sans);
-  // Wireless bars and a battery.
-  const double bx = right - dateW - 40;
-  c.roundedRect(bx, mb.y + 4, 13, 6, 1.2);
-  c.stroke(palette::inkDim, 0.8);
-  c.fillRect(bx + 1.5, mb.y + 5.5, 8, 3, palette::lampOn);
-  c.fillRect(bx + 13.4, mb.y + 5.8, 1.2, 2.4, palette::inkDim);
-  for (int i = 0; i < 4; ++i) {
-    const double h = 2 + i * 1.6;
-    c.fillRect(bx - 16 + i * 3, mb.y + 10.5 - h, 2, h,
-               i < 3 ? palette::inkDim : palette::inkMuted.withAlpha(0.6));
   }
 
   // Toolbar of the mail client.
@@ -392,6 +378,24 @@ void drawMailDesktop(Canvas& c, const std::string& date, const std::string& cloc
   c.text("Tap a mail in the inbox to read it.", pcx, p.y + 175, 7.5, Font::Sans, palette::inkMuted,
          Align::Center);
   c.restore();
+}
+
+void drawMenuBarClock(Canvas& c, const std::string& date, const std::string& clock) {
+  const Rect& mb = L::kMenuBar;
+  const double right = mb.right() - 8;
+  const std::string stamp = date + "   " + clock;
+  c.text(stamp, right, mb.y + 10, 7, Font::Sans, palette::ink, Align::Right);
+  // Wireless bars and a battery left of it.
+  const double bx = right - c.measureText(stamp, 7, Font::Sans) - 40;
+  c.roundedRect(bx, mb.y + 4, 13, 6, 1.2);
+  c.stroke(palette::inkDim, 0.8);
+  c.fillRect(bx + 1.5, mb.y + 5.5, 8, 3, palette::lampOn);
+  c.fillRect(bx + 13.4, mb.y + 5.8, 1.2, 2.4, palette::inkDim);
+  for (int i = 0; i < 4; ++i) {
+    const double h = 2 + i * 1.6;
+    c.fillRect(bx - 16 + i * 3, mb.y + 10.5 - h, 2, h,
+               i < 3 ? palette::inkDim : palette::inkMuted.withAlpha(0.6));
+  }
 }
 
 void drawInboxHeader(Canvas& c, int unread) {

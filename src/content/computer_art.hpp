@@ -61,10 +61,11 @@ void drawScreenGlare(Canvas& c);
 // The boot screen of frame 1 to 25 (the monitor waking, the logo, the
 // progress bar), in stage coordinates over the glass.
 void drawBootScreen(Canvas& c, int frame);
-// The mail client with nothing open: menu bar (with `date` and `clock`),
-// toolbar, the empty inbox column and the idle reading pane. Static for a
-// given date: draw it through Canvas::cached.
-void drawMailDesktop(Canvas& c, const std::string& date, const std::string& clock);
+// The mail client with nothing open: menu bar, toolbar, the empty inbox
+// column and the idle reading pane. Static: draw it through Canvas::cached.
+void drawMailDesktop(Canvas& c);
+// The date, clock and status icons at the right of the menu bar.
+void drawMenuBarClock(Canvas& c, const std::string& date, const std::string& clock);
 // The inbox column's header with the unread count, at the stage origin.
 void drawInboxHeader(Canvas& c, int unread);
 // One kRowW by kRowH inbox row at its own origin.

@@ -16,7 +16,6 @@ namespace {
 
 namespace L = tutorial_layout;
 using motion::easeIn;
-using motion::easeInOut;
 using motion::easeOut;
 using motion::easeOutBack;
 using motion::progress;

@@ -7,10 +7,10 @@
 #include "content/apartment_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
-#include "flow/scenes.hpp"
 #include "content/ui_kit.hpp"
-#include "hub/apartment_pieces.hpp"
 #include "economy/loadout.hpp"
+#include "flow/scenes.hpp"
+#include "hub/apartment_pieces.hpp"
 #include "hub/computer_mail.hpp"
 #include "medals/medal_cabinet.hpp"
 
@@ -33,7 +33,9 @@ HintFlags& hintFlags() {
   return flags;
 }
 
-int countOf(const GameState& s) { return static_cast<int>(std::lround(s.missionsPlayed)); }
+int countOf(const GameState& s) {
+  return static_cast<int>(std::lround(s.missionsPlayed));
+}
 
 // Wires `handler` to `name`'s `kind` events: the handler gets the apartment.
 void wire(Clip& apartment, const char* name, EventKind kind, const char* handler,
@@ -46,7 +48,8 @@ void wire(Clip& apartment, const char* name, EventKind kind, const char* handler
 }
 
 void setMoneyText(Clip& apartment) {
-  if (Clip* t = apartment.child("money_txt")) t->text = moneyText(GameRoot::of(apartment).state.money);
+  if (Clip* t = apartment.child("money_txt"))
+    t->text = moneyText(GameRoot::of(apartment).state.money);
 }
 
 void showNewspaperDays(Clip& apartment) {
@@ -206,7 +209,9 @@ void weaponSelect(Clip& a) {
   a.stop();
 }
 
-ClipDefPtr artDef(const std::string& symbol, ArtFn fn) { return makeArtDef(symbol, std::move(fn)); }
+ClipDefPtr artDef(const std::string& symbol, ArtFn fn) {
+  return makeArtDef(symbol, std::move(fn));
+}
 
 ClipDefPtr cachedDef(const std::string& symbol, const char* key, void (*draw)(Canvas&)) {
   return makeArtDef(symbol, [key, draw](Canvas& c, const Clip&) {
@@ -216,22 +221,27 @@ ClipDefPtr cachedDef(const std::string& symbol, const char* key, void (*draw)(Ca
 
 ClipDefPtr buttonDef(const std::string& symbol, const Rect& box,
                      void (*draw)(Canvas&, double, double, bool)) {
-  return makeButtonDef(symbol, box.width, box.height,
-                       [box, draw](Canvas& c, bool pressed) { draw(c, box.width, box.height, pressed); });
+  return makeButtonDef(symbol, box.width, box.height, [box, draw](Canvas& c, bool pressed) {
+    draw(c, box.width, box.height, pressed);
+  });
 }
 
 void drawStartButton(Canvas& c, double, double, bool pressed) {
   drawStartMissionButton(c, pressed);
 }
-void drawBackToRoom(Canvas& c, double, double, bool pressed) { drawBackButton(c, pressed); }
+void drawBackToRoom(Canvas& c, double, double, bool pressed) {
+  drawBackButton(c, pressed);
+}
 
 // The scoreboard's texts, top to bottom, as its panel lists them.
-constexpr const char* kScoreFields[] = {
-    "totalshotsfired_txt",       "totalshotshit_txt", "totalaccuracy_txt",
-    "totalmissionfails_txt",     "totalmissioncompleted_txt", "totalkills_txt",
-    "totalcivilianskilled_txt",  "totalscore_txt"};
+constexpr const char* kScoreFields[] = {"totalshotsfired_txt",       "totalshotshit_txt",
+                                        "totalaccuracy_txt",         "totalmissionfails_txt",
+                                        "totalmissioncompleted_txt", "totalkills_txt",
+                                        "totalcivilianskilled_txt",  "totalscore_txt"};
 
-std::string whole(double v) { return std::to_string(std::llround(v)); }
+std::string whole(double v) {
+  return std::to_string(std::llround(v));
+}
 
 }  // namespace
 
@@ -244,19 +254,37 @@ Clip* apartmentOf(Clip& clip) {
   return nullptr;
 }
 
-void goKitchen(Clip& a) { a.gotoAndPlay("kitchen"); }
-void goHall(Clip& a) { a.gotoAndPlay("hall"); }
-void goNpaper(Clip& a) { a.gotoAndPlay("newspaper"); }
-void goComp(Clip& a) { a.gotoAndPlay("computer"); }
-void goTV(Clip& a) { a.gotoAndPlay("TV"); }
-void goCity(Clip& a) { a.gotoAndPlay("city"); }
+void goKitchen(Clip& a) {
+  a.gotoAndPlay("kitchen");
+}
+void goHall(Clip& a) {
+  a.gotoAndPlay("hall");
+}
+void goNpaper(Clip& a) {
+  a.gotoAndPlay("newspaper");
+}
+void goComp(Clip& a) {
+  a.gotoAndPlay("computer");
+}
+void goTV(Clip& a) {
+  a.gotoAndPlay("TV");
+}
+void goCity(Clip& a) {
+  a.gotoAndPlay("city");
+}
 void goHallFromTV(Clip& a) {
   if (AudioOut* audio = GameRoot::of(a).audio()) audio->stopAll();
   a.gotoAndPlay("hall");
 }
-void zoomIn(Clip& a) { a.gotoAndPlay("zoomIn"); }
-void goScoreBoardyiha(Clip& a) { a.gotoAndStop("scoreboard"); }
-void Launch_mission(Clip& a) { a.gotoAndPlay("continuetomission"); }
+void zoomIn(Clip& a) {
+  a.gotoAndPlay("zoomIn");
+}
+void goScoreBoardyiha(Clip& a) {
+  a.gotoAndStop("scoreboard");
+}
+void Launch_mission(Clip& a) {
+  a.gotoAndPlay("continuetomission");
+}
 
 void mouseDownHandler_newspaper(Clip& a) {
   if (Clip* page = a.path("zoom_view.newspaper2")) page->startDrag(kNewspaperDragRect);
@@ -282,11 +310,12 @@ void countScoreboard2(Clip& a) {
 
 bool isNewspaperDay(double missionsPlayed) {
   const double n = missionsPlayed;
-  return n >= 0 && n <= 17 && n == std::floor(n) &&
-         (n == 0 || static_cast<int>(n) % 2 == 1);
+  return n >= 0 && n <= 17 && n == std::floor(n) && (n == 0 || static_cast<int>(n) % 2 == 1);
 }
 
-std::string moneyText(double money) { return "$" + whole(money); }
+std::string moneyText(double money) {
+  return "$" + whole(money);
+}
 
 std::string accuracyText(double accuracy) {
   if (!std::isfinite(accuracy)) return "0%";
@@ -297,7 +326,9 @@ bool ratingPromptDue(const GameState& s) {
   return !s.noVote && !s.yesVote && s.ratingasklater && !s.alreadyAsked;
 }
 
-void resetApartmentHints() { hintFlags() = {}; }
+void resetApartmentHints() {
+  hintFlags() = {};
+}
 
 }  // namespace apartment
 
@@ -344,8 +375,7 @@ ClipDefPtr apartmentClipDef() {
       .place("achievements_mc", medalCabinetDef(true), F::kKitchen, F::kKitchen, L::kCabinet.x,
              L::kCabinet.y)
       .place("scoreboard_message",
-             hintDef("scoreboard_message", L::kScoreboardHint, 56,
-                     "YOUR RECORD",
+             hintDef("scoreboard_message", L::kScoreboardHint, 56, "YOUR RECORD",
                      "Shots, kills and score of every contract: tap the board."),
              F::kKitchen, F::kKitchen)
       .place("trophyMessage",
@@ -446,12 +476,13 @@ ClipDefPtr apartmentClipDef() {
              F::kComputer, F::kComputer, L::kExitComputer.x, L::kExitComputer.y);
 
   // Weapon selection and the launch.
-  b.place("weapon_room", artDef("weapon_room",
-                 [](Canvas& c, const Clip&) {
-                   c.cached(kWeaponRoomKey, {0, 0, 480, 320},
-                            [](Canvas& cc) { drawWeaponRoom(cc); });
-                 }),
-          F::kWeaponSelect, F::kLaunchLast)
+  b.place(
+       "weapon_room",
+       artDef("weapon_room",
+              [](Canvas& c, const Clip&) {
+                c.cached(kWeaponRoomKey, {0, 0, 480, 320}, [](Canvas& cc) { drawWeaponRoom(cc); });
+              }),
+       F::kWeaponSelect, F::kLaunchLast)
       .place("wpns_scroll_holder", weaponStripHolderDef(), F::kWeaponSelect, F::kWeaponSelect,
              loadout_layout::kStripHolder.x, loadout_layout::kStripHolder.y)
       .place("select_info", selectInfoDef(), F::kWeaponSelect, F::kWeaponSelect,

@@ -21,7 +21,9 @@ namespace {
 
 namespace L = apartment_layout;
 
-double ticksOf(const Clip& c) { return static_cast<double>(c.stage()->ticks()); }
+double ticksOf(const Clip& c) {
+  return static_cast<double>(c.stage()->ticks());
+}
 
 // Notice and hint clips: frame 1 empty, in over kPopIn frames, out from
 // kPopOut, gone at kPopLast.
@@ -38,9 +40,9 @@ double popAmount(int f) {
 
 ClipBuilder popTimeline(const std::string& symbol) {
   ClipBuilder b(symbol);
-  b.frames(kPopLast)
-      .script(1, [](Clip& c) { c.stop(); })
-      .script(kPopLast, [](Clip& c) { c.gotoAndStop(1); });
+  b.frames(kPopLast).script(1, [](Clip& c) { c.stop(); }).script(kPopLast, [](Clip& c) {
+    c.gotoAndStop(1);
+  });
   return b;
 }
 
@@ -94,8 +96,9 @@ ClipDefPtr hotspotDef(const std::string& symbol, double w, double h, const std::
 
 ClipDefPtr backButtonDef(const std::string& symbol) {
   const Rect& b = L::kBackButton;
-  return makeButtonDef(symbol, b.width, b.height,
-                       [b](Canvas& c, bool pressed) { drawViewBackButton(c, b.width, b.height, pressed); });
+  return makeButtonDef(symbol, b.width, b.height, [b](Canvas& c, bool pressed) {
+    drawViewBackButton(c, b.width, b.height, pressed);
+  });
 }
 
 ClipDefPtr labelDef(const std::string& symbol, double w, double h,
@@ -152,8 +155,7 @@ ClipDefPtr scorePanelDef() {
       .build();
 }
 
-ClipDefPtr noticeDef(const std::string& symbol, const std::string& title,
-                     const std::string& body) {
+ClipDefPtr noticeDef(const std::string& symbol, const std::string& title, const std::string& body) {
   const Rect& box = L::kNotice;
   ClipBuilder b = popTimeline(symbol);
   b.art([title, body, box](Canvas& c, const Clip& self) {
@@ -214,12 +216,13 @@ ClipDefPtr rateDef() {
                 wire("later_btn", [](GameRoot& g) { g.state.ratingasklater = true; });
               })
       .script(kRateShown, [](Clip& c) { c.stop(); })
-      .place("rate_bg", makeBlockerDef("rate_bg", {0, 0, 480, 320},
-                                       [](Canvas& c, const Clip& self) {
-                                         const Clip* rate = self.parent();
-                                         const int f = rate ? rate->currentFrame() : kRateShown;
-                                         drawRatePrompt(c, motion::progress(f, 1, kRateShown));
-                                       }),
+      .place("rate_bg",
+             makeBlockerDef("rate_bg", {0, 0, 480, 320},
+                            [](Canvas& c, const Clip& self) {
+                              const Clip* rate = self.parent();
+                              const int f = rate ? rate->currentFrame() : kRateShown;
+                              drawRatePrompt(c, motion::progress(f, 1, kRateShown));
+                            }),
              1, kRateShown)
       .place("yes_btn", rateButtonDef("yes_btn", L::kRateYes, "RATE IT", 0), 1, kRateShown,
              p.x + L::kRateYes.x, p.y + L::kRateYes.y)
@@ -245,7 +248,8 @@ ClipDefPtr advertDef() {
               [](Clip& c) {
                 c.stop();
                 if (Clip* btn = c.child("varnleylink2")) {
-                  btn->on(EventKind::Press, "varnley1_btnGO", rootHandler(&GameRoot::varnley1_btnGO));
+                  btn->on(EventKind::Press, "varnley1_btnGO",
+                          rootHandler(&GameRoot::varnley1_btnGO));
                 }
               })
       .place("varnleylink2",
@@ -269,7 +273,8 @@ ClipDefPtr tvFadeDef() {
       .script(1,
               [](Clip& c) {
                 if (Clip* btn = c.child("varnleylink")) {
-                  btn->on(EventKind::Press, "varnley1_btnGO", rootHandler(&GameRoot::varnley1_btnGO));
+                  btn->on(EventKind::Press, "varnley1_btnGO",
+                          rootHandler(&GameRoot::varnley1_btnGO));
                 }
               })
       .script(kFadeFrames, [](Clip& c) { c.stop(); })

@@ -30,8 +30,7 @@ ClipDefPtr scorePanelDef();
 
 // A notice clip: rests empty on frame 1; played from 2 its card slides in,
 // stays a few seconds and slides out, back to frame 1.
-ClipDefPtr noticeDef(const std::string& symbol, const std::string& title,
-                     const std::string& body);
+ClipDefPtr noticeDef(const std::string& symbol, const std::string& title, const std::string& body);
 // A hint clip: the same timeline with a bubble whose pointer sits at
 // `pointerX` of its box.
 ClipDefPtr hintDef(const std::string& symbol, const Rect& box, double pointerX,

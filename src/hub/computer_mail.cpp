@@ -35,7 +35,7 @@ MailView viewOf(const MailPage& m) {
 
 // The step an inbox frame shows.
 int stepOfInbox(const Clip& inbox) {
-  return std::clamp(inbox.currentFrame() - 1, 0, 24);
+  return std::clamp(inbox.currentFrame() - 1, 0, kMailSteps - 1);
 }
 
 void clickSound(const Clip& any) {
@@ -79,7 +79,8 @@ void poseWindow(Clip& window, int frame) {
   window.y = L::kPane.y + (1 - s) * L::kPane.height / 2;
 }
 
-// One frame of the window (its origin) up: inbox; two: computer; three: apartment.
+// The apartment is three levels up: the window's parent is the inbox, whose
+// parent is the computer, whose parent is the apartment.
 void sendApartmentToWeaponSelect(Clip& window) {
   Clip* inbox = window.parent();
   Clip* computer = inbox ? inbox->parent() : nullptr;
@@ -233,7 +234,7 @@ ClipDefPtr inboxDef() {
 // --- The computer --------------------------------------------------------------
 
 // The monitor with its boot screen, or with the mail client, whose frame and
-// empty panes are one static bitmap per date shown.
+// empty panes are one static bitmap; only the menu bar's clock is drawn live.
 void drawComputer(Canvas& c, const Clip& self) {
   const int f = self.currentFrame();
   if (f <= computer_frames::kBootLast) {
@@ -246,11 +247,12 @@ void drawComputer(Canvas& c, const Clip& self) {
   const std::string date = mailDate(firstPageOfStep(step));
   char clock[8];
   std::snprintf(clock, sizeof clock, "22:%02d", (step * 7 + 4) % 60);
-  c.cached("computer.desktop." + date, {0, 0, 480, 320}, [&](Canvas& cc) {
+  c.cached("computer.desktop", {0, 0, 480, 320}, [](Canvas& cc) {
     drawComputerBezel(cc, true);
-    drawMailDesktop(cc, date, clock);
+    drawMailDesktop(cc);
     drawScreenGlare(cc);
   });
+  drawMenuBarClock(c, date, clock);
 }
 
 ClipDefPtr buildComputer() {

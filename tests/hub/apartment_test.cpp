@@ -77,10 +77,10 @@ TEST_F(Apartment, ArrivalDispatchesTheDueCutscene) {
     const char* scene;
   };
   const Case cases[] = {
-      {3, false, scenes::kCutscene1},   {3, true, scenes::kAppartment},
-      {17, true, scenes::kCutscene3},   {17, false, scenes::kCutscene3},
+      {3, false, scenes::kCutscene1},      {3, true, scenes::kAppartment},
+      {17, true, scenes::kCutscene3},      {17, false, scenes::kCutscene3},
       {25, true, scenes::kFinalCutscene1}, {0, false, scenes::kAppartment},
-      {2, false, scenes::kAppartment},  {24, true, scenes::kAppartment},
+      {2, false, scenes::kAppartment},     {24, true, scenes::kAppartment},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE("count " + std::to_string(static_cast<int>(c.count)));
@@ -276,7 +276,8 @@ TEST_F(Apartment, StarterRifleRuleFromCountFive) {
     int gun;
     bool warned;
   };
-  for (const Case& c : {Case{4, 1, false}, Case{4, 2, false}, Case{5, 1, true}, Case{5, 2, false}}) {
+  for (const Case& c :
+       {Case{4, 1, false}, Case{4, 2, false}, Case{5, 1, true}, Case{5, 2, false}}) {
     SCOPED_TRACE(std::to_string(static_cast<int>(c.count)) + " gun" + std::to_string(c.gun));
     GameState& s = root->state;
     gunOwn(s, c.gun) = true;
@@ -315,8 +316,10 @@ TEST_F(Apartment, RatingPromptShowsOnlyWhenAllFourHold) {
     bool noVote, yesVote, later, asked;
     bool shown;
   };
-  const Case cases[] = {{false, false, true, false, true}, {true, false, true, false, false},
-                        {false, true, true, false, false}, {false, false, false, false, false},
+  const Case cases[] = {{false, false, true, false, true},
+                        {true, false, true, false, false},
+                        {false, true, true, false, false},
+                        {false, false, false, false, false},
                         {false, false, true, true, false}};
   for (const Case& c : cases) {
     GameState& s = root->state;
@@ -394,7 +397,8 @@ TEST_F(Apartment, ScoreboardCutsAccuracyToAWholeNumber) {
     double fired, hit;
     const char* accuracy;
   };
-  for (const Case& c : {Case{0, 0, "0%"}, Case{3, 2, "66%"}, Case{7, 1, "14%"}, Case{4, 4, "100%"}}) {
+  for (const Case& c :
+       {Case{0, 0, "0%"}, Case{3, 2, "66%"}, Case{7, 1, "14%"}, Case{4, 4, "100%"}}) {
     SCOPED_TRACE(c.accuracy);
     GameState& s = root->state;
     s.totalshotsfired = c.fired;
@@ -404,7 +408,8 @@ TEST_F(Apartment, ScoreboardCutsAccuracyToAWholeNumber) {
     tapClip("scoreboard_btn12");
     ASSERT_EQ(view(), F::kScoreboard);
     EXPECT_EQ(clip("appartment.totalaccuracy_txt").text, c.accuracy);
-    EXPECT_EQ(clip("appartment.totalshotsfired_txt").text, std::to_string(static_cast<int>(c.fired)));
+    EXPECT_EQ(clip("appartment.totalshotsfired_txt").text,
+              std::to_string(static_cast<int>(c.fired)));
     EXPECT_EQ(clip("appartment.totalscore_txt").text, "25417");
     EXPECT_EQ(std::isnan(s.totalaccuracy), c.fired == 0);
   }

@@ -76,10 +76,12 @@ TEST_F(ContractLoop, ThreeContractsFromASaveAtStepZero) {
     std::string error;
     ASSERT_TRUE(driver.aim(c.target, error)) << error;
     ASSERT_TRUE(driver.fire(error)) << error;
-    ASSERT_TRUE(runUntil([&] {
-      Clip* m = root->missionHolder();
-      return m && m->currentFrame() != mission_frames::kPlay;
-    }, 600));
+    ASSERT_TRUE(runUntil(
+        [&] {
+          Clip* m = root->missionHolder();
+          return m && m->currentFrame() != mission_frames::kPlay;
+        },
+        600));
     ASSERT_EQ(root->missionHolder()->currentFrame(), mission_frames::kSuccess);
 
     // The results pay, count the contract and save; home leads back.

@@ -111,7 +111,8 @@ void showGun(Clip& range, const std::string& label) {
   }
 }
 
-// Moves a holder one gun slot on (+1) or back (-1), never past either end.
+// Moves the scope and the magazine display one gun slot on (+1) or back (-1),
+// never past either end.
 void stepGun(GameRoot& g, int delta) {
   Clip* range = tutorialClip(g);
   if (!range) return;

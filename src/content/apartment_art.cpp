@@ -78,7 +78,6 @@ void glow(Canvas& c, double cx, double cy, double r, const Color& col) {
 // Night palette of the apartment: a teal-grey wallpaper, honey wood, and the
 // warm light of the lamps against the blue of the city.
 const Color kWall = Color::hex(0x2c4350);
-const Color kWallDark = Color::hex(0x1a2a35);
 const Color kTrim = Color::hex(0x8fa3a8);
 const Color kWood = Color::hex(0x6b4a33);
 const Color kWoodDark = Color::hex(0x3e2a1e);

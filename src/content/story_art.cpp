@@ -304,7 +304,8 @@ void drawPlaceStamp(Canvas& c, const std::string& text, double reveal, double al
   const std::size_t n = static_cast<std::size_t>(std::round(std::clamp(reveal, 0.0, 1.0) *
                                                             static_cast<double>(text.size())));
   const std::string shown = text.substr(0, n);
-  c.beginLayer();
+  const bool fading = alpha < 1;
+  if (fading) c.beginLayer();
   const double x = 22;
   const double y = kLetterbox + 22;
   const double full = measureTrackedText(c, text, 9.5, Font::CondensedBold, 1.6);
@@ -320,7 +321,7 @@ void drawPlaceStamp(Canvas& c, const std::string& text, double reveal, double al
     const double cx = x + measureTrackedText(c, shown, 9.5, Font::CondensedBold, 1.6) + 2;
     c.fillRect(cx, y - 8, 4.5, 9, palette::amber.withAlpha(0.8));
   }
-  c.endLayer(alpha);
+  if (fading) c.endLayer(alpha);
 }
 
 void drawCaption(Canvas& c, const std::string& text, double alpha) {
@@ -335,7 +336,9 @@ void drawCaption(Canvas& c, const std::string& text, double alpha) {
   const double boxH = static_cast<double>(lines.size()) * lineH + 14;
   const double x = (kW - boxW) / 2;
   const double y = kH - kLetterbox - 10 - boxH;
-  c.beginLayer();
+  // A group only while fading: a layer costs a whole-stage surface.
+  const bool fading = alpha < 1;
+  if (fading) c.beginLayer();
   drawSoftShadow(c, x, y, boxW, boxH, 3, 4, 0.35);
   c.roundedRect(x, y, boxW, boxH, 3);
   c.fill(Color::hex(0x0b1322, 0.88));
@@ -347,7 +350,7 @@ void drawCaption(Canvas& c, const std::string& text, double alpha) {
     c.text(l, x + 17, by, size, Font::Serif, palette::moon);
     by += lineH;
   }
-  c.endLayer(alpha);
+  if (fading) c.endLayer(alpha);
 }
 
 void drawSubtitle(Canvas& c, const std::string& speaker, const std::string& text, double alpha) {
@@ -357,7 +360,8 @@ void drawSubtitle(Canvas& c, const std::string& speaker, const std::string& text
   const auto lines = c.wrap(text, 410, size, Font::SansBold);
   const double bottom = kH - kLetterbox - 10;
   double y = bottom - (static_cast<double>(lines.size()) - 1) * lineH;
-  c.beginLayer();
+  const bool fading = alpha < 1;
+  if (fading) c.beginLayer();
   const std::string name = speaker;
   const double nameY = y - size - 5;
   const double nameW = measureTrackedText(c, name, 8.5, Font::CondensedBold, 1.4);
@@ -370,7 +374,7 @@ void drawSubtitle(Canvas& c, const std::string& speaker, const std::string& text
                      Color::hex(0x000000, 0.85), 1.1, Align::Center);
     y += lineH;
   }
-  c.endLayer(alpha);
+  if (fading) c.endLayer(alpha);
 }
 
 // --- Effects -------------------------------------------------------------------
@@ -390,13 +394,23 @@ void drawRain(Canvas& c, double t, double alpha) {
   c.stroke(Color::hex(0xbcd4ee, 0.28 * alpha), 0.7);
 }
 
-void drawVignette(Canvas& c, double strength) {
-  if (strength <= 0) return;
+void drawLightFalloff(Canvas& c, const Rect& area, double cx, double cy, double strength) {
+  if (strength <= 0 || area.empty()) return;
+  const Color dark = Color::hex(0x05070d);
+  const double fx = std::clamp((cx - area.x) / area.width, 0.08, 0.92);
+  const double fy = std::clamp((cy - area.y) / area.height, 0.08, 0.92);
   c.beginPath();
-  c.rect(0, 0, kW, kH);
-  c.fill(Gradient::radialFrom(kW / 2, kH / 2, 150, 330,
-                              {{0, Color::hex(0x000000, 0)},
-                               {1, Color::hex(0x000000, 0.75 * strength)}}));
+  c.rect(area.x, area.y, area.width, area.height);
+  c.fill(Gradient::linear(area.x, 0, area.right(), 0,
+                          {{0, dark.withAlpha(0.6 * strength)},
+                           {fx, dark.withAlpha(0)},
+                           {1, dark.withAlpha(0.6 * strength)}}));
+  c.beginPath();
+  c.rect(area.x, area.y, area.width, area.height);
+  c.fill(Gradient::linear(0, area.y, 0, area.bottom(),
+                          {{0, dark.withAlpha(0.55 * strength)},
+                           {fy, dark.withAlpha(0)},
+                           {1, dark.withAlpha(0.4 * strength)}}));
 }
 
 void drawWash(Canvas& c, const Color& color, double alpha) {
@@ -678,8 +692,8 @@ void drawLaptop(Canvas& c, double x, double y, double scale, bool on) {
   if (on) {
     // Its glow on whatever is in front of it.
     c.beginPath();
-    c.circle(x, y - 16 * scale, 60 * scale);
-    c.fill(Gradient::radialFrom(x, y - 16 * scale, 0, 60 * scale,
+    c.circle(x, y - 16 * scale, 34 * scale);
+    c.fill(Gradient::radialFrom(x, y - 16 * scale, 0, 34 * scale,
                                 {{0, Color::hex(0x8fd0ff, 0.22)}, {1, Color::hex(0x8fd0ff, 0)}}));
   }
 }
@@ -853,9 +867,9 @@ void drawScoreboardMedals(Canvas& c, const std::vector<std::string>& keys,
     if (i < held.size() && held[i]) {
       drawMedal(c, keys[i], size);
     } else {
-      c.beginLayer();
       drawMedalCover(c, size);
-      c.endLayer(0.55);
+      c.roundedRect(0, 0, size, size, 3);
+      c.fill(Color::hex(0x0a1224, 0.45));
     }
     c.restore();
   }

@@ -51,8 +51,10 @@ void drawSubtitle(Canvas& c, const std::string& speaker, const std::string& text
 
 // Slanted rain streaks over the whole stage, moving with t (frames).
 void drawRain(Canvas& c, double t, double alpha);
-// A dark vignette at the edges of the picture.
-void drawVignette(Canvas& c, double strength);
+// Darkness over `area` that lifts towards the light at (cx, cy): two crossed
+// linear ramps. (A radial gradient over the whole stage costs many times as
+// much to fill, so the sets use this for their lamps and vignettes.)
+void drawLightFalloff(Canvas& c, const Rect& area, double cx, double cy, double strength);
 // The whole stage in one colour at `alpha` (fades and flashes).
 void drawWash(Canvas& c, const Color& color, double alpha);
 

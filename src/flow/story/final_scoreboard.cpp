@@ -109,7 +109,7 @@ void addFinalScoreboard(ClipBuilder& root) {
                         [slide](Canvas& c, const Clip& self) {
                           c.save();
                           const double t = slide(self, c);
-                          c.beginLayer();
+                          if (t < 1) c.beginLayer();
                           story_art::drawScoreboardPanel(c);
                           std::vector<std::string> keys;
                           std::vector<bool> held;
@@ -119,7 +119,7 @@ void addFinalScoreboard(ClipBuilder& root) {
                           }
                           story_art::drawScoreboardMedals(c, keys, held, 16,
                                                           L::kRowTop + 8 * L::kRowHeight + 4);
-                          c.endLayer(t);
+                          if (t < 1) c.endLayer(t);
                           c.restore();
                         }),
              first, last, px, py);
@@ -133,10 +133,8 @@ void addFinalScoreboard(ClipBuilder& root) {
                               Canvas& c, const Clip& self) {
                        c.save();
                        const double t = slide(self, c);
-                       c.beginLayer();
                        c.text(self.text, L::kValueW, L::kRowHeight / 2 + size * 0.36, size, font,
-                              color, Align::Right);
-                       c.endLayer(t);
+                              color.withAlpha(t), Align::Right);
                        c.restore();
                      })
                      .shape({0, 0, L::kValueW, L::kRowHeight})

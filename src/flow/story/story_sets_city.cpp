@@ -139,8 +139,8 @@ void block(Canvas& c, const SetFrame& f) {
     c.fillRect(w.x + 14, w.bottom() - 12, 16, 12, Color::hex(0x1a1410));
     c.fillRect(w.x + w.width / 2 - 0.6, w.y, 1.2, w.height, Color::hex(0x3b2a20));
     c.fillRect(w.x, w.y + w.height * 0.45, w.width, 1.2, Color::hex(0x3b2a20));
-    c.circle(w.x + w.width / 2, w.y + w.height / 2, 40);
-    c.fill(Gradient::radialFrom(w.x + w.width / 2, w.y + w.height / 2, 0, 40,
+    c.circle(w.x + w.width / 2, w.y + w.height / 2, 24);
+    c.fill(Gradient::radialFrom(w.x + w.width / 2, w.y + w.height / 2, 0, 24,
                                 {{0, Color::hex(0xffc46a, 0.22)}, {1, Color::hex(0xffc46a, 0)}}));
   }
   // Street, a lamp and a parked car.

@@ -101,7 +101,7 @@ void laptopMail(Canvas& c, const SetFrame& f) {
   const double mw = s.width - 128;
   if (arrived) {
     const double open = std::clamp((f.progress - arrive) / 0.06, 0.0, 1.0);
-    c.beginLayer();
+    if (open < 1) c.beginLayer();
     c.text("From:", mx, s.y + 34, 8, Font::SansBold, palette::inkMuted);
     c.text(from, mx + 30, s.y + 34, 8, Font::Sans, palette::ink);
     c.text("Subject:", mx, s.y + 47, 8, Font::SansBold, palette::inkMuted);
@@ -111,7 +111,7 @@ void laptopMail(Canvas& c, const SetFrame& f) {
     const std::string body = f.param("body");
     const double share = std::clamp((f.progress - arrive - 0.05) / 0.35, 0.0, 1.0);
     c.paragraph(typed(body, share), mx, s.y + 72, mw, 11, 15.5, Font::Serif, palette::moon);
-    c.endLayer(open);
+    if (open < 1) c.endLayer(open);
   } else {
     c.text("No new mail", mx + mw / 2, s.y + s.height / 2, 9, Font::Sans, palette::inkMuted,
            Align::Center);
@@ -119,12 +119,12 @@ void laptopMail(Canvas& c, const SetFrame& f) {
   // The notice that pops up at the corner.
   if (arrived && f.progress < arrive + 0.25) {
     const double a = std::min(1.0, (arrive + 0.25 - f.progress) / 0.05);
-    c.beginLayer();
+    if (a < 1) c.beginLayer();
     c.roundedRect(s.right() - 110, s.y + 22, 102, 24, 4);
     c.fill(palette::accent.withAlpha(0.92));
     c.text("1 NEW MAIL", s.right() - 59, s.y + 38, 9, Font::CondensedBold, palette::ink,
            Align::Center);
-    c.endLayer(a);
+    if (a < 1) c.endLayer(a);
   }
   // The screen's glow and a reflection.
   c.beginPath();
@@ -222,10 +222,7 @@ void rifleCase(Canvas& c, const SetFrame& f) {
   c.text(".308", 365, 48, 11, Font::CondensedBold, Color::hex(0x3a2a10), Align::Center);
   drawRifleParts(c, f.progress);
   // The lamp's light from the top left.
-  c.beginPath();
-  c.rect(0, 0, 480, 320);
-  c.fill(Gradient::radialFrom(170, 120, 40, 420,
-                              {{0, Color::hex(0xffd08a, 0.12)}, {1, Color::hex(0x000000, 0.55)}}));
+  art::drawLightFalloff(c, {0, 0, 480, 320}, 170, 120, 0.8);
 }
 
 // --- window: the view from Varnley's window across the bay ---------------------------
@@ -270,10 +267,7 @@ void board(Canvas& c, const SetFrame& f) {
   art::drawCorkboard(c, {30, 24, 420, 272}, static_cast<int>(f.number("photos", 3)), strings,
                      f.number("question", 0) > 0);
   // Her desk lamp from below.
-  c.beginPath();
-  c.rect(0, 0, 480, 320);
-  c.fill(Gradient::radialFrom(240, 300, 60, 420,
-                              {{0, Color::hex(0xffd08a, 0.1)}, {1, Color::hex(0x000000, 0.5)}}));
+  art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 260, 0.7);
 }
 
 // --- newspaper: the Port Vance Courier ---------------------------------------------
@@ -345,10 +339,7 @@ void newspaper(Canvas& c, const SetFrame& f) {
   c.fill(Color::hex(0x6a665e));
   c.restore();
   // A soft light over the page.
-  c.beginPath();
-  c.rect(0, 0, 480, 320);
-  c.fill(Gradient::radialFrom(220, 140, 80, 380,
-                              {{0, Color::hex(0xfff2d0, 0.06)}, {1, Color::hex(0x000000, 0.5)}}));
+  art::drawLightFalloff(c, {0, 0, 480, 320}, 220, 140, 0.7);
 }
 
 // --- mail_pile: every job, printed out ---------------------------------------------
@@ -374,10 +365,7 @@ void mailPile(Canvas& c, const SetFrame& f) {
   c.fill(Color::hex(0xe8e4da));
   c.circle(430, 60, 17);
   c.fill(Color::hex(0x3a2416));
-  c.beginPath();
-  c.rect(0, 0, 480, 320);
-  c.fill(Gradient::radialFrom(260 + 30 * std::sin(f.t * 0.01), 150, 60, 400,
-                              {{0, Color::hex(0xffd08a, 0.1)}, {1, Color::hex(0x000000, 0.6)}}));
+  art::drawLightFalloff(c, {0, 0, 480, 320}, 260 + 30 * std::sin(f.t * 0.01), 150, 0.85);
 }
 
 // --- envelope: the files for Calder ----------------------------------------------------
@@ -417,10 +405,7 @@ void envelope(Canvas& c, const SetFrame& f) {
            Align::Center);
     c.restore();
   }
-  c.beginPath();
-  c.rect(0, 0, 480, 320);
-  c.fill(Gradient::radialFrom(240, 180, 80, 380,
-                              {{0, Color::hex(0xffd08a, 0.08)}, {1, Color::hex(0x000000, 0.55)}}));
+  art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 180, 0.75);
 }
 
 // --- scope: through the rifle's scope ------------------------------------------------
@@ -478,10 +463,11 @@ void scopeView(Canvas& c, const SetFrame& f) {
   c.fill(palette::accent);
   c.circle(cx, cy, r);
   c.stroke(Color::hex(0x10141a), 10);
-  c.beginPath();
-  c.circle(cx, cy, r + 4);
-  c.fill(Gradient::radialFrom(cx, cy, r - 30, r + 4,
-                              {{0, Color::hex(0x000000, 0)}, {1, Color::hex(0x000000, 0.8)}}));
+  // The lens's dark edge: a few rings growing darker outwards.
+  for (int k = 0; k < 5; ++k) {
+    c.circle(cx, cy, r - 4 - k * 5);
+    c.stroke(Color::hex(0x000000, 0.16 - k * 0.03), 5);
+  }
 }
 
 // --- title: a chapter card -----------------------------------------------------------
@@ -499,7 +485,7 @@ void titleCard(Canvas& c, const SetFrame& f) {
   c.moveTo(240 + r - 10, 160);
   c.lineTo(240 + r + 40, 160);
   c.stroke(palette::tealBright.withAlpha(0.12), 1);
-  c.beginLayer();
+  if (in < 1) c.beginLayer();
   const std::string kicker = f.param("kicker");
   const std::string title = f.param("title", "");
   const std::string subtitle = f.param("subtitle");
@@ -511,7 +497,7 @@ void titleCard(Canvas& c, const SetFrame& f) {
   c.fillRect(240 - w / 2, 128 + 30 + size * 0.8, w, 1.6, palette::accent);
   c.paragraph(subtitle, 60, 128 + 52 + size * 0.8, 360, 11, 15, Font::Serif, palette::inkDim,
               Align::Center);
-  c.endLayer(in);
+  if (in < 1) c.endLayer(in);
 }
 
 }  // namespace

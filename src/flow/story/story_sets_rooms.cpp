@@ -31,19 +31,10 @@ double noise(uint32_t seed, uint32_t i) {
   return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
 }
 
-// Darkness over a room at night, with a pool of lamp light at (x, y).
-void lampDarkness(Canvas& c, double w, double h, double x, double y, double radius,
-                  double strength) {
-  c.beginPath();
-  c.rect(0, 0, w, h);
-  c.fill(Gradient::radialFrom(x, y, radius * 0.15, radius,
-                              {{0, Color::hex(0x05070d, 0)},
-                               {0.5, Color::hex(0x05070d, 0.45 * strength)},
-                               {1, Color::hex(0x05070d, 0.85 * strength)}}));
-  c.circle(x, y, radius * 0.5);
-  c.fill(Gradient::radialFrom(x, y, 0, radius * 0.5,
-                              {{0, Color::hex(0xffc46a, 0.16 * strength)},
-                               {1, Color::hex(0xffc46a, 0)}}));
+// Darkness over a room at night, lifting towards the lamp at (x, y).
+void lampDarkness(Canvas& c, double w, double h, double x, double y, double strength) {
+  c.fillRect(0, 0, w, h, Color::hex(0x05070d, 0.22 * strength));
+  art::drawLightFalloff(c, {0, 0, w, h}, x, y, strength);
 }
 
 // --- apartment: room 6B ------------------------------------------------------------
@@ -120,7 +111,7 @@ void apartment(Canvas& c, const SetFrame& f) {
     c.fillRect(-10, -6, 20, 4, palette::danger);
     c.restore();
   }
-  if (night) lampDarkness(c, 560, 320, 320, 220, 330, lampOn ? 1 : 1.25);
+  if (night) lampDarkness(c, 560, 320, 320, 220, lampOn ? 1 : 1.25);
 }
 
 // --- doorway: Harlow in the open door, the corridor light behind him -----------------
@@ -141,9 +132,9 @@ void doorway(Canvas& c, const SetFrame& f) {
   const double glow = flicker ? 0.7 : 1;
   c.beginPath();
   c.rect(door.x, door.y, door.width, door.height);
-  c.fill(Gradient::radialFrom(240, 100, 10, 160,
-                              {{0, Color::hex(0xfff0c0).withAlpha(glow)},
-                               {1, Color::hex(0xc9a064).withAlpha(glow)}}));
+  c.fill(Gradient::linear(0, door.y, 0, door.bottom(),
+                          {{0, Color::hex(0xfff0c0).withAlpha(glow)},
+                           {1, Color::hex(0xc9a064).withAlpha(glow)}}));
   c.fillRect(door.x, fy - 10, door.width, 10, Color::hex(0x8a6a44));
   c.beginPath();
   c.moveTo(240, door.y);
@@ -174,9 +165,11 @@ void doorway(Canvas& c, const SetFrame& f) {
   c.fill(Gradient::linear(0, fy, 0, 320,
                           {{0, Color::hex(0xffe2a0, 0.45 * glow)}, {1, Color::hex(0xffe2a0, 0.08)}}));
   // Light spilling onto the wall around the frame.
-  c.circle(240, 180, 150);
-  c.fill(Gradient::radialFrom(240, 180, 40, 150,
-                              {{0, Color::hex(0xffd08a, 0.12 * glow)}, {1, Color::hex(0xffd08a, 0)}}));
+  c.beginPath();
+  c.rect(90, 40, 300, fy - 40);
+  c.fill(Gradient::linear(90, 0, 390, 0,
+                          {{0, Color::hex(0xffd08a, 0)}, {0.5, Color::hex(0xffd08a, 0.1 * glow)},
+                           {1, Color::hex(0xffd08a, 0)}}));
 }
 
 // --- police: Calder's office at headquarters ---------------------------------------
@@ -244,7 +237,7 @@ void policeOffice(Canvas& c, const SetFrame& f) {
     c.fillRect(100, top - 3, 36, 3, Color::hex(0xb98a52));
     art::drawPaperSheet(c, 132, top - 14, 16, 22, 0.3, true, 3);
   }
-  lampDarkness(c, W, 320, 250, 160, 380, 0.8);
+  lampDarkness(c, W, 320, 250, 180, 0.8);
 }
 
 // --- split_call: Calder on the left, Varnley on the right, one call ------------------
@@ -267,7 +260,7 @@ void splitCall(Canvas& c, const SetFrame& f) {
   scene::drawTable(c, 150, 282, 120, 1.6, Color::hex(0x5a4030));
   scene::drawLamp(c, 196, 242, 1.0, scene::LampKind::Table, true);
   c.fillRect(120, 238, 40, 4, Color::hex(0xd9c48a));
-  lampDarkness(c, 260, 320, 170, 200, 260, 0.7);
+  lampDarkness(c, 260, 320, 170, 220, 0.7);
   c.restore();
   // Varnley's side: the dark room, rain on the window.
   c.save();
@@ -297,10 +290,7 @@ void splitCall(Canvas& c, const SetFrame& f) {
   c.fillRect(w.x - 4, w.bottom(), w.width + 8, 6, Color::hex(0x2a3042));
   c.fillRect(w.x + w.width / 2 - 2, w.y, 4, w.height, Color::hex(0x2a3042));
   c.fillRect(220, 286, 260, 34, Color::hex(0x1d1712));
-  c.beginPath();
-  c.rect(220, 0, 260, 320);
-  c.fill(Gradient::radialFrom(365, 120, 30, 260,
-                              {{0, Color::hex(0x7aa0d0, 0.1)}, {1, Color::hex(0x000000, 0.5)}}));
+  art::drawLightFalloff(c, {220, 0, 260, 320}, 365, 120, 0.8);
   c.restore();
   // The seam between the two sides.
   c.beginPath();
@@ -404,11 +394,10 @@ void sawmill(Canvas& c, const SetFrame& f) {
   c.stroke(Color::hex(0x111111), 1);
   c.circle(lx, ly + 4, 4.5);
   c.fill(Color::hex(0xfff0c0));
-  c.beginPath();
-  c.rect(0, 0, W, 320);
-  c.fill(Gradient::radialFrom(lx, ly + 4, 10, 300,
-                              {{0, Color::hex(0xffd08a, 0.22)}, {0.4, Color::hex(0x000000, 0.1)},
-                               {1, Color::hex(0x000000, 0.6)}}));
+  c.circle(lx, ly + 4, 26);
+  c.fill(Gradient::radialFrom(lx, ly + 4, 0, 26,
+                              {{0, Color::hex(0xffd08a, 0.3)}, {1, Color::hex(0xffd08a, 0)}}));
+  art::drawLightFalloff(c, {0, 0, W, 320}, lx, ly + 60, 0.9);
   const double chair = f.number("chair", -1);
   if (chair >= 0) scene::drawChair(c, chair, fy, 1.6, 1, Color::hex(0x5a4430));
 }

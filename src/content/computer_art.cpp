@@ -377,6 +377,8 @@ void drawMailDesktop(Canvas& c) {
   c.text("No mail selected", pcx, p.y + 160, 10, Font::SansBold, palette::inkDim, Align::Center);
   c.text("Tap a mail in the inbox to read it.", pcx, p.y + 175, 7.5, Font::Sans, palette::inkMuted,
          Align::Center);
+  c.text("Signed in as varnley@pvmail.pv", pcx, p.bottom() - 12, 6.5, Font::Sans,
+         palette::inkMuted.withAlpha(0.7), Align::Center);
   c.restore();
 }
 

@@ -377,6 +377,21 @@ void drawSubtitle(Canvas& c, const std::string& speaker, const std::string& text
   if (fading) c.endLayer(alpha);
 }
 
+void drawWindowSky(Canvas& c, const Rect& area, uint32_t seed) {
+  c.beginPath();
+  c.rect(area.x, area.y, area.width, area.height);
+  c.fill(Gradient::linear(0, area.y, 0, area.bottom(),
+                          {{0, Color::hex(0x050a16)}, {1, Color::hex(0x173f5a)}}));
+  c.beginPath();
+  const int n = static_cast<int>(area.width * area.height / 400);
+  for (int i = 0; i < n; ++i) {
+    const double x = area.x + noise(seed, static_cast<uint32_t>(i)) * area.width;
+    const double y = area.y + noise(seed + 1, static_cast<uint32_t>(i)) * area.height * 0.6;
+    c.rect(x, y, 0.7, 0.7);
+  }
+  c.fill(Color::hex(0xe4eeff, 0.6));
+}
+
 // --- Effects -------------------------------------------------------------------
 
 void drawRain(Canvas& c, double t, double alpha) {

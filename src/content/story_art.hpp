@@ -47,6 +47,10 @@ void drawCaption(Canvas& c, const std::string& text, double alpha);
 // A spoken line as a subtitle under its speaker's name.
 void drawSubtitle(Canvas& c, const std::string& speaker, const std::string& text, double alpha);
 
+// A plain night sky over `area`: a gradient and a few stars, no moon (for
+// the small skies seen through windows; cheaper than the scene kit's sky).
+void drawWindowSky(Canvas& c, const Rect& area, uint32_t seed);
+
 // --- Effects -------------------------------------------------------------------
 
 // Slanted rain streaks over the whole stage, moving with t (frames).

@@ -95,7 +95,7 @@ ClipDefPtr hotspotDef(const std::string& symbol, double w, double h, const std::
 }
 
 ClipDefPtr backButtonDef(const std::string& symbol) {
-  const Rect& b = L::kBackButton;
+  const Rect b = L::kBackButton;
   return makeButtonDef(symbol, b.width, b.height, [b](Canvas& c, bool pressed) {
     drawViewBackButton(c, b.width, b.height, pressed);
   });
@@ -142,7 +142,7 @@ ClipDefPtr newspaperTableDef() {
 }
 
 ClipDefPtr scorePanelDef() {
-  const Rect& p = L::kScorePanel;
+  const Rect p = L::kScorePanel;
   return ClipBuilder("score_panel")
       .script(1,
               [](Clip& c) {
@@ -156,7 +156,7 @@ ClipDefPtr scorePanelDef() {
 }
 
 ClipDefPtr noticeDef(const std::string& symbol, const std::string& title, const std::string& body) {
-  const Rect& box = L::kNotice;
+  const Rect box = L::kNotice;
   ClipBuilder b = popTimeline(symbol);
   b.art([title, body, box](Canvas& c, const Clip& self) {
     const double t = popAmount(self.currentFrame());
@@ -189,7 +189,7 @@ ClipDefPtr hintDef(const std::string& symbol, const Rect& box, double pointerX,
 }
 
 ClipDefPtr rateDef() {
-  const Rect& p = L::kRatePanel;
+  const Rect p = L::kRatePanel;
   ClipBuilder b("rate");
   b.frames(kRateShown)
       .script(1,
@@ -234,8 +234,8 @@ ClipDefPtr rateDef() {
 }
 
 ClipDefPtr advertDef() {
-  const Rect& s = L::kTvScreen;
-  const Rect& link = L::kAdvertLink;
+  const Rect s = L::kTvScreen;
+  const Rect link = L::kAdvertLink;
   ClipBuilder b("advert");
   b.frames(kAdvertFrames)
       .art([s](Canvas& c, const Clip& self) { drawAdvert(c, s, self.currentFrame()); })
@@ -265,8 +265,8 @@ ClipDefPtr advertDef() {
 }
 
 ClipDefPtr tvFadeDef() {
-  const Rect& s = L::kTvScreen;
-  const Rect& link = L::kTvLink;
+  const Rect s = L::kTvScreen;
+  const Rect link = L::kTvLink;
   ClipBuilder b("tv_fade");
   b.frames(kFadeFrames)
       .art([s](Canvas& c, const Clip& self) { drawTvFade(c, s, self.currentFrame()); })
@@ -306,7 +306,7 @@ ClipDefPtr zoomViewDef() {
 }
 
 ClipDefPtr zoomHintDef() {
-  const Rect& z = L::kZoomHint;
+  const Rect z = L::kZoomHint;
   return ClipBuilder("txtzoom")
       .art([z](Canvas& c, const Clip&) { drawZoomHint(c, z.width, z.height); })
       .shape({0, 0, z.width, z.height})

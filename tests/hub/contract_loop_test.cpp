@@ -93,8 +93,17 @@ TEST_F(ContractLoop, ThreeContractsFromASaveAtStepZero) {
     EXPECT_EQ(std::get<double>(*stored("money")), money);
     tapClip("goHome_btn");
   }
-  // Home after the third contract: the first story cutscene instead.
+  // Home after the third contract: the first story cutscene instead, and
+  // after it the apartment with the inbox of step 3.
   EXPECT_EQ(root->currentScene(), scenes::kCutscene1);
+  ASSERT_TRUE(runUntil([&] { return atView(apartment_frames::kKitchen); }, 3000));
+  EXPECT_TRUE(root->state.cutscene1played);
+  tapClip("appartment.n3");
+  ASSERT_TRUE(runUntil([&] {
+    Clip* comp = driver.find("appartment.computer");
+    return comp && comp->currentFrame() == computer_frames::kInbox;
+  }));
+  EXPECT_EQ(clip("computer.mail_holder").currentFrame(), 4);
 }
 
 }  // namespace

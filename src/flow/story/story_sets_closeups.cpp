@@ -417,8 +417,6 @@ void scopeView(Canvas& c, const SetFrame& f) {
   const double cy = 160 + std::cos(f.t * 0.05) * 2;
   const double r = 132;
   c.save();
-  c.circle(cx, cy, r);
-  c.clip();
   const std::string view = f.param("view", "bottles");
   const TimeOfDay time = f.time;
   if (view == "tower") {
@@ -448,6 +446,11 @@ void scopeView(Canvas& c, const SetFrame& f) {
     }
   }
   c.restore();
+  // The dark surround, drawn over the view (cheaper than clipping to the circle).
+  c.beginPath();
+  c.rect(-10, -10, 500, 340);
+  c.circle(cx, cy, r);
+  c.fill(Color::hex(0x000000), true);
   // Reticle and the dark ring.
   c.beginPath();
   c.moveTo(cx - r, cy);

@@ -176,8 +176,8 @@ void doorway(Canvas& c, const SetFrame& f) {
 
 constexpr double kPoliceFloor = 276;
 
-void blinds(Canvas& c, const Rect& w, TimeOfDay outside, double t) {
-  scene::drawSky(c, w, outside, t, 3);
+void blinds(Canvas& c, const Rect& w, TimeOfDay outside) {
+  art::drawWindowSky(c, w, 3);
   scene::drawSkyline(c, {w.x, w.y + w.height * 0.3, w.width, w.height * 0.7}, outside, 1, 91);
   c.beginPath();
   for (double y = w.y + 3; y < w.bottom(); y += 6) c.rect(w.x, y, w.width, 3.2);
@@ -203,7 +203,7 @@ void policeOffice(Canvas& c, const SetFrame& f) {
     c.lineTo(x - 20, 320);
   }
   c.stroke(Color::hex(0x2f2b28, 0.5), 0.6);
-  blinds(c, {30, 54, 140, 118}, TimeOfDay::Night, f.t);
+  blinds(c, {30, 54, 140, 118}, TimeOfDay::Night);
   // Filing cabinet and a clock.
   c.fillRect(470, fy - 96, 52, 96, Color::hex(0x6e7a80));
   for (int k = 0; k < 3; ++k) {
@@ -243,19 +243,16 @@ void policeOffice(Canvas& c, const SetFrame& f) {
 // --- split_call: Calder on the left, Varnley on the right, one call ------------------
 
 void splitCall(Canvas& c, const SetFrame& f) {
-  // Calder's side.
+  // Calder's side. (Rectangular clips: a slanted one would make every fill
+  // behind it go through a mask.)
   c.save();
   c.beginPath();
-  c.moveTo(0, 0);
-  c.lineTo(252, 0);
-  c.lineTo(228, 320);
-  c.lineTo(0, 320);
-  c.closePath();
+  c.rect(0, 0, 240, 320);
   c.clip();
   c.beginPath();
   c.rect(0, 0, 260, 320);
   c.fill(Gradient::linear(0, 0, 0, 280, {{0, Color::hex(0x3c4a48)}, {1, Color::hex(0x566560)}}));
-  blinds(c, {26, 50, 110, 100}, TimeOfDay::Night, f.t);
+  blinds(c, {26, 50, 110, 100}, TimeOfDay::Night);
   c.fillRect(0, 280, 260, 40, Color::hex(0x4a433c));
   scene::drawTable(c, 150, 282, 120, 1.6, Color::hex(0x5a4030));
   scene::drawLamp(c, 196, 242, 1.0, scene::LampKind::Table, true);
@@ -265,15 +262,11 @@ void splitCall(Canvas& c, const SetFrame& f) {
   // Varnley's side: the dark room, rain on the window.
   c.save();
   c.beginPath();
-  c.moveTo(252, 0);
-  c.lineTo(480, 0);
-  c.lineTo(480, 320);
-  c.lineTo(228, 320);
-  c.closePath();
+  c.rect(240, 0, 240, 320);
   c.clip();
   c.fillRect(220, 0, 260, 320, Color::hex(0x141a28));
   const Rect w{300, 46, 130, 150};
-  scene::drawSky(c, w, TimeOfDay::Night, f.t, 7);
+  art::drawWindowSky(c, w, 7);
   scene::drawSkyline(c, {w.x, w.y + 60, w.width, 90}, TimeOfDay::Night, 1, 17);
   art::drawMeridianTower(c, {384, 70, 18, 80}, TimeOfDay::Night, f.t, true);
   // Drops running down the glass.
@@ -293,14 +286,8 @@ void splitCall(Canvas& c, const SetFrame& f) {
   art::drawLightFalloff(c, {220, 0, 260, 320}, 365, 120, 0.8);
   c.restore();
   // The seam between the two sides.
-  c.beginPath();
-  c.moveTo(252, 0);
-  c.lineTo(228, 320);
-  c.stroke(Color::hex(0x000000), 5);
-  c.beginPath();
-  c.moveTo(252, 0);
-  c.lineTo(228, 320);
-  c.stroke(palette::amber.withAlpha(0.7), 1.2);
+  c.fillRect(237, 0, 6, 320, Color::hex(0x000000));
+  c.fillRect(239.4, 0, 1.2, 320, palette::amber.withAlpha(0.7));
 }
 
 // --- sawmill: inside the mill at night ------------------------------------------------

@@ -130,10 +130,10 @@ void drawTvFade(Canvas& c, const Rect& screen, int frame);
 void drawTvLinkButton(Canvas& c, double w, double h, bool pressed);
 void drawAdvertLinkButton(Canvas& c, double w, double h, bool pressed, double pulse);
 
-// The rating prompt (kRatePanel's size) over a dim layer of the whole stage
-// drawn from `panelOrigin`; `t` 0..1 its entrance.
+// The rating prompt: a dim layer over the whole stage and the panel at
+// kRatePanel (its buttons are clips of their own); `t` 0..1 its entrance.
 void drawRatePrompt(Canvas& c, double t);
-// The rating prompt's buttons.
+// The rating prompt's buttons: kind 0 the yes, 1 later, 2 no.
 void drawRateButton(Canvas& c, double w, double h, const std::string& label, int kind,
                     bool pressed);
 

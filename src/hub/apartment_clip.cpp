@@ -7,7 +7,6 @@
 #include "content/apartment_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
-#include "content/ui_kit.hpp"
 #include "economy/loadout.hpp"
 #include "flow/scenes.hpp"
 #include "hub/apartment_pieces.hpp"

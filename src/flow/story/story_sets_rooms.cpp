@@ -69,7 +69,36 @@ void apartment(Canvas& c, const SetFrame& f) {
   s.floorH = 320 - kAptFloor;
   s.outside = f.time;
   s.seed = 6;
+  s.window = false;
   scene::drawRoom(c, {0, 0, 560, 320}, s);
+  // The window, with the Meridian Tower across the bay.
+  const Rect w{66, 40, 124, 134};
+  c.fillRect(w.x - 3, w.y - 3, w.width + 6, w.height + 6, s.trim);
+  if (night) {
+    art::drawWindowSky(c, w, 6);
+  } else {
+    c.beginPath();
+    c.rect(w.x, w.y, w.width, w.height);
+    c.fill(Gradient::linear(0, w.y, 0, w.bottom(),
+                            {{0, Color::hex(0x5a9ad2)}, {1, Color::hex(0xd8eeee)}}));
+  }
+  scene::drawSkyline(c, {w.x, w.y + 66, w.width, 68}, f.time, 1, 6);
+  art::drawMeridianTower(c, {w.x + 78, w.y + 30, 16, 104}, f.time, f.t, night);
+  scene::drawWindowGlass(c, w, f.time, 0.2);
+  c.fillRect(w.x + w.width / 2 - 1, w.y, 2, w.height, s.trim);
+  c.fillRect(w.x, w.y + w.height * 0.45, w.width, 1.6, s.trim);
+  c.fillRect(w.x - 6, w.bottom() + 3, w.width + 12, 3, s.trim.mix(Color::hex(0x000000), 0.1));
+  const Color curtain = night ? Color::hex(0x6a2a28) : Color::hex(0xb0413a);
+  for (const double cx : {w.x - 12, w.right() + 2}) {
+    c.beginPath();
+    c.moveTo(cx, w.y - 6);
+    c.lineTo(cx + 10, w.y - 6);
+    c.curveTo(cx + 12, w.y + w.height * 0.5, cx + 10, w.bottom(), cx + 11, w.bottom() + 14);
+    c.lineTo(cx - 1, w.bottom() + 14);
+    c.closePath();
+    c.fill(curtain);
+  }
+  c.fillRect(w.x - 16, w.y - 8, w.width + 32, 2, Color::hex(0x3a2e24));
   // A framed photo and a calendar.
   c.fillRect(238, 88, 40, 30, Color::hex(0x2a2420));
   c.fillRect(241, 91, 34, 24, Color::hex(0x6d8a9a));

@@ -317,23 +317,84 @@ void drawLabelChip(Canvas& c, double cx, double y, const std::string& label, dou
                   palette::ink.withAlpha(alpha), 0.9, Align::Center);
 }
 
-// A news photo of the city in halftone greys.
-void drawPagePhoto(Canvas& c, const Rect& photo, int issue) {
+// A news photo in halftone greys: the kind of place the story happened.
+void drawPagePhoto(Canvas& c, const Rect& photo, NewsPhoto kind, int issue) {
   const auto seed = static_cast<uint32_t>(issue);
+  const Color far = Color::hex(0x6e6e68);
+  const Color mid = Color::hex(0x4e4e4a);
+  const Color near = Color::hex(0x2e2e2c);
+  const double x0 = photo.x;
+  const double y1 = photo.bottom();
+  const double w = photo.width;
+  const double h = photo.height;
   c.save();
   c.beginPath();
-  c.rect(photo.x, photo.y, photo.width, photo.height);
+  c.rect(photo.x, photo.y, w, h);
   c.clip();
-  vGradient(c, photo, {{0, Color::hex(0xa4a49e)}, {1, Color::hex(0x74746e)}});
-  for (uint32_t b = 0; b < 10; ++b) {
-    const double bx = photo.x + b * 11.5 + noise(seed + 3, b) * 4 - 4;
-    const double bh = 16 + noise(seed + 7, b) * 28;
-    c.fillRect(bx, photo.bottom() - bh, 11, bh, Color::hex(0x4e4e4a));
+  vGradient(c, photo, {{0, Color::hex(0xb0b0aa)}, {1, Color::hex(0x7e7e78)}});
+  switch (kind) {
+    case NewsPhoto::City:
+    case NewsPhoto::Tower: {
+      for (uint32_t b = 0; b < 10; ++b) {
+        const double bx = x0 + b * 11.5 + noise(seed + 3, b) * 4 - 4;
+        const double bh = 16 + noise(seed + 7, b) * 28;
+        c.fillRect(bx, y1 - bh, 11, bh, mid);
+      }
+      if (kind == NewsPhoto::Tower) {
+        const double tx = x0 + w * (0.35 + noise(seed, 1) * 0.3);
+        c.fillRect(tx - 6, photo.y + 8, 12, h, near);
+        poly(c, {{tx - 6, photo.y + 8}, {tx, photo.y + 2}, {tx + 6, photo.y + 8}}, near);
+        // The gondola on its cables, or the glass lifts.
+        line(c, tx + 8, photo.y + 10, tx + 8, photo.y + h * 0.5, near, 0.5);
+        c.fillRect(tx + 5, photo.y + h * 0.5, 8, 3, near);
+      } else {
+        c.fillRect(x0, y1 - 12, w, 12, near);
+        for (int i = 0; i < 3; ++i) c.fillRect(x0 + 12 + i * 34, y1 - 22, 2, 12, near);
+      }
+      break;
+    }
+    case NewsPhoto::Sea: {
+      c.fillRect(x0, y1 - h * 0.35, w, h * 0.35, Color::hex(0x8a8a84));
+      poly(c,
+           {{x0, photo.y + h * 0.2},
+            {x0 + w * 0.42, photo.y + h * 0.3},
+            {x0 + w * 0.5, y1},
+            {x0, y1}},
+           near);
+      c.beginPath();
+      for (double yy = y1 - h * 0.3; yy < y1; yy += 5) {
+        c.moveTo(x0 + w * 0.5, yy);
+        c.lineTo(x0 + w, yy + 1);
+      }
+      c.stroke(Color::hex(0xffffff, 0.25), 0.6);
+      break;
+    }
+    case NewsPhoto::Forest: {
+      for (uint32_t t = 0; t < 9; ++t) {
+        const double tx = x0 + t * 13 + noise(seed + 11, t) * 6;
+        const double th = h * (0.55 + noise(seed + 12, t) * 0.35);
+        const Color col = t % 2 ? mid : near;
+        poly(c, {{tx - 8, y1}, {tx, y1 - th}, {tx + 8, y1}}, col);
+      }
+      c.fillRect(x0, y1 - 6, w, 6, near);
+      break;
+    }
+    case NewsPhoto::Harbour: {
+      c.fillRect(x0, y1 - 14, w, 14, Color::hex(0x8a8a84));
+      // Cranes and stacked containers on the quay.
+      for (int i = 0; i < 2; ++i) {
+        const double cx = x0 + w * (0.25 + i * 0.45);
+        c.fillRect(cx, photo.y + 10, 3, h - 24, near);
+        c.fillRect(cx - 18, photo.y + 10, 40, 3, near);
+        line(c, cx - 14, photo.y + 13, cx - 14, photo.y + 30, near, 0.6);
+      }
+      for (int r = 0; r < 2; ++r) {
+        for (int k = 0; k < 6; ++k)
+          c.fillRect(x0 + 6 + k * 16, y1 - 24 - r * 8, 14, 7, r ? far : mid);
+      }
+      break;
+    }
   }
-  const double tx = photo.x + photo.width * (0.3 + noise(seed, 1) * 0.4);
-  c.fillRect(tx - 6, photo.y + 8, 12, photo.height, Color::hex(0x2e2e2c));
-  poly(c, {{tx - 6, photo.y + 8}, {tx, photo.y + 2}, {tx + 6, photo.y + 8}}, Color::hex(0x2e2e2c));
-  c.fillRect(photo.x, photo.bottom() - 8, photo.width, 8, Color::hex(0x3a3a36));
   c.beginPath();
   for (double dy = photo.y; dy < photo.bottom(); dy += 2.2) {
     for (double dx = photo.x + std::fmod(dy - photo.y, 4.4) / 2; dx < photo.right(); dx += 2.2) {
@@ -987,7 +1048,7 @@ void drawNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
     const int overflow = std::max(0, static_cast<int>(lines.size()) - fitFirst);
     const double photoH = std::clamp(bottom - ly - overflow * lh - 14, 60.0, 118.0);
     const Rect photo{colX(1), ly - 7, colW, photoH};
-    drawPagePhoto(c, photo, issue);
+    drawPagePhoto(c, photo, page.photo, issue);
     c.text("Photo: Courier", photo.x, photo.bottom() + 5, 4.4, Font::Sans, grey);
     double cy = ly;
     int col = 0;

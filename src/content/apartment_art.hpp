@@ -67,8 +67,9 @@ inline constexpr const char* kPaperDeskKey = "apartment.paperdesk";
 // The main room, without the things that are clips of their own (the phone,
 // the newspaper on the table). Static: through Canvas::cached.
 void drawKitchen(Canvas& c);
-// What moves in the main room: the steam over the mug, the blinking lights
-// of the city in the window; `t` in frames.
+// What moves in the main room: the steam over the mug, the aircraft light
+// on the tower in the window, a car's headlights sweeping the ceiling; `t`
+// in frames.
 void drawKitchenLife(Canvas& c, double t);
 // The hall with the front door and the TV corner. Static.
 void drawHall(Canvas& c);
@@ -87,10 +88,11 @@ void drawLaunchOverlay(Canvas& c, double t, const std::string& label);
 // A hotspot of w by h: a soft outline that breathes with `t` and a label
 // chip; brighter while pressed.
 void drawHotspot(Canvas& c, double w, double h, const std::string& label, bool pressed, double t);
-// The newspaper folded on the table (about 80 by 30).
+// The newspaper folded on the table (about 82 by 20).
 void drawNewspaperOnTable(Canvas& c);
-// The wall phone at its origin (about 40 by 70); ringing shakes the handset
-// and sends ring waves, `frame` of the phone clip.
+// The wall phone at its origin (about 20 by 50 with its cord); ringing lifts
+// and shakes the handset, sends ring waves and shows a caption under it;
+// `frame` is the phone clip's.
 void drawPhone(Canvas& c, int frame, bool ringing);
 
 // The money tag and the score panel (their boxes' sizes), with their texts.
@@ -106,10 +108,13 @@ struct NewspaperArticle {
   std::string title;
   std::string body;
 };
+// What the lead story's photo shows.
+enum class NewsPhoto { City, Tower, Sea, Forest, Harbour };
 struct NewspaperPage {
   std::string date;
   std::string headline;
   std::string deck;
+  NewsPhoto photo = NewsPhoto::City;
   std::vector<NewspaperArticle> articles;  // the lead story first
 };
 // The page centred on the origin, kPageW by kPageH; `issue` numbers it.

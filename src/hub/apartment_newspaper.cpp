@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <sstream>
 #include <stdexcept>
+#include <utility>
 
 #include "content/text_content.hpp"
 
@@ -23,6 +24,18 @@ bool startsWith(const std::string& s, const std::string& prefix) {
 
 [[noreturn]] void malformed(const std::string& name, const std::string& why) {
   throw std::runtime_error("newspaper page " + name + ": " + why);
+}
+
+NewsPhoto photoKind(const std::string& word, const std::string& name) {
+  static const std::pair<const char*, NewsPhoto> kinds[] = {{"city", NewsPhoto::City},
+                                                            {"tower", NewsPhoto::Tower},
+                                                            {"sea", NewsPhoto::Sea},
+                                                            {"forest", NewsPhoto::Forest},
+                                                            {"harbour", NewsPhoto::Harbour}};
+  for (const auto& [w, kind] : kinds) {
+    if (word == w) return kind;
+  }
+  malformed(name, "unknown PHOTO: " + word);
 }
 
 }  // namespace
@@ -57,6 +70,8 @@ NewspaperPage parseNewspaperPage(const std::string& text, const std::string& nam
         page.headline = trim(t.substr(9));
       } else if (startsWith(t, "DECK:")) {
         page.deck = trim(t.substr(5));
+      } else if (startsWith(t, "PHOTO:")) {
+        page.photo = photoKind(trim(t.substr(6)), name);
       } else {
         malformed(name, "unknown line before the first article: " + t);
       }

@@ -20,6 +20,8 @@ Clip& Stage::setRoot(ClipDefPtr def) {
 }
 
 Clip& Stage::setRoot(std::shared_ptr<Clip> root) {
+  // A new root is a new game: nothing the old one scheduled may run.
+  timers_.clear();
   if (root_) root_->detach();
   root_ = std::move(root);
   root_->reconcileChildren();

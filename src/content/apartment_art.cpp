@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <numbers>
 
 #include "content/motion.hpp"
@@ -403,6 +404,32 @@ void drawPagePhoto(Canvas& c, const Rect& photo, NewsPhoto kind, int issue) {
   }
   c.fill(Color::hex(0xffffff, 0.12));
   c.restore();
+}
+
+// The box of the city's day: weather, tides and the night ships.
+void drawTodayBox(Canvas& c, const Rect& r, int issue) {
+  static const char* const kWeather[] = {"Fog, clearing by noon", "Rain from the west",
+                                         "Cold and clear",        "Wind off the sea",
+                                         "Drizzle all day",       "Grey and dry"};
+  const Color ink = Color::hex(0x1b1a18);
+  const auto n = static_cast<size_t>(issue);
+  c.fillRect(r.x, r.y, r.width, r.height, Color::hex(0x000000, 0.05));
+  line(c, r.x, r.y, r.right(), r.y, ink, 1);
+  c.text("PORT VANCE TODAY", r.x + 4, r.y + 9, 6.2, Font::SansBold, ink);
+  const int tide = 6 * 60 + 12 + issue * 47 % 300;
+  char buf[96];
+  std::snprintf(buf, sizeof buf, "High tide %02d:%02d and %02d:%02d", tide / 60, tide % 60,
+                (tide + 745) / 60 % 24, (tide + 745) % 60);
+  c.text(kWeather[n % 6], r.x + 4, r.y + 19, 5.8, Font::Serif, ink);
+  const std::string degrees = std::to_string(6 + static_cast<int>(n * 7 % 6)) +
+                              "\xC2\xB0"
+                              "C";
+  c.text(degrees, r.right() - 4, r.y + 19, 5.8, Font::Serif, ink, Align::Right);
+  c.text(buf, r.x + 4, r.y + 28, 5.8, Font::Serif, ink);
+  std::snprintf(buf, sizeof buf, "Night ships at North Quay: %d", 2 + static_cast<int>(n % 4));
+  c.text(buf, r.x + 4, r.y + 37, 5.8, Font::Serif, ink);
+  std::snprintf(buf, sizeof buf, "Meridian shares: %d.%02d", 40 + issue * 3, issue * 37 % 100);
+  c.text(buf, r.x + 4, r.y + 46, 5.8, Font::Serif, ink);
 }
 
 }  // namespace
@@ -1061,6 +1088,8 @@ void drawNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
       c.text(l, colX(col), cy, bodySize, Font::Serif, ink);
       cy += lh;
     }
+    // The city's day under a short lead.
+    if (col == 0 && cy < bottom - 58) drawTodayBox(c, {colX(0), bottom - 50, colW, 50}, issue);
   }
   // The other stories in column 3.
   double sy = top + 7;

@@ -17,7 +17,7 @@ end
 panel newspaper
   param date | MONDAY, MORNING EDITION
   param headline | THE GHOST STRIKES AGAIN
-  param sub | Thirteenth death this year. Inspector Calder: "We are closer than he thinks."
+  param sub | Another death near the docks. Inspector Calder: "We are closer than he thinks."
   param photo | police
   param caption | Inspector Ruth Calder at the scene.
   camera 240 150 1.15 -> 240 140 1.35
@@ -45,7 +45,7 @@ panel split_call time=night
   camera 240 160 1.08 -> 240 160 1
   say CALDER (PHONE) | I don't know your name yet. I know your number, and I know your work.
   say VARNLEY | You have the wrong number, Inspector.
-  say CALDER (PHONE) | Thirteen dead. Every one of them saw what Meridian ships at night.
+  say CALDER (PHONE) | More than a dozen dead. Every one of them saw what Meridian ships at night.
   say CALDER (PHONE) | They were witnesses. Someone is paying you to clean up.
   say VARNLEY | Why tell me?
   say CALDER (PHONE) | Because cleaners get cleaned. Think about it.

@@ -54,7 +54,7 @@ end
 panel apartment time=night
   param laptop | 1
   camera 290 180 1.2 -> 270 180 1.2
-  actor varnley_home talk 250 270 s=1.5 item=phone lit
+  actor varnley_home talk 184 270 s=1.5 item=phone lit
   say HARLOW (PHONE) | I've got a client with deep pockets and a short list.
   say VARNLEY | I'm retired, Harlow.
   say HARLOW (PHONE) | You're broke. That's the opposite of retired.

@@ -1,3 +1,4 @@
+#include "content/art_noise.hpp"
 #include "content/apartment_art.hpp"
 
 #include <algorithm>
@@ -20,19 +21,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kW = 480;
 constexpr double kH = 320;
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
+using art::hash32;
 
-// Deterministic noise in [0, 1): the same room every run.
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
-}
+using art::noise;
 
 Color darker(const Color& c, double t) {
   return c.mix(Color::hex(0x000000, c.a), t);

@@ -1,3 +1,4 @@
+#include "content/art_noise.hpp"
 #include "content/menu_art.hpp"
 
 #include <algorithm>
@@ -16,19 +17,9 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kStageW = 480;
 constexpr double kStageH = 320;
 
-// Deterministic noise for the skyline: the same city every run and every frame.
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
+using art::hash32;
 
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
-}
+using art::noise;
 
 // Windows of one colour are collected and filled as one path.
 class WindowBatch {

@@ -1,3 +1,4 @@
+#include "content/art_noise.hpp"
 #include "content/mission_ui_art.hpp"
 
 #include <algorithm>
@@ -25,14 +26,7 @@ constexpr double kStageH = 320;
 const Color kBlack = Color::hex(0x000000);
 const Color kWhite = Color::hex(0xffffff);
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352dU;
-  x ^= x >> 15;
-  x *= 0x846ca68bU;
-  x ^= x >> 16;
-  return x;
-}
+using art::hash32;
 
 // A repeatable number in [0, 1) for the i-th draw of `seed`.
 double noise(uint32_t seed, uint32_t i) {

@@ -1,3 +1,4 @@
+#include "content/art_noise.hpp"
 #include "content/scene_kit.hpp"
 
 #include <algorithm>
@@ -15,14 +16,7 @@ namespace {
 
 constexpr double kPi = std::numbers::pi;
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
+using art::hash32;
 
 // A deterministic number in [0, 1) for (seed, i).
 double noise(uint32_t seed, uint32_t i) {

@@ -157,9 +157,9 @@ PersonLook castLook(const std::string& name) {
 
 const std::vector<std::string>& castNames() {
   static const std::vector<std::string> names = {
-      "varnley", "varnley_home", "varnley_shadow", "harlow", "calder", "sand", "sand_shadow",
-      "nico",    "cop",          "cop2",           "gunman", "passerby", "passerby2",
-      "cleaner", "guard",        "diver",          "hunter", "painter"};
+      "varnley", "varnley_home", "varnley_shadow", "harlow", "calder",   "sand",      "sand_shadow",
+      "nico",    "cop",          "cop2",           "gunman", "passerby", "passerby2", "cleaner",
+      "guard",   "diver",        "hunter",         "painter"};
   return names;
 }
 
@@ -275,10 +275,10 @@ void drawSilhouette(Canvas& c, const std::string& name, Pose pose, double t, dou
 
 Color speakerColor(const std::string& speaker) {
   static const std::map<std::string, Color> colors = {
-      {"VARNLEY", palette::amber},          {"HARLOW", palette::tealBright},
-      {"CALDER", Color::hex(0x8fc2ff)},     {"SAND", Color::hex(0xff7a6a)},
-      {"NICO", Color::hex(0xa6e07a)},       {"SERGEANT", Color::hex(0xc6ccd8)},
-      {"RADIO", Color::hex(0xc6ccd8)},      {"MAIL", palette::windowCool}};
+      {"VARNLEY", palette::amber},      {"HARLOW", palette::tealBright},
+      {"CALDER", Color::hex(0x8fc2ff)}, {"SAND", Color::hex(0xff7a6a)},
+      {"NICO", Color::hex(0xa6e07a)},   {"SERGEANT", Color::hex(0xc6ccd8)},
+      {"RADIO", Color::hex(0xc6ccd8)},  {"MAIL", palette::windowCool}};
   const auto it = colors.find(speakerKey(speaker));
   return it == colors.end() ? palette::inkDim : it->second;
 }
@@ -295,14 +295,15 @@ void drawTextShade(Canvas& c, double alpha) {
   c.beginPath();
   c.rect(0, kH - 110, kW, 110);
   c.fill(Gradient::linear(0, kH - 110, 0, kH,
-                          {{0, Color::hex(0x000000, 0)}, {0.55, Color::hex(0x000000, 0.45 * alpha)},
+                          {{0, Color::hex(0x000000, 0)},
+                           {0.55, Color::hex(0x000000, 0.45 * alpha)},
                            {1, Color::hex(0x000000, 0.7 * alpha)}}));
 }
 
 void drawPlaceStamp(Canvas& c, const std::string& text, double reveal, double alpha) {
   if (alpha <= 0 || text.empty()) return;
-  const std::size_t n = static_cast<std::size_t>(std::round(std::clamp(reveal, 0.0, 1.0) *
-                                                            static_cast<double>(text.size())));
+  const std::size_t n = static_cast<std::size_t>(
+      std::round(std::clamp(reveal, 0.0, 1.0) * static_cast<double>(text.size())));
   const std::string shown = text.substr(0, n);
   const bool fading = alpha < 1;
   if (fading) c.beginLayer();
@@ -312,7 +313,8 @@ void drawPlaceStamp(Canvas& c, const std::string& text, double reveal, double al
   c.beginPath();
   c.rect(x - 8, y - 13, full + 20, 19);
   c.fill(Gradient::linear(x - 8, 0, x + full + 12, 0,
-                          {{0, Color::hex(0x000000, 0.55)}, {0.8, Color::hex(0x000000, 0.35)},
+                          {{0, Color::hex(0x000000, 0.55)},
+                           {0.8, Color::hex(0x000000, 0.35)},
                            {1, Color::hex(0x000000, 0)}}));
   c.fillRect(x - 8, y - 13, 2.5, 19, palette::accent);
   drawTrackedText(c, shown, x, y, 9.5, Font::CondensedBold, palette::amber, 1.6);
@@ -493,9 +495,10 @@ void drawCorkboard(Canvas& c, const Rect& a, int photos, double strings, bool qu
     c.fillRect(centre.x - cw / 2 + 1.5, centre.y - ch / 2 + 2, cw, ch, Color::hex(0x000000, 0.25));
     c.fillRect(centre.x - cw / 2, centre.y - ch / 2, cw, ch, Color::hex(0xf6f2e6));
     drawMeridianMark(c, centre.x - cw / 2 + ch / 2, centre.y, ch * 0.6, palette::accentDark);
-    const double ts = fitTextSize(c, "MERIDIAN HOLDINGS", ch * 0.34, Font::CondensedBold, cw - ch - 6);
-    c.text("MERIDIAN HOLDINGS", centre.x + ch / 2 - 2, centre.y + ts * 0.36, ts, Font::CondensedBold,
-           Color::hex(0x1b2230), Align::Center);
+    const double ts =
+        fitTextSize(c, "MERIDIAN HOLDINGS", ch * 0.34, Font::CondensedBold, cw - ch - 6);
+    c.text("MERIDIAN HOLDINGS", centre.x + ch / 2 - 2, centre.y + ts * 0.36, ts,
+           Font::CondensedBold, Color::hex(0x1b2230), Align::Center);
   }
   for (int i = 0; i < n; ++i) {
     const Pin& p = pins[i];
@@ -654,8 +657,8 @@ void drawContainers(Canvas& c, double x, double groundY, int cols, int rows, dou
   for (int r = 0; r < rows; ++r) {
     for (int k = 0; k < cols; ++k) {
       if (r > 0 && noise(seed, static_cast<uint32_t>(r * 31 + k)) < 0.3) continue;
-      const Color base = scene::tint(colors[hash32(seed + static_cast<uint32_t>(r * 7 + k)) % 6],
-                                     time);
+      const Color base =
+          scene::tint(colors[hash32(seed + static_cast<uint32_t>(r * 7 + k)) % 6], time);
       const double cx = x + k * cw;
       const double cy = groundY - (r + 1) * ch;
       c.fillRect(cx, cy, cw - 1, ch - 0.6, base);
@@ -698,8 +701,11 @@ void drawLaptop(Canvas& c, double x, double y, double scale, bool on) {
   c.lineTo(17, -6);
   c.closePath();
   if (on) {
-    c.fill(Gradient::linear(0, -29, 0, -6,
-                            {{0, Color::hex(0x9fd8ff)}, {1, Color::hex(0x3c7fb8)}}));
+    c.fill(Gradient::linear(0, -29, 0, -6, {{0, Color::hex(0x6fa8d8)}, {1, Color::hex(0x24507c)}}));
+    // A window of text on the screen.
+    c.fillRect(-11, -25, 16, 1.2, Color::hex(0xdfeeff, 0.7));
+    c.fillRect(-11, -21, 20, 1.2, Color::hex(0xdfeeff, 0.5));
+    c.fillRect(-11, -17, 14, 1.2, Color::hex(0xdfeeff, 0.5));
   } else {
     c.fill(Color::hex(0x121821));
   }
@@ -726,7 +732,8 @@ void drawDeskPhone(Canvas& c, double x, double y, double scale, double ring) {
   c.closePath();
   c.fill(Color::hex(0x2a2d33));
   for (int r = 0; r < 3; ++r) {
-    for (int k = 0; k < 3; ++k) c.fillRect(-5 + k * 3.6, -7.4 + r * 2.3, 2.4, 1.4, Color::hex(0xb8bec8));
+    for (int k = 0; k < 3; ++k)
+      c.fillRect(-5 + k * 3.6, -7.4 + r * 2.3, 2.4, 1.4, Color::hex(0xb8bec8));
   }
   // The handset on its cradle.
   c.roundedRect(-14, -13, 28, 5, 2.5);
@@ -758,7 +765,8 @@ void drawPaperSheet(Canvas& c, double cx, double cy, double w, double h, double 
   for (double ly = -h / 2 + lineGap * 1.6; ly < h / 2 - lineGap; ly += lineGap, ++row) {
     double x0 = -w / 2 + w * 0.1;
     if (photo && ly < -h / 2 + h * 0.38) x0 = -w / 2 + w * 0.45;
-    const double len = (w * 0.8 - (x0 + w / 2 - w * 0.1)) * (0.6 + 0.4 * noise(seed, static_cast<uint32_t>(row)));
+    const double len =
+        (w * 0.8 - (x0 + w / 2 - w * 0.1)) * (0.6 + 0.4 * noise(seed, static_cast<uint32_t>(row)));
     c.moveTo(x0, ly);
     c.lineTo(x0 + len, ly);
   }
@@ -798,8 +806,8 @@ void drawPhoto(Canvas& c, double cx, double cy, double size, double angle, const
 
 const std::vector<std::string>& scoreboardRowLabels() {
   static const std::vector<std::string> labels = {
-      "SHOTS FIRED", "SHOTS ON TARGET", "ACCURACY",         "MISSIONS FAILED",
-      "MISSIONS COMPLETED", "KILLS",     "CIVILIANS KILLED", "TOTAL SCORE"};
+      "SHOTS FIRED",        "SHOTS ON TARGET", "ACCURACY",         "MISSIONS FAILED",
+      "MISSIONS COMPLETED", "KILLS",           "CIVILIANS KILLED", "TOTAL SCORE"};
   return labels;
 }
 
@@ -842,16 +850,17 @@ void drawScoreboardBackdrop(Canvas& c, double t) {
   c.beginPath();
   c.rect(0, 0, kW, kH);
   c.fill(Gradient::linear(0, 0, kW, 0,
-                          {{0, Color::hex(0x000000, 0.1)}, {0.3, Color::hex(0x000000, 0.2)},
+                          {{0, Color::hex(0x000000, 0.1)},
+                           {0.3, Color::hex(0x000000, 0.2)},
                            {1, Color::hex(0x000000, 0.65)}}));
-  // Title on the left.
-  drawTrackedText(c, "VARNLEY", 22, 64, 26, Font::CondensedBold, palette::ink, 2.5);
-  c.text("2", 22 + measureTrackedText(c, "VARNLEY", 26, Font::CondensedBold, 2.5) + 7, 64, 26,
+  // Title on the left; a last line of the story over the dark ground.
+  drawTrackedText(c, "VARNLEY", 20, 52, 20, Font::CondensedBold, palette::ink, 2);
+  c.text("2", 20 + measureTrackedText(c, "VARNLEY", 20, Font::CondensedBold, 2) + 6, 52, 20,
          Font::CondensedBold, palette::accent);
-  drawTrackedText(c, "THE END", 24, 86, 11, Font::CondensedBold, palette::amber, 3);
-  c.fillRect(24, 94, 92, 1.2, palette::accent);
-  c.paragraph("Port Vance wakes up without Meridian. Nobody knows the Ghost's name.", 24, 110,
-              112, 9, 12, Font::Serif, palette::inkDim);
+  drawTrackedText(c, "THE END", 21, 72, 10, Font::CondensedBold, palette::amber, 3);
+  c.fillRect(21, 80, 80, 1.2, palette::accent);
+  c.paragraph("Port Vance wakes up without Meridian. Nobody knows the Ghost's name.", 20, 266, 138,
+              9, 12, Font::Serif, palette::inkDim);
 }
 
 void drawScoreboardPanel(Canvas& c) {
@@ -862,13 +871,13 @@ void drawScoreboardPanel(Canvas& c) {
   const auto& labels = scoreboardRowLabels();
   for (std::size_t i = 0; i < labels.size(); ++i) {
     const double y = L::kRowTop + static_cast<double>(i) * L::kRowHeight;
-    if (i % 2 == 0) c.fillRect(12, y - 1, w - 24, L::kRowHeight - 1, Color::hex(0xffffff, 0.035));
+    if (i % 2 == 0) c.fillRect(12, y, w - 24, L::kRowHeight - 1, Color::hex(0xffffff, 0.035));
     const bool total = i + 1 == labels.size();
     drawTrackedText(c, labels[i], 22, y + L::kRowHeight / 2 + 3.2, total ? 10.5 : 9.5,
                     total ? Font::CondensedBold : Font::Condensed,
                     total ? palette::amber : palette::inkDim, 1.2);
   }
-  const double ruleY = L::kRowTop + 7 * L::kRowHeight - 2;
+  const double ruleY = L::kRowTop + 7 * L::kRowHeight - 1;
   c.fillRect(18, ruleY, w - 36, 0.8, palette::accent.withAlpha(0.6));
 }
 

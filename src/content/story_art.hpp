@@ -88,11 +88,11 @@ void drawLaptop(Canvas& c, double x, double y, double scale, bool on);
 void drawDeskPhone(Canvas& c, double x, double y, double scale, double ring);
 // A sheet of paper (w by h, rotated by `angle` about its centre) with grey
 // lines of text; `photo` adds a small photo in its corner.
-void drawPaperSheet(Canvas& c, double cx, double cy, double w, double h, double angle,
-                    bool photo, uint32_t seed);
+void drawPaperSheet(Canvas& c, double cx, double cy, double w, double h, double angle, bool photo,
+                    uint32_t seed);
 // A square instant photo of a person (`cast` look) centred on (cx, cy).
-void drawPhoto(Canvas& c, double cx, double cy, double size, double angle,
-               const std::string& cast, const Color& backdrop);
+void drawPhoto(Canvas& c, double cx, double cy, double size, double angle, const std::string& cast,
+               const Color& backdrop);
 // Calder's corkboard over `area`: `photos` (up to 8) victims' photos with
 // their captions; once `strings` is above 0 the Meridian card is pinned in the
 // middle and red strings grow from the photos to it (complete at 1);
@@ -104,13 +104,16 @@ void drawMeridianMark(Canvas& c, double cx, double cy, double size, const Color&
 // --- The final scoreboard ------------------------------------------------------
 
 namespace scoreboard_layout {
-inline constexpr Rect kPanel{150, 34, 310, 262};
+inline constexpr Rect kPanel{170, 22, 294, 282};
 // The value fields, panel-relative: one row each, in the order of rowLabels().
-inline constexpr double kRowTop = 66;
-inline constexpr double kRowHeight = 19;
-inline constexpr double kValueX = 200;
-inline constexpr double kValueW = 96;
-inline constexpr Rect kMenuButton{230, 252, 150, 34};  // stage coordinates
+inline constexpr double kRowTop = 48;
+inline constexpr double kRowHeight = 18;
+inline constexpr double kValueX = 190;
+inline constexpr double kValueW = 88;
+// The row of medals under the rows, panel-relative.
+inline constexpr double kMedalsX = 12;
+inline constexpr double kMedalsY = kRowTop + 8 * kRowHeight + 8;
+inline constexpr Rect kMenuButton{242, 258, 150, 34};  // stage coordinates
 }  // namespace scoreboard_layout
 
 // The labels of the scoreboard's rows.

@@ -1,3 +1,4 @@
+#include "content/art_noise.hpp"
 #include "content/tutorial_art.hpp"
 
 #include <algorithm>
@@ -24,14 +25,7 @@ using scene::TimeOfDay;
 constexpr double kPi = 3.14159265358979323846;
 constexpr TimeOfDay kDawn = TimeOfDay::Dusk;  // the warm low light suits the sunrise too
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352dU;
-  x ^= x >> 15;
-  x *= 0x846ca68bU;
-  x ^= x >> 16;
-  return x;
-}
+using art::hash32;
 
 // A deterministic number in [0, 1) for (seed, i).
 double noise(uint32_t seed, uint32_t i) {

@@ -27,9 +27,10 @@ void addStoryEnds(ClipBuilder& root) {
       // Straight into the interrogation: mission index 17.
       .script(kCutscene3End, [](Clip& r) { r.gotoAndPlay(19, kMissions); });
   // "FinalCutscene1" ends on the final mission's frame, where the root stops.
-  placeInterimCard(root, "final_mission_card", kFinalMissionFrame, kFinalMissionFrame,
-                   "THE LAST CONTRACT", "The final mission will be played here.",
-                   {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(1, kFinalCutscene2); }}});
+  placeInterimCard(
+      root, "final_mission_card", kFinalMissionFrame, kFinalMissionFrame, "THE LAST CONTRACT",
+      "The final mission will be played here.",
+      {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(1, kFinalCutscene2); }}});
 }
 
 }  // namespace v2

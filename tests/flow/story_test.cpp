@@ -41,9 +41,9 @@ TEST(StoryScript, ReadingTimeIsTwoAndAHalfSecondsAndSixHundredthsACharacter) {
     std::string text;
     int frames;
   } cases[] = {
-      {"", 75},                    // 2.5 s
-      {"Harlow?", 88},             // 2.5 + 7 * 0.06 = 2.92 s, rounded up
-      {std::string(50, 'x'), 165}, // 2.5 + 3 s
+      {"", 75},                     // 2.5 s
+      {"Harlow?", 88},              // 2.5 + 7 * 0.06 = 2.92 s, rounded up
+      {std::string(50, 'x'), 165},  // 2.5 + 3 s
       {"caf\xc3\xa9", 83},          // an accented letter is one character
   };
   for (const auto& c : cases) EXPECT_EQ(story::readingFrames(c.text), c.frames) << c.text;

@@ -26,9 +26,10 @@ constexpr int kEntrance = 18;  // frames of the panel's entrance
 // The field names in the order of the panel's rows.
 const std::vector<std::string>& fieldNames() {
   static const std::vector<std::string> names = {
-      "totalshotsfired_txt",   "totalshotshit_txt",         "totalaccuracy_txt",
-      "totalmissionfails_txt", "totalmissioncompleted_txt", "totalkills_txt",
-      "totalcivilianskilled_txt", "totalscore_txt"};
+      "totalshotsfired_txt",       "totalshotshit_txt",
+      "totalaccuracy_txt",         "totalmissionfails_txt",
+      "totalmissioncompleted_txt", "totalkills_txt",
+      "totalcivilianskilled_txt",  "totalscore_txt"};
   return names;
 }
 
@@ -46,11 +47,16 @@ double entrance(const Clip& any) {
 
 bool medalHeld(const GameState& s, std::string_view key) {
   const std::pair<std::string_view, bool> flags[] = {
-      {"safetyfirst", s.achievement_safetyfirst}, {"firstkill", s.achievement_firstkill},
-      {"stayfocused", s.achievement_stayfocused}, {"vip", s.achievement_vip},
-      {"gunnut", s.achievement_gunnut},           {"topgun", s.achievement_topgun},
-      {"luckycharm", s.achievement_luckycharm},   {"moneymaker", s.achievement_moneymaker},
-      {"elitehitman", s.achievement_elitehitman}, {"silentkiller", s.achievement_silentkiller},
+      {"safetyfirst", s.achievement_safetyfirst},
+      {"firstkill", s.achievement_firstkill},
+      {"stayfocused", s.achievement_stayfocused},
+      {"vip", s.achievement_vip},
+      {"gunnut", s.achievement_gunnut},
+      {"topgun", s.achievement_topgun},
+      {"luckycharm", s.achievement_luckycharm},
+      {"moneymaker", s.achievement_moneymaker},
+      {"elitehitman", s.achievement_elitehitman},
+      {"silentkiller", s.achievement_silentkiller},
       {"kingofthemedals", s.achievement_kingofthemedals}};
   for (const auto& [k, v] : flags) {
     if (k == key) return v;
@@ -117,8 +123,7 @@ void addFinalScoreboard(ClipBuilder& root) {
                             keys.emplace_back(m.key);
                             held.push_back(medalHeld(GameRoot::of(self).state, m.key));
                           }
-                          story_art::drawScoreboardMedals(c, keys, held, 16,
-                                                          L::kRowTop + 8 * L::kRowHeight + 4);
+                          story_art::drawScoreboardMedals(c, keys, held, L::kMedalsX, L::kMedalsY);
                           if (t < 1) c.endLayer(t);
                           c.restore();
                         }),
@@ -140,13 +145,13 @@ void addFinalScoreboard(ClipBuilder& root) {
                      .shape({0, 0, L::kValueW, L::kRowHeight})
                      .build();
     root.place(names[i], field, first, last, px + L::kValueX,
-               py + L::kRowTop + static_cast<double>(i) * L::kRowHeight - 1);
+               py + L::kRowTop + static_cast<double>(i) * L::kRowHeight);
   }
   root.place("main_menu_btn",
              makeButtonDef("main_menu_btn", L::kMenuButton.width, L::kMenuButton.height,
                            [](Canvas& c, bool pressed) {
-                             drawButton(c, L::kMenuButton.width, L::kMenuButton.height,
-                                        "MAIN MENU", ButtonStyle::Primary, pressed);
+                             drawButton(c, L::kMenuButton.width, L::kMenuButton.height, "MAIN MENU",
+                                        ButtonStyle::Primary, pressed);
                            }),
              first, last, L::kMenuButton.x, L::kMenuButton.y);
 

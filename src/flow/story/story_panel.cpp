@@ -120,7 +120,8 @@ void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
 ClipDefPtr storyPanelDef(std::shared_ptr<const Panel> panel, const std::string& symbol) {
   ClipBuilder b(symbol);
   b.frames(std::max(1, panel->frames));
-  b.art([panel](Canvas& c, const Clip& self) { drawStoryPanel(c, *panel, self.currentFrame() - 1); });
+  b.art(
+      [panel](Canvas& c, const Clip& self) { drawStoryPanel(c, *panel, self.currentFrame() - 1); });
   // Cues by frame; the bed starts with the panel.
   std::map<int, std::vector<std::string>> sounds;
   for (const auto& cue : panel->cues) {
@@ -128,8 +129,8 @@ ClipDefPtr storyPanelDef(std::shared_ptr<const Panel> panel, const std::string& 
   }
   const std::string bed = panel->bed;
   if (!bed.empty()) b.script(1, [bed](Clip& c) { startBed(GameRoot::of(c), bed); });
-  for (const auto& [frame, names] : sounds) {
-    b.script(frame, [names](Clip& c) {
+  for (const auto& entry : sounds) {
+    b.script(entry.first, [names = entry.second](Clip& c) {
       GameRoot& g = GameRoot::of(c);
       for (const auto& n : names) playCue(g, n);
     });

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <sstream>
-#include <tuple>
 #include <stdexcept>
+#include <tuple>
 
 #include "content/motion.hpp"
 
@@ -42,11 +42,11 @@ int characters(const std::string& s) {
 
 const std::map<std::string, Pose>& poseNames() {
   static const std::map<std::string, Pose> names = {
-      {"idle", Pose::Idle},   {"walk", Pose::Walk},     {"run", Pose::Run},
-      {"talk", Pose::Talk},   {"flinch", Pose::Flinch}, {"flee", Pose::Flee},
-      {"duck", Pose::Duck},   {"panic", Pose::Panic},   {"death", Pose::Death},
-      {"throw", Pose::Throw}, {"shoot", Pose::Shoot},   {"sit", Pose::Sit},
-      {"crouch", Pose::Crouch}, {"work", Pose::Work},   {"wave", Pose::Wave},
+      {"idle", Pose::Idle},     {"walk", Pose::Walk},     {"run", Pose::Run},
+      {"talk", Pose::Talk},     {"flinch", Pose::Flinch}, {"flee", Pose::Flee},
+      {"duck", Pose::Duck},     {"panic", Pose::Panic},   {"death", Pose::Death},
+      {"throw", Pose::Throw},   {"shoot", Pose::Shoot},   {"sit", Pose::Sit},
+      {"crouch", Pose::Crouch}, {"work", Pose::Work},     {"wave", Pose::Wave},
       {"climb", Pose::Climb}};
   return names;
 }
@@ -60,10 +60,9 @@ const std::map<std::string, Item>& itemNames() {
 }
 
 const std::map<std::string, scene::TimeOfDay>& timeNames() {
-  static const std::map<std::string, scene::TimeOfDay> names = {
-      {"day", scene::TimeOfDay::Day},
-      {"dusk", scene::TimeOfDay::Dusk},
-      {"night", scene::TimeOfDay::Night}};
+  static const std::map<std::string, scene::TimeOfDay> names = {{"day", scene::TimeOfDay::Day},
+                                                                {"dusk", scene::TimeOfDay::Dusk},
+                                                                {"night", scene::TimeOfDay::Night}};
   return names;
 }
 
@@ -185,7 +184,8 @@ class Parser {
 
   std::pair<double, double> share(const std::string& s) const {
     const auto [a, b] = pair(s);
-    need(a >= 0 && b <= 1 && a <= b, "'" + s + "' should be shares of the panel with 0 <= A <= B <= 1");
+    need(a >= 0 && b <= 1 && a <= b,
+         "'" + s + "' should be shares of the panel with 0 <= A <= B <= 1");
     return {a, b};
   }
 
@@ -194,7 +194,8 @@ class Parser {
     return static_cast<int>(std::ceil(s * kFps - 1e-9));
   }
 
-  std::pair<std::string, std::string> split(const std::string& rest, const std::string& form) const {
+  std::pair<std::string, std::string> split(const std::string& rest,
+                                            const std::string& form) const {
     const auto bar = rest.find('|');
     need(bar != std::string::npos, "expected '" + form + "'");
     const std::string text = trim(rest.substr(bar + 1));

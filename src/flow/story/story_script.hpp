@@ -77,8 +77,8 @@ struct Line {
   LineKind kind = LineKind::Caption;
   std::string speaker;  // spoken lines only
   std::string text;
-  int start = 0;   // first frame (0-based within the panel)
-  int length = 0;  // frames shown
+  int start = 0;         // first frame (0-based within the panel)
+  int length = 0;        // frames shown
   int naturalStart = 0;  // the same before the panel is stretched
   int naturalLength = 0;
 };

@@ -67,7 +67,8 @@ void harbour(Canvas& c, const SetFrame& f) {
     const double x = 60 + k * 120;
     c.circle(x, 243, 1.6);
     c.fill(Color::hex(0xffd08a));
-    drawReflection(c, x, 250, 14, 34, Color::hex(0xffc46a, 0.2), f.t, 10 + static_cast<uint32_t>(k));
+    drawReflection(c, x, 250, 14, 34, Color::hex(0xffc46a, 0.2), f.t,
+                   10 + static_cast<uint32_t>(k));
   }
   // A small boat crossing the bay with its lamp.
   const double bx = std::fmod(80 + f.t * 0.35, W + 60) - 30;
@@ -332,8 +333,9 @@ void towerBase(Canvas& c, const SetFrame& f) {
   // The plaza.
   c.beginPath();
   c.rect(0, 250, 480, 70);
-  c.fill(Gradient::linear(0, 250, 0, 320, {{0, scene::tint(Color::hex(0x8a8d94), time)},
-                                           {1, scene::tint(Color::hex(0x5d6068), time)}}));
+  c.fill(Gradient::linear(0, 250, 0, 320,
+                          {{0, scene::tint(Color::hex(0x8a8d94), time)},
+                           {1, scene::tint(Color::hex(0x5d6068), time)}}));
   // Flashing light washes over everything.
   const bool red = std::fmod(f.t, 16) < 8;
   c.fillRect(0, 0, 480, 320, red ? Color::hex(0xff2030, 0.06) : Color::hex(0x2050ff, 0.06));
@@ -363,7 +365,8 @@ void trainOutside(Canvas& c, const SetFrame& f) {
   scene::drawSkyline(c, {0, 150, 260, 50}, time, 0, 71);
   c.beginPath();
   c.moveTo(0, 200);
-  for (double x = 0; x <= W; x += 20) c.lineTo(x, 190 - 18 * std::sin(x * 0.008 + 1) - 8 * std::sin(x * 0.03));
+  for (double x = 0; x <= W; x += 20)
+    c.lineTo(x, 190 - 18 * std::sin(x * 0.008 + 1) - 8 * std::sin(x * 0.03));
   c.lineTo(W, 230);
   c.lineTo(0, 230);
   c.closePath();
@@ -390,7 +393,8 @@ void trainOutside(Canvas& c, const SetFrame& f) {
     c.fill(Color::hex(0x222a38));
     c.fillRect(x - 92, 212, 90, 2.5, palette::accentDark);
     for (int k = 0; k < 6; ++k) c.fillRect(x - 86 + k * 14, 200, 9, 7, Color::hex(0xffcf7a, 0.9));
-    drawReflection(c, x - 47, 228, 60, 50, Color::hex(0xffc46a, 0.18), f.t, 80 + static_cast<uint32_t>(car));
+    drawReflection(c, x - 47, 228, 60, 50, Color::hex(0xffc46a, 0.18), f.t,
+                   80 + static_cast<uint32_t>(car));
   }
   // The engine's nose and headlight beam.
   c.beginPath();

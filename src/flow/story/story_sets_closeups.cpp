@@ -33,7 +33,8 @@ double noise(uint32_t seed, uint32_t i) {
 
 // The first `share` of a text, cut at a whole character.
 std::string typed(const std::string& s, double share) {
-  const auto n = static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(s.size()));
+  const auto n =
+      static_cast<std::size_t>(std::clamp(share, 0.0, 1.0) * static_cast<double>(s.size()));
   return s.substr(0, n);
 }
 
@@ -130,7 +131,8 @@ void laptopMail(Canvas& c, const SetFrame& f) {
   c.beginPath();
   c.rect(s.x, s.y, s.width, s.height);
   c.fill(Gradient::linear(s.x, s.y, s.right(), s.bottom(),
-                          {{0, Color::hex(0xffffff, 0.08)}, {0.5, Color::hex(0xffffff, 0)},
+                          {{0, Color::hex(0xffffff, 0.08)},
+                           {0.5, Color::hex(0xffffff, 0)},
                            {1, Color::hex(0x000000, 0.06)}}));
   c.fillRect(20, 298, 440, 22, Color::hex(0x2b3038));
 }
@@ -205,7 +207,8 @@ void rifleCase(Canvas& c, const SetFrame& f) {
   c.roundedRect(52, 82, 376, 206, 6);
   c.fill(Color::hex(0x4a4f57));
   c.beginPath();
-  for (uint32_t i = 0; i < 300; ++i) c.rect(52 + noise(3, i) * 376, 82 + noise(4, i) * 206, 1.4, 1.4);
+  for (uint32_t i = 0; i < 300; ++i)
+    c.rect(52 + noise(3, i) * 376, 82 + noise(4, i) * 206, 1.4, 1.4);
   c.fill(Color::hex(0x3c4148));
   // Empty slots where the parts lay.
   c.roundedRect(286, 240, 158, 12, 3);
@@ -261,9 +264,8 @@ void windowView(Canvas& c, const SetFrame& f) {
 void board(Canvas& c, const SetFrame& f) {
   c.fillRect(0, 0, 480, 320, Color::hex(0x2c3634));
   const double from = f.number("strings_from", 0.25);
-  const double strings = f.number("strings", 1) > 0
-                             ? std::clamp((f.progress - from) / 0.35, 0.0, 1.0) + 1e-3
-                             : 0;
+  const double strings =
+      f.number("strings", 1) > 0 ? std::clamp((f.progress - from) / 0.35, 0.0, 1.0) + 1e-3 : 0;
   art::drawCorkboard(c, {30, 24, 420, 272}, static_cast<int>(f.number("photos", 3)), strings,
                      f.number("question", 0) > 0);
   // Her desk lamp from below.
@@ -305,7 +307,8 @@ void newspaper(Canvas& c, const SetFrame& f) {
     c.fill(Gradient::linear(0, photo.y, 0, photo.bottom(),
                             {{0, Color::hex(0x8a8680)}, {1, Color::hex(0x4a4640)}}));
     c.fillRect(photo.x + 70, photo.y + 6, 34, 110, Color::hex(0x2e2c28));
-    for (int k = 0; k < 14; ++k) c.fillRect(photo.x + 72, photo.y + 12 + k * 7, 30, 1, Color::hex(0x6a6660));
+    for (int k = 0; k < 14; ++k)
+      c.fillRect(photo.x + 72, photo.y + 12 + k * 7, 30, 1, Color::hex(0x6a6660));
     c.fillRect(photo.x, photo.y + 92, photo.width, 20, Color::hex(0x3a3834));
   } else if (kind == "police") {
     c.fillRect(photo.x, photo.y, photo.width, photo.height, Color::hex(0x6e6a64));
@@ -346,8 +349,8 @@ void newspaper(Canvas& c, const SetFrame& f) {
 
 void mailPile(Canvas& c, const SetFrame& f) {
   deskTop(c, 7);
-  static const char* casts[] = {"cleaner", "guard", "diver", "hunter", "painter", "passerby",
-                                "passerby2", "cop2"};
+  static const char* casts[] = {"cleaner", "guard",    "diver",     "hunter",
+                                "painter", "passerby", "passerby2", "cop2"};
   for (int k = 0; k < 8; ++k) {
     const double x = 70 + (k % 4) * 110 + noise(5, static_cast<uint32_t>(k)) * 20;
     const double y = 90 + (k / 4) * 130 + noise(6, static_cast<uint32_t>(k)) * 20;
@@ -376,7 +379,8 @@ void envelope(Canvas& c, const SetFrame& f) {
   const double fill = motion::easeInOut(std::clamp(f.progress / 0.45, 0.0, 1.0));
   for (int k = 0; k < 4; ++k) {
     const double y = 70 - fill * 60 + k * 6;
-    art::drawPaperSheet(c, 250 + k * 4, y + 40, 150, 110, 0.02 * k, k == 0, static_cast<uint32_t>(k + 20));
+    art::drawPaperSheet(c, 250 + k * 4, y + 40, 150, 110, 0.02 * k, k == 0,
+                        static_cast<uint32_t>(k + 20));
   }
   c.fillRect(98, 104, 290, 180, Color::hex(0x000000, 0.3));
   c.fillRect(92, 98, 290, 180, Color::hex(0xc49a5a));

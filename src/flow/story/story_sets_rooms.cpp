@@ -131,6 +131,26 @@ void apartment(Canvas& c, const SetFrame& f) {
     c.fillRect(316, top - 6.5, 14, 2, Color::hex(0x6aa06a));
   }
   drawBed(c, 370, kAptFloor, 86, f.number("case", 0) > 0);
+  // A shelf over the bed: books, a bottle, an old photo of the army days.
+  c.fillRect(372, 126, 84, 4, Color::hex(0x4a3424));
+  const Color spines[] = {Color::hex(0x7a2f2a), Color::hex(0x2f5a7a), Color::hex(0x6a6a3a),
+                          Color::hex(0x3a3a4a), Color::hex(0x8a6a3a)};
+  for (int k = 0; k < 5; ++k) {
+    c.fillRect(378 + k * 6.5, 106 + (k % 2) * 3, 5.5, 20 - (k % 2) * 3, spines[k]);
+  }
+  c.roundedRect(418, 108, 7, 18, 2);
+  c.fill(Color::hex(0x3a5a3a));
+  c.fillRect(420, 102, 3, 7, Color::hex(0x3a5a3a));
+  c.fillRect(432, 110, 18, 16, Color::hex(0x2a2420));
+  c.fillRect(434, 112, 14, 12, Color::hex(0x7a8a6a));
+  // His coat on a hook by the door.
+  c.beginPath();
+  c.moveTo(452, 150);
+  c.curveTo(446, 190, 444, 220, 446, 238);
+  c.lineTo(462, 238);
+  c.curveTo(463, 220, 462, 190, 458, 150);
+  c.closePath();
+  c.fill(Color::hex(0x2f3541));
   if (f.number("notice", 0) > 0) {
     c.save();
     c.translate(480, kAptFloor + 8);
@@ -161,9 +181,9 @@ void doorway(Canvas& c, const SetFrame& f) {
   const double glow = flicker ? 0.7 : 1;
   c.beginPath();
   c.rect(door.x, door.y, door.width, door.height);
-  c.fill(Gradient::linear(0, door.y, 0, door.bottom(),
-                          {{0, Color::hex(0xfff0c0).withAlpha(glow)},
-                           {1, Color::hex(0xc9a064).withAlpha(glow)}}));
+  c.fill(Gradient::linear(
+      0, door.y, 0, door.bottom(),
+      {{0, Color::hex(0xfff0c0).withAlpha(glow)}, {1, Color::hex(0xc9a064).withAlpha(glow)}}));
   c.fillRect(door.x, fy - 10, door.width, 10, Color::hex(0x8a6a44));
   c.beginPath();
   c.moveTo(240, door.y);
@@ -191,13 +211,14 @@ void doorway(Canvas& c, const SetFrame& f) {
   c.lineTo(door.right() + 90, 320);
   c.lineTo(door.x - 60, 320);
   c.closePath();
-  c.fill(Gradient::linear(0, fy, 0, 320,
-                          {{0, Color::hex(0xffe2a0, 0.45 * glow)}, {1, Color::hex(0xffe2a0, 0.08)}}));
+  c.fill(Gradient::linear(
+      0, fy, 0, 320, {{0, Color::hex(0xffe2a0, 0.45 * glow)}, {1, Color::hex(0xffe2a0, 0.08)}}));
   // Light spilling onto the wall around the frame.
   c.beginPath();
   c.rect(90, 40, 300, fy - 40);
   c.fill(Gradient::linear(90, 0, 390, 0,
-                          {{0, Color::hex(0xffd08a, 0)}, {0.5, Color::hex(0xffd08a, 0.1 * glow)},
+                          {{0, Color::hex(0xffd08a, 0)},
+                           {0.5, Color::hex(0xffd08a, 0.1 * glow)},
                            {1, Color::hex(0xffd08a, 0)}}));
 }
 
@@ -250,14 +271,16 @@ void policeOffice(Canvas& c, const SetFrame& f) {
   c.lineTo(496 + 6 * std::sin(-2.3), 60 - 6 * std::cos(-2.3));
   c.stroke(Color::hex(0x1a1a1a), 1);
   // The board.
-  art::drawCorkboard(c, {226, 48, 214, 144}, static_cast<int>(f.number("photos", 3)),
-                     f.number("strings", 0) > 0 ? std::clamp((f.progress - 0.2) / 0.6, 0.0, 1.0) : 0,
-                     f.number("question", 0) > 0);
+  art::drawCorkboard(
+      c, {226, 48, 214, 144}, static_cast<int>(f.number("photos", 3)),
+      f.number("strings", 0) > 0 ? std::clamp((f.progress - 0.2) / 0.6, 0.0, 1.0) : 0,
+      f.number("question", 0) > 0);
   // The desk with its green lamp, files and a cold coffee.
   scene::drawTable(c, 120, fy, 150, 1.6, Color::hex(0x5a4030));
   const double top = fy - 40;
   for (int k = 0; k < 4; ++k) {
-    c.fillRect(70 + k * 2, top - 4 - k * 3, 40, 3, k % 2 ? Color::hex(0xd9c48a) : Color::hex(0xc9a86a));
+    c.fillRect(70 + k * 2, top - 4 - k * 3, 40, 3,
+               k % 2 ? Color::hex(0xd9c48a) : Color::hex(0xc9a86a));
   }
   c.roundedRect(150, top - 9, 7, 9, 1.5);
   c.fill(Color::hex(0xe8e4da));
@@ -330,7 +353,8 @@ void sawmill(Canvas& c, const SetFrame& f) {
   c.fillRect(0, 0, W, fy, Color::hex(0x2a1d14));
   for (int k = 0; k < 40; ++k) {
     const double x = k * 14.0;
-    c.fillRect(x, 0, 13, fy, Color::hex(0x35251a).mix(Color::hex(0x2a1d14), noise(3, static_cast<uint32_t>(k))));
+    c.fillRect(x, 0, 13, fy,
+               Color::hex(0x35251a).mix(Color::hex(0x2a1d14), noise(3, static_cast<uint32_t>(k))));
   }
   c.beginPath();
   c.rect(0, fy, W, 320 - fy);
@@ -506,9 +530,15 @@ void sandOffice(Canvas& c, const SetFrame& f) {
   c.fillRect(deskX - 76, top - 4, 152, 1, Color::hex(0x6e4a34));
   scene::drawLamp(c, deskX + 52, top - 4, 1.1, scene::LampKind::Table, !dawn);
   if (f.number("files", 0) > 0) {
+    // A stack of folders, each with its tab and papers showing at the edge.
     for (int k = 0; k < 5; ++k) {
-      c.fillRect(deskX - 50 + k * 1.5, top - 7 - k * 2.2, 46, 2.4,
-                 k % 2 ? Color::hex(0xd9c48a) : Color::hex(0xc9a86a));
+      const double fx = deskX - 52 + k * 1.8 - (k % 2) * 3;
+      const double fy = top - 6 - k * 2.6;
+      const Color folder = k % 2 ? Color::hex(0xd9c48a) : Color::hex(0xc9a86a);
+      c.fillRect(fx + 1, fy + 0.4, 44, 1.2, Color::hex(0xf2efe6));
+      c.fillRect(fx, fy + 1.4, 46, 1.4, folder);
+      c.fillRect(fx + 6 + k * 5, fy + 0.6, 8, 1, folder);
+      c.fillRect(fx, fy + 2.6, 46, 0.4, folder.mix(Color::hex(0x000000), 0.35));
     }
   }
   if (f.number("cartridge", 0) > 0) {
@@ -528,9 +558,9 @@ void sandOffice(Canvas& c, const SetFrame& f) {
     c.lineTo(x + 1.5, y - 7);
     c.lineTo(x + 1.5, y - 0.8);
     c.closePath();
-    c.fill(Gradient::linear(x - 1.5, 0, x + 1.5, 0,
-                            {{0, Color::hex(0xa0741e)}, {0.4, Color::hex(0xf6d77a)},
-                             {1, Color::hex(0x8a6016)}}));
+    c.fill(Gradient::linear(
+        x - 1.5, 0, x + 1.5, 0,
+        {{0, Color::hex(0xa0741e)}, {0.4, Color::hex(0xf6d77a)}, {1, Color::hex(0x8a6016)}}));
     c.beginPath();
     c.moveTo(x - 0.9, y - 8.2);
     c.curveTo(x - 0.9, y - 10.5, x - 0.2, y - 11.6, x, y - 11.8);
@@ -558,7 +588,8 @@ void trainInside(Canvas& c, const SetFrame& f) {
     c.clip();
     c.beginPath();
     c.rect(w.x, w.y, w.width, w.height);
-    c.fill(Gradient::linear(0, w.y, 0, w.bottom(), {{0, Color::hex(0x060b18)}, {1, Color::hex(0x132236)}}));
+    c.fill(Gradient::linear(0, w.y, 0, w.bottom(),
+                            {{0, Color::hex(0x060b18)}, {1, Color::hex(0x132236)}}));
     c.circle(w.x + 140 - k * 220, w.y + 26, 9);
     c.fill(palette::moon);
     c.beginPath();
@@ -598,8 +629,8 @@ void trainInside(Canvas& c, const SetFrame& f) {
 }  // namespace
 
 void addRoomSets(std::map<std::string, StorySet>& sets) {
-  sets["apartment"] = {560, 320, {"laptop", "lamp", "phone", "mails", "money", "case", "notice"},
-                       apartment, {}};
+  sets["apartment"] = {
+      560, 320, {"laptop", "lamp", "phone", "mails", "money", "case", "notice"}, apartment, {}};
   sets["doorway"] = {480, 320, {}, doorway, {}};
   sets["police"] = {560, 320, {"photos", "strings", "question", "envelope"}, policeOffice, {}};
   sets["split_call"] = {480, 320, {}, splitCall, {}};

@@ -20,13 +20,27 @@ void playFromLabel(const Event& e, const char* label) {
 }
 }  // namespace
 
-void skipFunctionCutscene(const Event& e) { playFromLabel(e, "skipshit1"); }
-void skipFunctionCutscene0(const Event& e) { playFromLabel(e, "skipshit0"); }
-void skipFunctionCutscene2(const Event& e) { playFromLabel(e, "skipshit2"); }
-void skipFunctionCutscene3(const Event& e) { playFromLabel(e, "skipshit3"); }
-void skipFunctionCutscene4(const Event& e) { playFromLabel(e, "skipshit4"); }
-void skipFunctionCutscene5(const Event& e) { playFromLabel(e, "skipshit5"); }
-void skipFunctionCutsceneFinal(const Event& e) { playFromLabel(e, "skipshitFinal"); }
+void skipFunctionCutscene(const Event& e) {
+  playFromLabel(e, "skipshit1");
+}
+void skipFunctionCutscene0(const Event& e) {
+  playFromLabel(e, "skipshit0");
+}
+void skipFunctionCutscene2(const Event& e) {
+  playFromLabel(e, "skipshit2");
+}
+void skipFunctionCutscene3(const Event& e) {
+  playFromLabel(e, "skipshit3");
+}
+void skipFunctionCutscene4(const Event& e) {
+  playFromLabel(e, "skipshit4");
+}
+void skipFunctionCutscene5(const Event& e) {
+  playFromLabel(e, "skipshit5");
+}
+void skipFunctionCutsceneFinal(const Event& e) {
+  playFromLabel(e, "skipshitFinal");
+}
 
 }  // namespace v2
 
@@ -45,8 +59,8 @@ const std::vector<StretchFrames>& stretchTable() {
        "skipshit3", "skipFunctionCutscene3", &skipFunctionCutscene3},
       {"cutscene3", "story/cutscene_3.story", kCutscene3First, kCutscene3End, kCutscene3First,
        "skipshit4", "skipFunctionCutscene4", &skipFunctionCutscene4},
-      {"final1", "story/final_1.story", kFinal1First, kFinalMissionFrame, kFinal1First,
-       "skipshit5", "skipFunctionCutscene5", &skipFunctionCutscene5},
+      {"final1", "story/final_1.story", kFinal1First, kFinalMissionFrame, kFinal1First, "skipshit5",
+       "skipFunctionCutscene5", &skipFunctionCutscene5},
       {"final2", "story/final_2.story", kFinal2First, kFinalScoreboard, kFinal2First,
        "skipshitFinal", "skipFunctionCutsceneFinal", &skipFunctionCutsceneFinal},
   };
@@ -82,10 +96,9 @@ const std::vector<Stretch>& loadedStretches() {
 void placeStretches(ClipBuilder& root) {
   const auto& table = stretchTable();
   const auto& stretches = loadedStretches();
-  const auto skipDef = makeButtonDef("skip_btn", story_art::kSkipButton.width,
-                                     story_art::kSkipButton.height, [](Canvas& c, bool pressed) {
-                                       story_art::drawSkipButton(c, pressed);
-                                     });
+  const auto skipDef =
+      makeButtonDef("skip_btn", story_art::kSkipButton.width, story_art::kSkipButton.height,
+                    [](Canvas& c, bool pressed) { story_art::drawSkipButton(c, pressed); });
   const auto closingDef = makeArtDef("story_closing", [](Canvas& c, const Clip&) {
     c.fillRect(0, 0, 480, 320, Color::hex(0x000000));
   });

@@ -26,7 +26,9 @@ struct StretchFrames {
 
 // Frames of black between a skip label and its stretch's end frame.
 inline constexpr int kClosingFrames = 6;
-inline int labelFrame(const StretchFrames& s) { return s.end - kClosingFrames; }
+inline int labelFrame(const StretchFrames& s) {
+  return s.end - kClosingFrames;
+}
 
 // The seven stretches in timeline order.
 const std::vector<StretchFrames>& stretchTable();

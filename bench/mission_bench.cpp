@@ -68,8 +68,12 @@ void drawMission(benchmark::State& state) {
   }
 }
 
-void BM_MissionDrawCached(benchmark::State& state) { drawMission<v2::CairoCanvas>(state); }
-void BM_MissionDrawUncached(benchmark::State& state) { drawMission<UncachedCanvas>(state); }
+void BM_MissionDrawCached(benchmark::State& state) {
+  drawMission<v2::CairoCanvas>(state);
+}
+void BM_MissionDrawUncached(benchmark::State& state) {
+  drawMission<UncachedCanvas>(state);
+}
 BENCHMARK(BM_MissionDrawCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MissionDrawUncached)->Unit(benchmark::kMillisecond);
 

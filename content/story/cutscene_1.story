@@ -3,10 +3,10 @@ stretch cutscene1
 
 panel apartment time=night
   bed cityMapSound
-  param laptop | 1
-  camera 300 170 1.25 -> 330 170 1.1
+  camera 200 184 1.25 -> 280 180 1.25
   place | AFTER THE THIRD CONTRACT
-  actor varnley_home sit 232 270 s=1.5 lit
+  actor varnley_home sit 126 262 s=2.4 face=-1 lit then=idle switch=0.55
+  actor varnley_home idle 126 262 s=2.4 lit show=0.55,1
   caption | Harlow never comes in person. Tonight he knocks.
 end
 

@@ -1,15 +1,13 @@
 # Cutscene 2 (contract 13): Calder calls; the victims were witnesses.
 stretch cutscene2
 
-panel apartment time=night rain=1
+panel apartment time=night
   bed cityMapSound
-  param laptop | 1
   param mails | 1
   param money | 1
-  param phone | 1
-  camera 280 160 1 -> 300 180 1.2
+  camera 210 186 1.25 -> 262 178 1.25
   place | TEN CONTRACTS LATER
-  actor varnley_home sit 232 270 s=1.5 lit
+  actor varnley_home sit 126 262 s=2.4 face=-1 lit
   caption | The money came in. Rifles, shares, bets. Even a night club.
   caption | And every morning, the Courier counted the Ghost's victims.
 end
@@ -25,14 +23,19 @@ panel newspaper
   say VARNLEY | Closer than I think. They always say that.
 end
 
-panel apartment time=night rain=1
-  param laptop | 1
+panel apartment time=night fade=in
   param mails | 1
   param phone | 2
-  camera 290 180 1.2 -> 280 180 1.3
-  actor varnley_home sit 232 270 s=1.5 lit show=0,0.3
-  actor varnley_home talk 196 270 s=1.5 item=phone lit show=0.3,1
-  pause 1.6
+  camera 250 180 1.25 -> 280 176 1.25
+  actor varnley_home sit 126 262 s=2.4 face=-1 lit
+  pause 1.4
+end
+
+panel apartment time=night fade=out
+  param mails | 1
+  param phone | 0
+  camera 280 176 1.25 -> 284 180 1.25
+  actor varnley_home talk 366 262 s=2.4 item=phone lit
   sfx click
   say VARNLEY | Harlow?
   say CALDER (PHONE) | No. Inspector Ruth Calder, Port Vance police.
@@ -51,14 +54,12 @@ panel split_call time=night
   say CALDER (PHONE) | Because cleaners get cleaned. Think about it.
 end
 
-panel apartment time=night rain=1
-  param laptop | 1
+panel apartment time=night
   param mails | 1
-  param phone | 1
-  camera 270 180 1.2 -> 280 190 1.45
-  actor varnley_home idle 196 270 s=1.5 lit
+  camera 288 180 1.25 -> 240 192 1.25
+  actor varnley_home idle 330 262 s=2.4 face=-1 lit
   sfx click +0.3
-  caption | He hangs up. The mails are still on the desk. Every job. Every name.
+  caption | He hangs up. The mails are still on the table. Every job. Every name.
 end
 
 panel mail_pile

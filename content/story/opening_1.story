@@ -24,10 +24,10 @@ end
 
 panel apartment time=night
   param notice | 1
-  param laptop | 0
-  camera 280 160 1 -> 300 190 1.3
+  param dark | 0.5
+  camera 288 180 1.25 -> 236 184 1.25
   place | ROOM 6B
-  actor varnley_home sit 232 270 s=1.5 lit
+  actor varnley_home sit 126 262 s=2.4 face=-1 lit
   say VARNLEY | Three months behind. The landlord has started writing in red.
 end
 
@@ -38,23 +38,22 @@ panel laptop_mail time=night
   param body | Varnley. Simple jobs, clean money. My firm has openings for a man with your eye. The first one pays tomorrow. Call me. H.
   camera 240 160 1 -> 270 170 1.25 ease=out
   sfx click +0.5
-  caption | At ten past two, the laptop chimes. One new mail.
+  caption | At ten past two, the computer chimes. One new mail.
   pause 2.5
   say VARNLEY | "H." Harlow. Of course it's Harlow.
 end
 
 panel apartment time=night
-  param laptop | 1
-  param phone | 1
-  camera 300 190 1.35 -> 290 180 1.2
-  actor varnley_home sit 232 270 s=1.5 lit
+  param dark | 0.5
+  camera 196 186 1.25 -> 220 178 1.25
+  actor varnley_home sit 126 262 s=2.4 face=-1 lit
   caption | Harlow runs Brightwater: window cleaners, guards, valets. And another kind of cleaning.
 end
 
 panel apartment time=night
-  param laptop | 1
-  camera 290 180 1.2 -> 270 180 1.2
-  actor varnley_home talk 184 270 s=1.5 item=phone lit
+  param phone | 0
+  camera 288 176 1.25 -> 272 182 1.25
+  actor varnley_home talk 366 262 s=2.4 item=phone lit
   say HARLOW (PHONE) | I've got a client with deep pockets and a short list.
   say VARNLEY | I'm retired, Harlow.
   say HARLOW (PHONE) | You're broke. That's the opposite of retired.
@@ -66,7 +65,7 @@ panel rifle_case time=night
   sfx reloadClick +2.4
   sfx reloadClick +4.9
   sfx reloadClick +6.9
-  caption | The old rifle, under the bed. Cleaned, oiled, and never quite put away.
+  caption | The old rifle, in its case by the desk. Cleaned, oiled, and never quite put away.
 end
 
 panel window time=night rain=1

@@ -139,8 +139,12 @@ bool Driver::fire(std::string& error) {
   return true;
 }
 
-void Driver::ticks(int n) { stage_.runTicks(n); }
+void Driver::ticks(int n) {
+  stage_.runTicks(n);
+}
 
-void Driver::waitMs(long long ms) { stage_.runTicks(Stage::ticksForMs(ms)); }
+void Driver::waitMs(long long ms) {
+  stage_.runTicks(Stage::ticksForMs(ms));
+}
 
 }  // namespace v2

@@ -21,7 +21,9 @@ GameRoot::GameRoot(ClipDefPtr def, Stage* stage) : Clip(std::move(def), "root", 
   resetSlots();
 }
 
-GameRoot& GameRoot::of(const Clip& any) { return static_cast<GameRoot&>(*any.stage()->root()); }
+GameRoot& GameRoot::of(const Clip& any) {
+  return static_cast<GameRoot&>(*any.stage()->root());
+}
 
 void GameRoot::resetSlots() {
   const Slot idle = [] {};
@@ -55,7 +57,9 @@ void GameRoot::save() {
   if (store()) SaveLoad::save(state, *store());
 }
 
-bool GameRoot::load() { return store() && SaveLoad::load(state, *store()); }
+bool GameRoot::load() {
+  return store() && SaveLoad::load(state, *store());
+}
 
 void GameRoot::continueGame() {
   // Without a save the grey continue button leads nowhere: a default record
@@ -76,9 +80,13 @@ void GameRoot::credits() {
   if (Clip* c = child("credits_mc")) c->gotoAndPlay(3);
 }
 
-void GameRoot::fb_go() { openUrl(web::kStudioSocialPage); }
+void GameRoot::fb_go() {
+  openUrl(web::kStudioSocialPage);
+}
 
-void GameRoot::varnley1_btnGO() { openUrl(web::kPrequelStorePage); }
+void GameRoot::varnley1_btnGO() {
+  openUrl(web::kPrequelStorePage);
+}
 
 void GameRoot::exitNative() {
   if (system()) system()->quit();
@@ -89,7 +97,9 @@ void GameRoot::goMainMenu() {
   if (audio()) audio()->stopAll();
 }
 
-void GameRoot::start_confirmed() { gotoAndPlay(scenes::menuFrame(2)); }
+void GameRoot::start_confirmed() {
+  gotoAndPlay(scenes::menuFrame(2));
+}
 
 void GameRoot::noStart() {
   if (Clip* confirm = child("newGame_confirm")) confirm->gotoAndPlay("noStart");

@@ -3,10 +3,10 @@
 
 #include "app/game.hpp"
 #include "app/game_root.hpp"
-#include "missions/missions_scene.hpp"
 #include "app/headless_app.hpp"
 #include "app/options.hpp"
 #include "content/sound/sound_library.hpp"
+#include "missions/missions_scene.hpp"
 #include "platform/sdl/desktop.hpp"
 
 int main(int argc, char** argv) {

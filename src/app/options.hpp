@@ -16,8 +16,8 @@ struct Options {
   std::string script;
   std::string dataDir;  // empty: the platform's preference path
   uint64_t seed = 1;
-  int mission = -1;  // start this mission at once (-1: the normal start)
-  int gun = 1;       // with this gun owned and equipped
+  int mission = -1;          // start this mission at once (-1: the normal start)
+  int gun = 1;               // with this gun owned and equipped
   std::string renderSounds;  // a folder to write every sound to as WAV, then exit
   bool help = false;
 };

@@ -1,5 +1,5 @@
-#include "content/art_noise.hpp"
 #include "content/apartment_art.hpp"
+#include "content/art_noise.hpp"
 
 #include <algorithm>
 #include <cmath>

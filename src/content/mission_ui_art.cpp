@@ -1,5 +1,5 @@
-#include "content/art_noise.hpp"
 #include "content/mission_ui_art.hpp"
+#include "content/art_noise.hpp"
 
 #include <algorithm>
 #include <array>

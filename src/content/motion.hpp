@@ -9,8 +9,12 @@ inline double progress(int frame, int from, int to) {
   if (to <= from) return frame >= to ? 1.0 : 0.0;
   return std::clamp(static_cast<double>(frame - from) / (to - from), 0.0, 1.0);
 }
-inline double easeOut(double t) { return 1 - (1 - t) * (1 - t) * (1 - t); }
-inline double easeIn(double t) { return t * t * t; }
+inline double easeOut(double t) {
+  return 1 - (1 - t) * (1 - t) * (1 - t);
+}
+inline double easeIn(double t) {
+  return t * t * t;
+}
 inline double easeInOut(double t) {
   return t < 0.5 ? 4 * t * t * t : 1 - (-2 * t + 2) * (-2 * t + 2) * (-2 * t + 2) / 2;
 }

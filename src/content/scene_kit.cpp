@@ -1,5 +1,5 @@
-#include "content/art_noise.hpp"
 #include "content/scene_kit.hpp"
+#include "content/art_noise.hpp"
 
 #include <algorithm>
 #include <array>

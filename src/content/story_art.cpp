@@ -515,8 +515,9 @@ void drawCorkboard(Canvas& c, const Rect& a, int photos, double strings, bool qu
     for (int i = 0; i < n; ++i) {
       const Point at = pinAt(pins[i]);
       const Point from{at.x, at.y - size * 0.42};
+      const Point to{centre.x, centre.y - a.height * 0.07};
       c.moveTo(from.x, from.y);
-      c.lineTo(from.x + (centre.x - from.x) * grow, from.y + (centre.y - from.y) * grow);
+      c.lineTo(from.x + (to.x - from.x) * grow, from.y + (to.y - from.y) * grow);
     }
     c.stroke(Color::hex(0xc0202a), std::max(0.8, size * 0.04));
   }
@@ -794,8 +795,9 @@ void drawPhoto(Canvas& c, double cx, double cy, double size, double angle, const
   c.rect(-s / 2 + in, -s / 2 + in, s - 2 * in, s - 2 * in);
   c.clip();
   c.fillRect(-s / 2, -s / 2, s, s, backdrop);
-  c.translate(0, s * 0.95);
-  const double k = s / 34;
+  // Head and shoulders: about the top 28 units of the figure fill the picture.
+  const double k = s * 0.84 / 28;
+  c.translate(-s * 0.04, -s * 0.37 + 62 * k);
   c.scale(k, k);
   drawPerson(c, castLook(cast), Pose::Idle, 0, 1);
   c.restore();

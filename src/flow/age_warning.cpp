@@ -24,9 +24,9 @@ ClipDefPtr ageWarningDef() {
              // The notice does not hold the player up: touches pass through it.
              makeArtDef("warning_bg",
                         [](Canvas& c, const Clip& self) {
-                              const Clip* w = self.parent();
-                              drawAgeWarning(c, warningAlpha(w ? w->currentFrame() : kLast));
-                            }),
+                          const Clip* w = self.parent();
+                          drawAgeWarning(c, warningAlpha(w ? w->currentFrame() : kLast));
+                        }),
              2, kLast - 1)
       .script(kLast,
               [](Clip& w) {

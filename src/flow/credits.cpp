@@ -39,7 +39,9 @@ void exit_credfunction(Clip& creditsMc) {
   }
 }
 
-void fb_go2(Clip& creditsMc) { GameRoot::of(creditsMc).fb_go(); }
+void fb_go2(Clip& creditsMc) {
+  GameRoot::of(creditsMc).fb_go();
+}
 
 ClipDefPtr scrollerDef() {
   // The text lies in the panel's window; `a` moves, the window stays.
@@ -71,14 +73,11 @@ ClipDefPtr creditsDef() {
       .script(1, [](Clip& c) { c.stop(); })
       .place("credits_panel",
              makeBlockerDef("credits_panel", {-p.x, -p.y, 480, 320},
-                            [](Canvas& c, const Clip&) {
-                              drawCreditsPanel(c);
-                            }),
+                            [](Canvas& c, const Clip&) { drawCreditsPanel(c); }),
              kEntranceFirst, kOpen)
       .place("a", scrollerDef(), kEntranceFirst, kOpen, L::kCreditsWindow.x, kScrollRestart)
       .place("credits_fades",
-             makeArtDef("credits_fades",
-                        [](Canvas& c, const Clip&) { drawCreditsWindowFades(c); }),
+             makeArtDef("credits_fades", [](Canvas& c, const Clip&) { drawCreditsWindowFades(c); }),
              kEntranceFirst, kOpen)
       .place("fb_btn2",
              makeButtonDef("fb_btn2", L::kCreditsSocial.width, L::kCreditsSocial.height,

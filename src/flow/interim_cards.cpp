@@ -14,7 +14,6 @@ namespace v2 {
 
 namespace {
 
-
 constexpr double kButtonW = 150;
 constexpr double kButtonH = 34;
 

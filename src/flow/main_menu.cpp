@@ -130,7 +130,8 @@ ClipDefPtr confirmDef() {
               [](Clip& c) {
                 c.stop();
                 if (Clip* yes = c.child("yes_btn")) {
-                  yes->on(EventKind::Press, "start_confirmed", rootHandler(&GameRoot::start_confirmed));
+                  yes->on(EventKind::Press, "start_confirmed",
+                          rootHandler(&GameRoot::start_confirmed));
                 }
                 if (Clip* no = c.child("no_btn")) {
                   no->on(EventKind::Press, "noStart", rootHandler(&GameRoot::noStart));
@@ -238,15 +239,15 @@ void addMainMenu(ClipBuilder& root) {
              menuButtonDef("continue_btn", "CONTINUE", false, 10, 0, "continue_btnPress"), first,
              exitEnd, bx, L::kContinueY)
       .place("continueGray_btn",
-             menuButtonDef("continueGray_btn", "CONTINUE", true, 10, 0, "continue_btnPress"),
-             first, exitEnd, bx, L::kContinueY, false)
+             menuButtonDef("continueGray_btn", "CONTINUE", true, 10, 0, "continue_btnPress"), first,
+             exitEnd, bx, L::kContinueY, false)
       .place("newgame_btn", menuButtonDef("newgame_btn", "NEW GAME", false, 5, 2, ""), first,
              exitEnd, bx, L::kNewGameY)
       .place("credits_btn", menuButtonDef("credits_btn", "CREDITS", false, 1, 4, ""), first,
              exitEnd, bx, L::kCreditsY)
       .place("continue_btnPress",
-             ClipBuilder("continue_btnPress").hit({0, 0, L::kButtonW, L::kButtonH}).build(),
-             first, menuFrame(2), bx, L::kContinueY)
+             ClipBuilder("continue_btnPress").hit({0, 0, L::kButtonW, L::kButtonH}).build(), first,
+             menuFrame(2), bx, L::kContinueY)
       .place("fb_btn",
              makeButtonDef("fb_btn", L::kSocial.width, L::kSocial.height,
                            [](Canvas& c, bool pressed) { drawSocialButton(c, pressed); }),

@@ -14,8 +14,8 @@ constexpr const char* kFinalCutscene1 = "FinalCutscene1";
 constexpr const char* kFinalCutscene2 = "FinalCutscene2";
 
 constexpr int kBootLast = 226;
-constexpr int kMenuFrame = 227;       // "Menu" frame 1
-constexpr int kNewGameReset = 256;    // "Menu" frame 30
+constexpr int kMenuFrame = 227;     // "Menu" frame 1
+constexpr int kNewGameReset = 256;  // "Menu" frame 30
 constexpr int kStoryPart1 = 257;
 constexpr int kStoryPart1SkipArmed = 412;
 constexpr int kStoryPart2 = 3032;
@@ -38,6 +38,8 @@ constexpr int kFinalScoreboard = 13650;
 constexpr int kRootLast = 13669;
 
 // "Menu" frame n is root frame kBootLast + n.
-constexpr int menuFrame(int n) { return kBootLast + n; }
+constexpr int menuFrame(int n) {
+  return kBootLast + n;
+}
 
 }  // namespace v2::scenes

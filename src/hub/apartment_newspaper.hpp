@@ -16,9 +16,9 @@ std::string newspaperPageFile(int count);
 
 // Reads one page. The text has header lines "DATE: ...", "HEADLINE: ...",
 // "DECK: ...", "PHOTO: city|tower|sea|forest|harbour" and then two or three
-// articles, each opened by a line "== Title" and followed by its paragraphs. A page without a headline or
-// with fewer than two or more than three articles throws
-// std::runtime_error naming `name`.
+// articles, each opened by a line "== Title" and followed by its paragraphs. A page without a
+// headline or with fewer than two or more than three articles throws std::runtime_error naming
+// `name`.
 NewspaperPage parseNewspaperPage(const std::string& text, const std::string& name);
 
 // Every page from the content folder, read once per run; a missing or

@@ -24,15 +24,33 @@ Effect play(std::string path, std::string label) {
 Effect hold(std::string path, std::string label) {
   return make(Effect::Kind::Hold, std::move(path), std::move(label));
 }
-Effect show(std::string path) { return make(Effect::Kind::Show, std::move(path)); }
-Effect hide(std::string path) { return make(Effect::Kind::Hide, std::move(path)); }
-Effect stop(std::string path) { return make(Effect::Kind::Stop, std::move(path)); }
-Effect countTarget() { return make(Effect::Kind::CountTarget); }
-Effect countHit() { return make(Effect::Kind::CountHit); }
-Effect countBystander() { return make(Effect::Kind::CountBystander); }
-Effect succeed() { return make(Effect::Kind::Succeed); }
-Effect fail() { return make(Effect::Kind::Fail); }
-Effect medal(std::string key) { return make(Effect::Kind::Medal, {}, std::move(key)); }
+Effect show(std::string path) {
+  return make(Effect::Kind::Show, std::move(path));
+}
+Effect hide(std::string path) {
+  return make(Effect::Kind::Hide, std::move(path));
+}
+Effect stop(std::string path) {
+  return make(Effect::Kind::Stop, std::move(path));
+}
+Effect countTarget() {
+  return make(Effect::Kind::CountTarget);
+}
+Effect countHit() {
+  return make(Effect::Kind::CountHit);
+}
+Effect countBystander() {
+  return make(Effect::Kind::CountBystander);
+}
+Effect succeed() {
+  return make(Effect::Kind::Succeed);
+}
+Effect fail() {
+  return make(Effect::Kind::Fail);
+}
+Effect medal(std::string key) {
+  return make(Effect::Kind::Medal, {}, std::move(key));
+}
 Effect setShooting(bool value) {
   Effect e = make(Effect::Kind::SetShooting);
   e.flag = value;
@@ -77,11 +95,16 @@ namespace {
 
 void callMedal(GameRoot& g, const std::string& key) {
   static const std::pair<const char*, void (GameRoot::*)()> checks[] = {
-      {"safetyfirst", &GameRoot::safetyfirst}, {"firstkill", &GameRoot::firstkill},
-      {"stayfocused", &GameRoot::stayfocused}, {"vip", &GameRoot::vip},
-      {"gunnut", &GameRoot::gunnut},           {"topgun", &GameRoot::topgun},
-      {"luckycharm", &GameRoot::luckycharm},   {"moneymaker", &GameRoot::moneymaker},
-      {"elitehitman", &GameRoot::elitehitman}, {"silentkiller", &GameRoot::silentkiller},
+      {"safetyfirst", &GameRoot::safetyfirst},
+      {"firstkill", &GameRoot::firstkill},
+      {"stayfocused", &GameRoot::stayfocused},
+      {"vip", &GameRoot::vip},
+      {"gunnut", &GameRoot::gunnut},
+      {"topgun", &GameRoot::topgun},
+      {"luckycharm", &GameRoot::luckycharm},
+      {"moneymaker", &GameRoot::moneymaker},
+      {"elitehitman", &GameRoot::elitehitman},
+      {"silentkiller", &GameRoot::silentkiller},
       {"kingofthemedals", &GameRoot::kingofthemedals},
   };
   for (const auto& [name, fn] : checks) {
@@ -91,12 +114,18 @@ void callMedal(GameRoot& g, const std::string& key) {
 
 Slot& scenarioSlot(GameRoot& g, int n) {
   switch (n) {
-    case 1: return g.scenario1;
-    case 2: return g.scenario2;
-    case 3: return g.scenario3;
-    case 4: return g.scenario4;
-    case 5: return g.scenario5;
-    default: return g.scenario6;
+    case 1:
+      return g.scenario1;
+    case 2:
+      return g.scenario2;
+    case 3:
+      return g.scenario3;
+    case 4:
+      return g.scenario4;
+    case 5:
+      return g.scenario5;
+    default:
+      return g.scenario6;
   }
 }
 
@@ -106,11 +135,15 @@ void schedule(GameRoot& g, int n, int delayMs) {
   g.stageRef().setTimeout(delayMs, [root, n] { runScenario(*root, n); });
 }
 
-bool covers(Clip* circle, Clip* zone) { return circle && zone && Stage::hitTest(*circle, *zone); }
+bool covers(Clip* circle, Clip* zone) {
+  return circle && zone && Stage::hitTest(*circle, *zone);
+}
 
 }  // namespace
 
-Clip* circle(Clip& mission) { return mission.path("aim_holder.aim.circle"); }
+Clip* circle(Clip& mission) {
+  return mission.path("aim_holder.aim.circle");
+}
 
 void runScenario(GameRoot& g, int n) {
   if (n < 1 || n > 6) return;

@@ -62,8 +62,9 @@ void placeMark(ClipBuilder& b, const Mark& mark, int first, int last) {
 
 void placeScanArea(ClipBuilder& b, int n, Rect area, const std::string& distance) {
   const std::string suffix = n == 1 ? "" : std::to_string(n);
-  b.place("scan_area" + suffix, ClipBuilder("scan_area").shape({0, 0, area.width, area.height}).build(),
-          1, mission_frames::kPlay, area.x, area.y, false);
+  b.place("scan_area" + suffix,
+          ClipBuilder("scan_area").shape({0, 0, area.width, area.height}).build(), 1,
+          mission_frames::kPlay, area.x, area.y, false);
   b.place("scan" + suffix, distanceReadoutDef(distance), 1, mission_frames::kPlay,
           area.x + area.width / 2, area.y, false);
 }
@@ -114,16 +115,17 @@ ClipDefPtr buildNode(const std::string& name, const Node& node, int& count) {
 }  // namespace
 
 void placePlaceholderScene(ClipBuilder& b, const std::vector<std::string>& paths, int scanAreas) {
-  b.place("bg",
-          cachedBackdrop("placeholder.bg",
-                         [](Canvas& c) {
-                           c.beginPath();
-                           c.rect(0, 0, 480, 320);
-                           c.fill(Gradient::linear(0, 0, 0, 320, {{0, Color::hex(0x7fb2d6)},
-                                                                  {1, Color::hex(0xd9e6ee)}}));
-                           c.fillRect(0, 250, 480, 70, Color::hex(0x6f8f5a));
-                         }),
-          1, mission_frames::kSuccess);
+  b.place(
+      "bg",
+      cachedBackdrop("placeholder.bg",
+                     [](Canvas& c) {
+                       c.beginPath();
+                       c.rect(0, 0, 480, 320);
+                       c.fill(Gradient::linear(
+                           0, 0, 0, 320, {{0, Color::hex(0x7fb2d6)}, {1, Color::hex(0xd9e6ee)}}));
+                       c.fillRect(0, 250, 480, 70, Color::hex(0x6f8f5a));
+                     }),
+      1, mission_frames::kSuccess);
   Node root;
   int order = 0;
   for (const auto& path : paths) {

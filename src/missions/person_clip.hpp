@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "platform/canvas.hpp"
 #include "content/person_rig.hpp"
+#include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
 namespace v2 {
@@ -17,12 +17,12 @@ namespace v2 {
 // the state's label (idle, react, death, or a special one).
 struct BodyState {
   std::string label;
-  int frames = 1;     // length of the body's own timeline
-  bool loop = true;   // loops, or stops on its last frame
+  int frames = 1;    // length of the body's own timeline
+  bool loop = true;  // loops, or stops on its last frame
   std::function<void(Canvas&, int frame)> draw;
   // The hit zone `h` in body coordinates on a frame; none: the body has no zone.
   std::function<std::optional<Rect>(int frame)> zone;
-  std::map<std::string, int> labels;              // labels of the body's timeline
+  std::map<std::string, int> labels;                // labels of the body's timeline
   std::vector<std::pair<int, FrameScript>> events;  // clip events of the body
 };
 

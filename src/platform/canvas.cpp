@@ -66,8 +66,7 @@ void Canvas::fillRect(double x, double y, double w, double h, const Color& color
   fill(color);
 }
 
-std::vector<std::string> Canvas::wrap(const std::string& s, double width, double size,
-                                      Font font) {
+std::vector<std::string> Canvas::wrap(const std::string& s, double width, double size, Font font) {
   std::vector<std::string> lines;
   std::istringstream paragraphs(s);
   std::string para;

@@ -51,10 +51,18 @@ void Clip::stop() {
   if (attached_) playing_ = false;
 }
 
-void Clip::gotoAndStop(int frame) { gotoFrame(frame, false); }
-void Clip::gotoAndPlay(int frame) { gotoFrame(frame, true); }
-void Clip::gotoAndStop(const std::string& label) { gotoFrame(frameOf(label), false); }
-void Clip::gotoAndPlay(const std::string& label) { gotoFrame(frameOf(label), true); }
+void Clip::gotoAndStop(int frame) {
+  gotoFrame(frame, false);
+}
+void Clip::gotoAndPlay(int frame) {
+  gotoFrame(frame, true);
+}
+void Clip::gotoAndStop(const std::string& label) {
+  gotoFrame(frameOf(label), false);
+}
+void Clip::gotoAndPlay(const std::string& label) {
+  gotoFrame(frameOf(label), true);
+}
 void Clip::gotoAndStop(int frame, const std::string& scene) {
   gotoFrame(frameOf(scene) + frame - 1, false);
 }
@@ -145,7 +153,9 @@ Clip* Clip::addChild(const std::string& name, ClipDefPtr def, double px, double 
   return c.get();
 }
 
-void Clip::remove() { detach(); }
+void Clip::remove() {
+  detach();
+}
 
 void Clip::detach(bool byTimeline) {
   if (!attached_) return;
@@ -272,17 +282,15 @@ void Clip::on(EventKind kind, const std::string& handler, Handler fn) {
 }
 
 void Clip::off(EventKind kind, const std::string& handler) {
-  listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                  [&](const Listener& l) {
-                                    return l.kind == kind && l.handler == handler;
-                                  }),
-                   listeners_.end());
+  listeners_.erase(
+      std::remove_if(listeners_.begin(), listeners_.end(),
+                     [&](const Listener& l) { return l.kind == kind && l.handler == handler; }),
+      listeners_.end());
 }
 
 bool Clip::hasListener(EventKind kind, const std::string& handler) const {
-  return std::any_of(listeners_.begin(), listeners_.end(), [&](const Listener& l) {
-    return l.kind == kind && l.handler == handler;
-  });
+  return std::any_of(listeners_.begin(), listeners_.end(),
+                     [&](const Listener& l) { return l.kind == kind && l.handler == handler; });
 }
 
 bool Clip::listens(EventKind kind) const {

@@ -75,6 +75,8 @@ ClipBuilder& ClipBuilder::shape(std::function<std::optional<Rect>(const Clip&)> 
   return *this;
 }
 
-ClipDefPtr ClipBuilder::build() { return def_; }
+ClipDefPtr ClipBuilder::build() {
+  return def_;
+}
 
 }  // namespace v2

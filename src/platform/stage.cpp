@@ -142,8 +142,8 @@ void Stage::enterFrameCallbacks() {
 
 TimerId Stage::addTimer(int64_t ms, int64_t interval, std::function<void()> fn) {
   const TimerId id = nextTimerId_++;
-  timers_.push_back({id, now_ + std::max<int64_t>(ms, 0), interval, nextTimerOrder_++,
-                     std::move(fn)});
+  timers_.push_back(
+      {id, now_ + std::max<int64_t>(ms, 0), interval, nextTimerOrder_++, std::move(fn)});
   return id;
 }
 
@@ -156,9 +156,9 @@ TimerId Stage::setInterval(int64_t ms, std::function<void()> fn) {
 }
 
 void Stage::clearTimer(TimerId id) {
-  timers_.erase(std::remove_if(timers_.begin(), timers_.end(),
-                               [id](const Timer& t) { return t.id == id; }),
-                timers_.end());
+  timers_.erase(
+      std::remove_if(timers_.begin(), timers_.end(), [id](const Timer& t) { return t.id == id; }),
+      timers_.end());
 }
 
 bool Stage::timerActive(TimerId id) const {
@@ -310,9 +310,8 @@ void Stage::dispatchInput() {
           // Those over which the finger was and is no longer hear that it left.
           std::vector<std::weak_ptr<Clip>> left;
           for (auto& w : chainOf(old.get())) {
-            const bool still = std::any_of(chain.begin(), chain.end(), [&](const auto& o) {
-              return o.lock() == w.lock();
-            });
+            const bool still = std::any_of(chain.begin(), chain.end(),
+                                           [&](const auto& o) { return o.lock() == w.lock(); });
             if (!still) left.push_back(w);
           }
           over_ = chain.empty() ? std::weak_ptr<Clip>() : chain.front();
@@ -341,8 +340,8 @@ void Stage::dispatchInput() {
             if (c && shared) common.push_back(w);
           }
         }
-        deliverChain(common, EventKind::Click, common.empty() ? nullptr : common.front().lock().get(),
-                     e.pos, e.finger);
+        deliverChain(common, EventKind::Click,
+                     common.empty() ? nullptr : common.front().lock().get(), e.pos, e.finger);
         break;
       }
     }

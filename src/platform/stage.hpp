@@ -132,8 +132,8 @@ class Stage {
   void runScript(Clip& clip);
   void release(std::shared_ptr<Clip> clip);
   void updateDrag(Point p);
-  void deliverChain(const std::vector<std::weak_ptr<Clip>>& chain, EventKind kind,
-                    Clip* target, Point p, int finger);
+  void deliverChain(const std::vector<std::weak_ptr<Clip>>& chain, EventKind kind, Clip* target,
+                    Point p, int finger);
   static std::vector<std::weak_ptr<Clip>> chainOf(Clip* target);
   void drawClip(Canvas& canvas, const Clip& clip) const;
 
@@ -147,8 +147,8 @@ class Stage {
   std::vector<PointerInput> queue_;
   std::optional<int> primaryFinger_;
   Point primaryPos_;
-  std::weak_ptr<Clip> pressed_;   // the target of the primary finger's down
-  std::weak_ptr<Clip> over_;      // what the pressed primary finger is over
+  std::weak_ptr<Clip> pressed_;  // the target of the primary finger's down
+  std::weak_ptr<Clip> over_;     // what the pressed primary finger is over
   Drag drag_;
   std::vector<std::shared_ptr<Clip>> graveyard_;
   std::vector<std::pair<std::string, std::function<void()>>> deactivateListeners_;

@@ -122,8 +122,7 @@ TEST(HeadlessProgram, NewGameThenContinue) {
   EXPECT_EQ(save["money"], 120);
   EXPECT_EQ(save["equippedGunID"], "gun1");
 
-  auto [code2, out2] =
-      runScript("second", "wait 240\ntapclip continue_btnPress\nframe\n");
+  auto [code2, out2] = runScript("second", "wait 240\ntapclip continue_btnPress\nframe\n");
   ASSERT_EQ(code2, 0);
   EXPECT_EQ(out2, "{\"scene\":\"Appartment\",\"frame\":3575}\n");
   fs::remove_all(dir);

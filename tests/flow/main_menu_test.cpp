@@ -123,8 +123,8 @@ TEST_F(MainMenu, CreditsOpenAndCloseReloadTheSave) {
   seedSave(4321, 3);
   boot();
   stage.runTicks(45);
-  root->state.money = 1;             // an unsaved change
-  root->state.company1count = 99;    // a field that is never saved
+  root->state.money = 1;           // an unsaved change
+  root->state.company1count = 99;  // a field that is never saved
   tapClip("credits_btn");
   Clip& credits = clip("credits_mc");
   stage.runTicks(30);

@@ -27,7 +27,6 @@ story::Vocabulary smallVocabulary() {
   v.sets["room"] = {480, 320, {"note"}};
   v.sets["wide"] = {800, 320, {}};
   v.cast = {"varnley", "calder"};
-  v.sets["room"].params = {"note"};
   v.sounds = {"click", "hightension"};
   return v;
 }

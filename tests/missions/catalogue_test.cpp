@@ -47,14 +47,10 @@ struct Contract {
 };
 
 const Contract kContracts[] = {
-    {0, "holder.T1.s.h", ""},
-    {1, "T1.s.h", ""},
-    {2, "T1.s.h", "T2.s.h"},
-    {3, "lift_holder.lift1.T1.s.h", "lift_holder.lift2.T3.s.h"},
-    {4, "holder.T1.s.h", ""},
-    {5, "T1.s.h", "T2.s.h"},
-    {6, "T1.s.h", "T4.s.h"},
-    {7, "T2.s.h", ""},
+    {0, "holder.T1.s.h", ""}, {1, "T1.s.h", ""},
+    {2, "T1.s.h", "T2.s.h"},  {3, "lift_holder.lift1.T1.s.h", "lift_holder.lift2.T3.s.h"},
+    {4, "holder.T1.s.h", ""}, {5, "T1.s.h", "T2.s.h"},
+    {6, "T1.s.h", "T4.s.h"},  {7, "T2.s.h", ""},
     {8, "T2.s.h", "T1.s.h"},
 };
 
@@ -81,7 +77,8 @@ TEST_F(Catalogue, EveryContractIsLostByAMissOrABystander) {
     // A corner of the scene where nobody stands.
     std::string error;
     Clip* m = root->missionHolder();
-    Clip* corner = m->addChild("nobody_here", ClipBuilder("mark").shape({0, 0, 2, 2}).build(), 4, 4);
+    Clip* corner =
+        m->addChild("nobody_here", ClipBuilder("mark").shape({0, 0, 2, 2}).build(), 4, 4);
     ASSERT_NE(corner, nullptr);
     shootAt("nobody_here");
     EXPECT_EQ(decided(), mission_frames::kFail);

@@ -21,7 +21,10 @@ class MissionEngine : public ::testing::Test {
     auto zoneAt = [](double x, double y) {
       auto h = ClipBuilder("h").shape({0, 0, 20, 40}).build();
       auto body = ClipBuilder("s").place("h", h, 1, 1).build();
-      return std::make_pair(ClipBuilder("person").frames(3).label("idle", 1).label("react", 2)
+      return std::make_pair(ClipBuilder("person")
+                                .frames(3)
+                                .label("idle", 1)
+                                .label("react", 2)
                                 .label("death", 3)
                                 .script(1, [](Clip& c) { c.stop(); })
                                 .script(2, [](Clip& c) { c.stop(); })
@@ -40,8 +43,11 @@ class MissionEngine : public ::testing::Test {
       auto [def, at] = zoneAt(xs[i - 1], 100);
       mission.place("T" + std::to_string(i), def, 1, 1, at.x, at.y);
     }
-    mission.place("scan_area", ClipBuilder("area").shape({0, 0, 100, 100}).build(), 1, 1, 0, 200, false)
-        .place("scan_area2", ClipBuilder("area").shape({50, 0, 100, 100}).build(), 1, 1, 0, 200, false)
+    mission
+        .place("scan_area", ClipBuilder("area").shape({0, 0, 100, 100}).build(), 1, 1, 0, 200,
+               false)
+        .place("scan_area2", ClipBuilder("area").shape({50, 0, 100, 100}).build(), 1, 1, 0, 200,
+               false)
         .place("scan", distanceReadoutDef("100 m"), 1, 1, 0, 200, false)
         .place("scan2", distanceReadoutDef("200 m"), 1, 1, 0, 200, false)
         .place("m_checker", checkerDef(), 1, 1)

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/apartment_art.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_kit.hpp"
 #include "flow/story/story_sets.hpp"
@@ -37,130 +38,56 @@ void lampDarkness(Canvas& c, double w, double h, double x, double y, double stre
   art::drawLightFalloff(c, {0, 0, w, h}, x, y, strength);
 }
 
-// --- apartment: room 6B ------------------------------------------------------------
+// --- apartment: room 6B, the same room as the hub's ---------------------------------
 
-constexpr double kAptFloor = 270;
+constexpr double kAptFloor = 262;
 
-void drawBed(Canvas& c, double x, double fy, double w, bool caseOut) {
-  // Frame, mattress, blanket and pillow; the rifle case under it.
-  c.fillRect(x, fy - 26, w, 16, Color::hex(0x4a3424));
-  c.fillRect(x - 2, fy - 48, 6, 48, Color::hex(0x3a281c));
-  c.fillRect(x + w - 4, fy - 34, 6, 34, Color::hex(0x3a281c));
-  c.roundedRect(x + 2, fy - 36, w - 4, 11, 3);
-  c.fill(Color::hex(0xdcd6c8));
-  c.roundedRect(x + 22, fy - 38, w - 24, 14, 4);
-  c.fill(Color::hex(0x3d5a7a));
-  c.roundedRect(x + 5, fy - 43, 22, 9, 4);
-  c.fill(Color::hex(0xeeeae0));
-  if (!caseOut) {
-    c.roundedRect(x + 16, fy - 10, w * 0.6, 9, 2);
-    c.fill(Color::hex(0x15181d));
-    c.fillRect(x + 18, fy - 7, 4, 2, Color::hex(0x9aa0a8));
-  }
-}
-
+// The hub's main room, from the bitmap the apartment itself caches. Panels on
+// this set keep one zoom (they pan), so the bitmap is drawn once per zoom.
 void apartment(Canvas& c, const SetFrame& f) {
-  const bool night = f.time != TimeOfDay::Day;
-  scene::RoomStyle s;
-  s.wall = night ? Color::hex(0x3c4560) : Color::hex(0x9aa6b8);
-  s.wallLow = night ? Color::hex(0x2a3042) : Color::hex(0x6c7588);
-  s.floor = Color::hex(0x5a3d2c);
-  s.trim = night ? Color::hex(0x5e677c) : Color::hex(0xd8dde6);
-  s.floorH = 320 - kAptFloor;
-  s.outside = f.time;
-  s.seed = 6;
-  s.window = false;
-  scene::drawRoom(c, {0, 0, 560, 320}, s);
-  // The window, with the Meridian Tower across the bay.
-  const Rect w{66, 40, 124, 134};
-  c.fillRect(w.x - 3, w.y - 3, w.width + 6, w.height + 6, s.trim);
-  if (night) {
-    art::drawWindowSky(c, w, 6);
-  } else {
-    c.beginPath();
-    c.rect(w.x, w.y, w.width, w.height);
-    c.fill(Gradient::linear(0, w.y, 0, w.bottom(),
-                            {{0, Color::hex(0x5a9ad2)}, {1, Color::hex(0xd8eeee)}}));
-  }
-  scene::drawSkyline(c, {w.x, w.y + 66, w.width, 68}, f.time, 1, 6);
-  art::drawMeridianTower(c, {w.x + 78, w.y + 30, 16, 104}, f.time, f.t, night);
-  scene::drawWindowGlass(c, w, f.time, 0.2);
-  c.fillRect(w.x + w.width / 2 - 1, w.y, 2, w.height, s.trim);
-  c.fillRect(w.x, w.y + w.height * 0.45, w.width, 1.6, s.trim);
-  c.fillRect(w.x - 6, w.bottom() + 3, w.width + 12, 3, s.trim.mix(Color::hex(0x000000), 0.1));
-  const Color curtain = night ? Color::hex(0x6a2a28) : Color::hex(0xb0413a);
-  for (const double cx : {w.x - 12, w.right() + 2}) {
-    c.beginPath();
-    c.moveTo(cx, w.y - 6);
-    c.lineTo(cx + 10, w.y - 6);
-    c.curveTo(cx + 12, w.y + w.height * 0.5, cx + 10, w.bottom(), cx + 11, w.bottom() + 14);
-    c.lineTo(cx - 1, w.bottom() + 14);
-    c.closePath();
-    c.fill(curtain);
-  }
-  c.fillRect(w.x - 16, w.y - 8, w.width + 32, 2, Color::hex(0x3a2e24));
-  // A framed photo and a calendar.
-  c.fillRect(238, 88, 40, 30, Color::hex(0x2a2420));
-  c.fillRect(241, 91, 34, 24, Color::hex(0x6d8a9a));
-  c.fillRect(241, 106, 34, 9, Color::hex(0x4a5e48));
-  c.fillRect(300, 84, 26, 34, Color::hex(0xefe9dc));
-  c.fillRect(300, 84, 26, 7, palette::danger);
-  // Desk, chair, lamp, laptop.
-  scene::drawChair(c, 226, kAptFloor, 1.5, 1, Color::hex(0x3b2c22));
-  scene::drawTable(c, 292, kAptFloor, 118, 1.5, Color::hex(0x4e3626));
-  const double top = kAptFloor - 37.5;
-  const bool lampOn = f.number("lamp", 1) > 0 || !night;
-  scene::drawLamp(c, 336, top, 1.0, scene::LampKind::Table, lampOn && night);
-  art::drawLaptop(c, 300, top, 1.0, f.number("laptop", 1) > 0);
-  const double phone = f.number("phone", 0);
+  namespace A = apartment_layout;
+  c.cached(kKitchenKey, {0, 0, 480, 320}, [](Canvas& cc) { drawKitchen(cc); });
+  drawKitchenLife(c, f.t);
+  // The wall phone: ringing (2), or taken off the hook (0 hides it).
+  const double phone = f.number("phone", 1);
   if (phone > 0) {
-    // Ringing: bursts of shaking with pauses between them.
-    const bool burst = phone >= 2 && std::fmod(f.t, 40) < 24;
-    const double ring = burst ? f.t / 30.0 : 0;
-    art::drawDeskPhone(c, 256, top, 0.9, ring);
+    c.save();
+    c.translate(A::kPhone.x, A::kPhone.y);
+    drawPhone(c, phone >= 2 ? 2 + static_cast<int>(f.t) % 90 : 1, phone >= 2);
+    c.restore();
   }
+  if (f.number("paper", 0) > 0) {
+    c.save();
+    c.translate(A::kNewspaperOnTable.x, A::kNewspaperOnTable.y);
+    drawNewspaperOnTable(c);
+    c.restore();
+  }
+  // Printed mails on the table, each with its photo.
   if (f.number("mails", 0) > 0) {
-    for (int k = 0; k < 5; ++k) {
-      art::drawPaperSheet(c, 262 + k * 3, top - 1 - k * 1.1, 22, 3, -0.05 + k * 0.03, false,
+    for (int k = 0; k < 6; ++k) {
+      art::drawPaperSheet(c, 214 + k * 9, 238 - (k % 3) * 1.5, 16, 5, -0.1 + 0.05 * k, k % 2 == 0,
                           static_cast<uint32_t>(k));
     }
   }
+  // Harlow's cash in a brown envelope.
   if (f.number("money", 0) > 0) {
-    c.roundedRect(312, top - 5, 26, 5, 1);
+    c.roundedRect(286, 236, 24, 5, 1);
     c.fill(Color::hex(0xc49a5a));
-    c.fillRect(316, top - 6.5, 14, 2, Color::hex(0x6aa06a));
+    c.fillRect(290, 234.5, 14, 2, Color::hex(0x6aa06a));
   }
-  drawBed(c, 370, kAptFloor, 86, f.number("case", 0) > 0);
-  // A shelf over the bed: books, a bottle, an old photo of the army days.
-  c.fillRect(372, 126, 84, 4, Color::hex(0x4a3424));
-  const Color spines[] = {Color::hex(0x7a2f2a), Color::hex(0x2f5a7a), Color::hex(0x6a6a3a),
-                          Color::hex(0x3a3a4a), Color::hex(0x8a6a3a)};
-  for (int k = 0; k < 5; ++k) {
-    c.fillRect(378 + k * 6.5, 106 + (k % 2) * 3, 5.5, 20 - (k % 2) * 3, spines[k]);
-  }
-  c.roundedRect(418, 108, 7, 18, 2);
-  c.fill(Color::hex(0x3a5a3a));
-  c.fillRect(420, 102, 3, 7, Color::hex(0x3a5a3a));
-  c.fillRect(432, 110, 18, 16, Color::hex(0x2a2420));
-  c.fillRect(434, 112, 14, 12, Color::hex(0x7a8a6a));
-  // His coat on a hook by the door.
-  c.beginPath();
-  c.moveTo(452, 150);
-  c.curveTo(446, 190, 444, 220, 446, 238);
-  c.lineTo(462, 238);
-  c.curveTo(463, 220, 462, 190, 458, 150);
-  c.closePath();
-  c.fill(Color::hex(0x2f3541));
+  // The landlord's note pushed under the front door.
   if (f.number("notice", 0) > 0) {
     c.save();
-    c.translate(480, kAptFloor + 8);
+    c.translate(440, kAptFloor + 6);
     c.scale(1, 0.35);
     c.rotate(0.2);
     c.fillRect(-12, -8, 24, 16, Color::hex(0xf2eee4));
     c.fillRect(-10, -6, 20, 4, palette::danger);
     c.restore();
   }
-  if (night) lampDarkness(c, 560, 320, 320, 220, lampOn ? 1 : 1.25);
+  // Late at night only the desk and the street light the room.
+  const double dark = f.number("dark", 0);
+  if (dark > 0) art::drawLightFalloff(c, {0, 0, 480, 320}, 110, 180, dark);
 }
 
 // --- doorway: Harlow in the open door, the corridor light behind him -----------------
@@ -630,7 +557,7 @@ void trainInside(Canvas& c, const SetFrame& f) {
 
 void addRoomSets(std::map<std::string, StorySet>& sets) {
   sets["apartment"] = {
-      560, 320, {"laptop", "lamp", "phone", "mails", "money", "case", "notice"}, apartment, {}};
+      480, 320, {"phone", "paper", "mails", "money", "notice", "dark"}, apartment, {}};
   sets["doorway"] = {480, 320, {}, doorway, {}};
   sets["police"] = {560, 320, {"photos", "strings", "question", "envelope"}, policeOffice, {}};
   sets["split_call"] = {480, 320, {}, splitCall, {}};

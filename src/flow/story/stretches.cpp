@@ -1,6 +1,8 @@
 #include "flow/story/stretches.hpp"
 
 #include <memory>
+#include <stdexcept>
+#include <string>
 
 #include "app/game_root.hpp"
 #include "content/sound/sound_library.hpp"

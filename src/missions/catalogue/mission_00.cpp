@@ -23,8 +23,9 @@ constexpr int kDescentFrames = 110;
 void drawTower(Canvas& c) {
   c.beginPath();
   c.rect(0, 0, 480, 320);
-  c.fill(Gradient::linear(0, 0, 0, 320,
-                          {{0, Color::hex(0x5fa8d8)}, {0.7, Color::hex(0xa9d6ee)}, {1, Color::hex(0xd8ecf4)}}));
+  c.fill(Gradient::linear(
+      0, 0, 0, 320,
+      {{0, Color::hex(0x5fa8d8)}, {0.7, Color::hex(0xa9d6ee)}, {1, Color::hex(0xd8ecf4)}}));
   // Far towers.
   const double far[][3] = {{0, 120, 70}, {60, 60, 55}, {390, 90, 60}, {430, 40, 50}};
   for (const auto& t : far) {
@@ -41,9 +42,9 @@ void drawTower(Canvas& c) {
     for (double x = kTowerX; x < kTowerX + kTowerW; x += 35) {
       c.beginPath();
       c.rect(x + 2, y + 2, 31, 24);
-      c.fill(Gradient::linear(x, y, x + 31, y + 24,
-                              {{0, Color::hex(0x8cc9e8)}, {0.5, Color::hex(0x5d9cc4)},
-                               {1, Color::hex(0x3b6f93)}}));
+      c.fill(Gradient::linear(
+          x, y, x + 31, y + 24,
+          {{0, Color::hex(0x8cc9e8)}, {0.5, Color::hex(0x5d9cc4)}, {1, Color::hex(0x3b6f93)}}));
       c.beginPath();
       c.moveTo(x + 8, y + 2);
       c.lineTo(x + 16, y + 2);
@@ -103,10 +104,11 @@ ClipDefPtr cleanerDef() {
 ClipDefPtr platformDef() {
   ClipBuilder b("holder");
   b.frames(kDescentFrames)
-      .script(1, [](Clip& c) {
-        c.stop();
-        c.y = kPlatformY;
-      })
+      .script(1,
+              [](Clip& c) {
+                c.stop();
+                c.y = kPlatformY;
+              })
       .art([](Canvas& c, const Clip&) { drawPlatform(c); })
       .place("T1", cleanerDef(), 1, kDescentFrames, 6, 0);
   for (int f = 2; f <= kDescentFrames; ++f) {
@@ -133,7 +135,8 @@ MissionEntry buildMission00() {
   r.scenarios[2] = fx::miss({"holder.T1"});
   const MissionRecord record = r;
   auto clip = buildStandardMissionClip(record, [](ClipBuilder& b) {
-    b.place("bg", mission_kit::cachedBackdrop("mission0.bg", drawTower), 1, mission_frames::kSuccess)
+    b.place("bg", mission_kit::cachedBackdrop("mission0.bg", drawTower), 1,
+            mission_frames::kSuccess)
         .place("holder", platformDef(), 1, mission_frames::kPlay, kPlatformX, kPlatformY);
   });
   return {record, clip};

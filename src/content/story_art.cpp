@@ -6,6 +6,7 @@
 #include <map>
 #include <numbers>
 
+#include "content/art_noise.hpp"
 #include "content/medal_art.hpp"
 #include "content/ui_kit.hpp"
 
@@ -17,18 +18,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kW = 480;
 constexpr double kH = 320;
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
-
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
-}
+using art::hash32;
+using art::noise;
 
 // The first word of a speaker's label, in capitals: "HARLOW (PHONE)" -> "HARLOW".
 std::string speakerKey(const std::string& speaker) {

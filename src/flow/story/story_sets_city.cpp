@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/art_noise.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_kit.hpp"
 #include "flow/story/story_sets.hpp"
@@ -14,20 +15,9 @@ namespace v2::story {
 namespace {
 
 using scene::TimeOfDay;
-namespace art = story_art;
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
-
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
-}
+using ::v2::art::hash32;
+using ::v2::art::noise;
 
 // Shimmering streaks of light on water under a light at x.
 void drawReflection(Canvas& c, double x, double waterY, double width, double depth,
@@ -49,16 +39,16 @@ void harbour(Canvas& c, const SetFrame& f) {
   const TimeOfDay time = f.time;
   scene::drawSky(c, {0, 0, W, 320}, time, f.t, 5);
   scene::drawSkyline(c, {0, 120, W, 122}, time, 0, 11);
-  art::drawMeridianTower(c, {440, 34, 62, 210}, time, f.t, true);
+  story_art::drawMeridianTower(c, {440, 34, 62, 210}, time, f.t, true);
   scene::drawSkyline(c, {0, 170, 420, 72}, time, 1, 12);
   scene::drawSkyline(c, {510, 176, 210, 66}, time, 1, 13);
   scene::drawHaze(c, {0, 190, W, 52}, time, 0.3);
   // The quay with containers and cranes.
   c.fillRect(0, 240, W, 10, Color::hex(0x0a0f18));
-  art::drawContainers(c, 40, 241, 5, 2, 0.55, time, 3);
-  art::drawContainers(c, 560, 241, 4, 3, 0.55, time, 4);
-  art::drawCrane(c, 170, 244, 92, 1, time, f.t);
-  art::drawCrane(c, 650, 244, 84, -1, time, f.t);
+  story_art::drawContainers(c, 40, 241, 5, 2, 0.55, time, 3);
+  story_art::drawContainers(c, 560, 241, 4, 3, 0.55, time, 4);
+  story_art::drawCrane(c, 170, 244, 92, 1, time, f.t);
+  story_art::drawCrane(c, 650, 244, 84, -1, time, f.t);
   scene::drawSea(c, {0, 250, W, 70}, time, f.t);
   // The tower and the quay lights in the water.
   drawReflection(c, 471, 250, 46, 60, Color::hex(0xffc46a, 0.35), f.t, 1);
@@ -160,7 +150,7 @@ void rooftop(Canvas& c, const SetFrame& f) {
   const TimeOfDay time = f.time;
   scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 12);
   scene::drawSkyline(c, {0, 110, 480, 100}, time, 0, 41);
-  art::drawMeridianTower(c, {352, 70, 30, 140}, time, f.t, time != TimeOfDay::Day);
+  story_art::drawMeridianTower(c, {352, 70, 30, 140}, time, f.t, time != TimeOfDay::Day);
   scene::drawSkyline(c, {0, 150, 480, 62}, time, 1, 42);
   scene::drawHaze(c, {0, 170, 480, 44}, time, 0.3);
   // The neighbouring roof across the gap, with the practice bottles.
@@ -210,7 +200,7 @@ void docks(Canvas& c, const SetFrame& f) {
   const TimeOfDay time = f.time;
   scene::drawSky(c, {0, 0, W, 320}, time, f.t, 14);
   scene::drawSkyline(c, {0, 100, W, 80}, time, 0, 51);
-  art::drawMeridianTower(c, {700, 40, 34, 140}, time, f.t, true);
+  story_art::drawMeridianTower(c, {700, 40, 34, 140}, time, f.t, true);
   scene::drawSea(c, {0, 178, W, 40}, time, f.t);
   drawReflection(c, 717, 178, 24, 30, Color::hex(0xffc46a, 0.3), f.t, 5);
   // The quay.
@@ -220,10 +210,10 @@ void docks(Canvas& c, const SetFrame& f) {
                           {{0, scene::tint(Color::hex(0x5d5f63), time)},
                            {1, scene::tint(Color::hex(0x3a3c40), time)}}));
   c.fillRect(0, 214, W, 2, scene::tint(Color::hex(0x8a8c90), time));
-  art::drawCrane(c, 130, 216, 120, -1, time, f.t);
-  art::drawContainers(c, 190, 262, 4, 3, 1.0, time, 7);
-  art::drawContainers(c, 560, 262, 5, 2, 1.0, time, 8);
-  art::drawCrane(c, 820, 216, 110, -1, time, f.t);
+  story_art::drawCrane(c, 130, 216, 120, -1, time, f.t);
+  story_art::drawContainers(c, 190, 262, 4, 3, 1.0, time, 7);
+  story_art::drawContainers(c, 560, 262, 5, 2, 1.0, time, 8);
+  story_art::drawCrane(c, 820, 216, 110, -1, time, f.t);
   // Lamps with their pools of light on the ground.
   for (int k = 0; k < 5; ++k) {
     const double x = 70 + k * 190;
@@ -287,7 +277,7 @@ void sawmillOutside(Canvas& c, const SetFrame& f) {
   c.fillRect(306, 178, 1.2, 16, dark);
   // The new sign on the old wood.
   c.fillRect(120, 160, 60, 16, Color::hex(0xe9edf2));
-  art::drawMeridianMark(c, 130, 168, 10, palette::accentDark);
+  story_art::drawMeridianMark(c, 130, 168, 10, palette::accentDark);
   c.text("MERIDIAN", 157, 171.5, 7, Font::CondensedBold, Color::hex(0x1b2230), Align::Center);
   // The bank and the river.
   c.fillRect(0, 250, 480, 16, scene::tint(Color::hex(0x3b4a2e), time));
@@ -329,7 +319,7 @@ void towerBase(Canvas& c, const SetFrame& f) {
     c.fillRect(188 + k * 27, 216, 23, 36, Color::hex(0xffe2b0, 0.75));
     c.fillRect(199 + k * 27, 216, 1, 36, Color::hex(0x2a3442));
   }
-  art::drawMeridianMark(c, 240, 196, 14, Color::hex(0xe8eef6));
+  story_art::drawMeridianMark(c, 240, 196, 14, Color::hex(0xe8eef6));
   // The plaza.
   c.beginPath();
   c.rect(0, 250, 480, 70);

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/art_noise.hpp"
 #include "content/motion.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_kit.hpp"
@@ -16,20 +17,9 @@ namespace v2::story {
 namespace {
 
 using scene::TimeOfDay;
-namespace art = story_art;
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
-
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
-}
+using ::v2::art::hash32;
+using ::v2::art::noise;
 
 // The first `share` of a text, cut at a whole character.
 std::string typed(const std::string& s, double share) {
@@ -225,7 +215,7 @@ void rifleCase(Canvas& c, const SetFrame& f) {
   c.text(".308", 365, 48, 11, Font::CondensedBold, Color::hex(0x3a2a10), Align::Center);
   drawRifleParts(c, f.progress);
   // The lamp's light from the top left.
-  art::drawLightFalloff(c, {0, 0, 480, 320}, 170, 120, 0.8);
+  story_art::drawLightFalloff(c, {0, 0, 480, 320}, 170, 120, 0.8);
 }
 
 // --- window: the view from Varnley's window across the bay ---------------------------
@@ -246,7 +236,7 @@ void windowView(Canvas& c, const SetFrame& f) {
   const TimeOfDay time = f.time;
   scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 30);
   scene::drawSkyline(c, {0, 150, 480, 80}, time, 0, 101);
-  art::drawMeridianTower(c, {300, 40, 64, 196}, time, f.t, true);
+  story_art::drawMeridianTower(c, {300, 40, 64, 196}, time, f.t, true);
   scene::drawSkyline(c, {0, 190, 480, 44}, time, 1, 102);
   scene::drawSea(c, {0, 232, 480, 88}, time, f.t);
   c.beginPath();
@@ -266,10 +256,10 @@ void board(Canvas& c, const SetFrame& f) {
   const double from = f.number("strings_from", 0.25);
   const double strings =
       f.number("strings", 1) > 0 ? std::clamp((f.progress - from) / 0.35, 0.0, 1.0) + 1e-3 : 0;
-  art::drawCorkboard(c, {30, 24, 420, 272}, static_cast<int>(f.number("photos", 3)), strings,
-                     f.number("question", 0) > 0);
+  story_art::drawCorkboard(c, {30, 24, 420, 272}, static_cast<int>(f.number("photos", 3)), strings,
+                           f.number("question", 0) > 0);
   // Her desk lamp from below.
-  art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 260, 0.7);
+  story_art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 260, 0.7);
 }
 
 // --- newspaper: the Port Vance Courier ---------------------------------------------
@@ -315,7 +305,7 @@ void newspaper(Canvas& c, const SetFrame& f) {
     c.save();
     c.translate(photo.x + 60, photo.bottom() + 4);
     c.scale(1.5, 1.5);
-    PersonLook gray = art::castLook("calder");
+    PersonLook gray = story_art::castLook("calder");
     gray.top = Color::hex(0x8a857c);
     gray.hair = Color::hex(0x3a3630);
     gray.skin = Color::hex(0xb0aaa0);
@@ -342,7 +332,7 @@ void newspaper(Canvas& c, const SetFrame& f) {
   c.fill(Color::hex(0x6a665e));
   c.restore();
   // A soft light over the page.
-  art::drawLightFalloff(c, {0, 0, 480, 320}, 220, 140, 0.7);
+  story_art::drawLightFalloff(c, {0, 0, 480, 320}, 220, 140, 0.7);
 }
 
 // --- mail_pile: every job, printed out ---------------------------------------------
@@ -355,11 +345,11 @@ void mailPile(Canvas& c, const SetFrame& f) {
     const double x = 70 + (k % 4) * 110 + noise(5, static_cast<uint32_t>(k)) * 20;
     const double y = 90 + (k / 4) * 130 + noise(6, static_cast<uint32_t>(k)) * 20;
     const double a = (noise(7, static_cast<uint32_t>(k)) - 0.5) * 0.5;
-    art::drawPaperSheet(c, x, y, 96, 122, a, false, static_cast<uint32_t>(k));
+    story_art::drawPaperSheet(c, x, y, 96, 122, a, false, static_cast<uint32_t>(k));
     c.save();
     c.translate(x, y);
     c.rotate(a);
-    art::drawPhoto(c, -22, -30, 34, 0, casts[k], Color::hex(0x8fa8c0));
+    story_art::drawPhoto(c, -22, -30, 34, 0, casts[k], Color::hex(0x8fa8c0));
     c.text("H.", 30, 52, 10, Font::SerifBold, Color::hex(0x3a4658), Align::Right);
     c.restore();
   }
@@ -368,7 +358,7 @@ void mailPile(Canvas& c, const SetFrame& f) {
   c.fill(Color::hex(0xe8e4da));
   c.circle(430, 60, 17);
   c.fill(Color::hex(0x3a2416));
-  art::drawLightFalloff(c, {0, 0, 480, 320}, 260 + 30 * std::sin(f.t * 0.01), 150, 0.85);
+  story_art::drawLightFalloff(c, {0, 0, 480, 320}, 260 + 30 * std::sin(f.t * 0.01), 150, 0.85);
 }
 
 // --- envelope: the files for Calder ----------------------------------------------------
@@ -379,8 +369,8 @@ void envelope(Canvas& c, const SetFrame& f) {
   const double fill = motion::easeInOut(std::clamp(f.progress / 0.45, 0.0, 1.0));
   for (int k = 0; k < 4; ++k) {
     const double y = 70 - fill * 60 + k * 6;
-    art::drawPaperSheet(c, 250 + k * 4, y + 40, 150, 110, 0.02 * k, k == 0,
-                        static_cast<uint32_t>(k + 20));
+    story_art::drawPaperSheet(c, 250 + k * 4, y + 40, 150, 110, 0.02 * k, k == 0,
+                              static_cast<uint32_t>(k + 20));
   }
   c.fillRect(98, 104, 290, 180, Color::hex(0x000000, 0.3));
   c.fillRect(92, 98, 290, 180, Color::hex(0xc49a5a));
@@ -409,7 +399,7 @@ void envelope(Canvas& c, const SetFrame& f) {
            Align::Center);
     c.restore();
   }
-  art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 180, 0.75);
+  story_art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 180, 0.75);
 }
 
 // --- scope: through the rifle's scope ------------------------------------------------
@@ -432,7 +422,7 @@ void scopeView(Canvas& c, const SetFrame& f) {
     c.save();
     c.translate(262, 190);
     c.scale(1.1, 1.1);
-    art::drawSilhouette(c, "sand_shadow", Pose::Idle, f.t, -1, Color::hex(0xffe0a0, 0.6));
+    story_art::drawSilhouette(c, "sand_shadow", Pose::Idle, f.t, -1, Color::hex(0xffe0a0, 0.6));
     c.restore();
   } else {
     // The far ledge with the three bottles, magnified.

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "content/apartment_art.hpp"
+#include "content/art_noise.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_kit.hpp"
 #include "flow/story/story_sets.hpp"
@@ -15,27 +16,16 @@ namespace v2::story {
 namespace {
 
 using scene::TimeOfDay;
-namespace art = story_art;
 
 constexpr double kPi = 3.14159265358979323846;
 
-uint32_t hash32(uint32_t x) {
-  x ^= x >> 16;
-  x *= 0x7feb352du;
-  x ^= x >> 15;
-  x *= 0x846ca68bu;
-  x ^= x >> 16;
-  return x;
-}
-
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
-}
+using ::v2::art::hash32;
+using ::v2::art::noise;
 
 // Darkness over a room at night, lifting towards the lamp at (x, y).
 void lampDarkness(Canvas& c, double w, double h, double x, double y, double strength) {
   c.fillRect(0, 0, w, h, Color::hex(0x05070d, 0.22 * strength));
-  art::drawLightFalloff(c, {0, 0, w, h}, x, y, strength);
+  story_art::drawLightFalloff(c, {0, 0, w, h}, x, y, strength);
 }
 
 // --- apartment: room 6B, the same room as the hub's ---------------------------------
@@ -65,8 +55,8 @@ void apartment(Canvas& c, const SetFrame& f) {
   // Printed mails on the table, each with its photo.
   if (f.number("mails", 0) > 0) {
     for (int k = 0; k < 6; ++k) {
-      art::drawPaperSheet(c, 214 + k * 9, 238 - (k % 3) * 1.5, 16, 5, -0.1 + 0.05 * k, k % 2 == 0,
-                          static_cast<uint32_t>(k));
+      story_art::drawPaperSheet(c, 214 + k * 9, 238 - (k % 3) * 1.5, 16, 5, -0.1 + 0.05 * k,
+                                k % 2 == 0, static_cast<uint32_t>(k));
     }
   }
   // Harlow's cash in a brown envelope.
@@ -87,7 +77,7 @@ void apartment(Canvas& c, const SetFrame& f) {
   }
   // Late at night only the desk and the street light the room.
   const double dark = f.number("dark", 0);
-  if (dark > 0) art::drawLightFalloff(c, {0, 0, 480, 320}, 110, 180, dark);
+  if (dark > 0) story_art::drawLightFalloff(c, {0, 0, 480, 320}, 110, 180, dark);
 }
 
 // --- doorway: Harlow in the open door, the corridor light behind him -----------------
@@ -154,7 +144,7 @@ void doorway(Canvas& c, const SetFrame& f) {
 constexpr double kPoliceFloor = 276;
 
 void blinds(Canvas& c, const Rect& w, TimeOfDay outside) {
-  art::drawWindowSky(c, w, 3);
+  story_art::drawWindowSky(c, w, 3);
   scene::drawSkyline(c, {w.x, w.y + w.height * 0.3, w.width, w.height * 0.7}, outside, 1, 91);
   c.beginPath();
   for (double y = w.y + 3; y < w.bottom(); y += 6) c.rect(w.x, y, w.width, 3.2);
@@ -198,7 +188,7 @@ void policeOffice(Canvas& c, const SetFrame& f) {
   c.lineTo(496 + 6 * std::sin(-2.3), 60 - 6 * std::cos(-2.3));
   c.stroke(Color::hex(0x1a1a1a), 1);
   // The board.
-  art::drawCorkboard(
+  story_art::drawCorkboard(
       c, {226, 48, 214, 144}, static_cast<int>(f.number("photos", 3)),
       f.number("strings", 0) > 0 ? std::clamp((f.progress - 0.2) / 0.6, 0.0, 1.0) : 0,
       f.number("question", 0) > 0);
@@ -214,7 +204,7 @@ void policeOffice(Canvas& c, const SetFrame& f) {
   scene::drawLamp(c, 180, top, 1.0, scene::LampKind::Table, true);
   if (f.number("envelope", 0) > 0) {
     c.fillRect(100, top - 3, 36, 3, Color::hex(0xb98a52));
-    art::drawPaperSheet(c, 132, top - 14, 16, 22, 0.3, true, 3);
+    story_art::drawPaperSheet(c, 132, top - 14, 16, 22, 0.3, true, 3);
   }
   lampDarkness(c, W, 320, 250, 180, 0.8);
 }
@@ -245,9 +235,9 @@ void splitCall(Canvas& c, const SetFrame& f) {
   c.clip();
   c.fillRect(220, 0, 260, 320, Color::hex(0x141a28));
   const Rect w{300, 46, 130, 150};
-  art::drawWindowSky(c, w, 7);
+  story_art::drawWindowSky(c, w, 7);
   scene::drawSkyline(c, {w.x, w.y + 60, w.width, 90}, TimeOfDay::Night, 1, 17);
-  art::drawMeridianTower(c, {384, 70, 18, 80}, TimeOfDay::Night, f.t, true);
+  story_art::drawMeridianTower(c, {384, 70, 18, 80}, TimeOfDay::Night, f.t, true);
   // Drops running down the glass.
   c.beginPath();
   for (uint32_t i = 0; i < 18; ++i) {
@@ -262,7 +252,7 @@ void splitCall(Canvas& c, const SetFrame& f) {
   c.fillRect(w.x - 4, w.bottom(), w.width + 8, 6, Color::hex(0x2a3042));
   c.fillRect(w.x + w.width / 2 - 2, w.y, 4, w.height, Color::hex(0x2a3042));
   c.fillRect(220, 286, 260, 34, Color::hex(0x1d1712));
-  art::drawLightFalloff(c, {220, 0, 260, 320}, 365, 120, 0.8);
+  story_art::drawLightFalloff(c, {220, 0, 260, 320}, 365, 120, 0.8);
   c.restore();
   // The seam between the two sides.
   c.fillRect(237, 0, 6, 320, Color::hex(0x000000));
@@ -349,7 +339,7 @@ void sawmill(Canvas& c, const SetFrame& f) {
     c.moveTo(x + 2, y + 2);
     c.lineTo(x + 50, y + 38);
     c.stroke(Color::hex(0x5a4228), 1.2);
-    art::drawMeridianMark(c, x + 26, y + 20, 14, Color::hex(0x2a1d14, 0.8));
+    story_art::drawMeridianMark(c, x + 26, y + 20, 14, Color::hex(0x2a1d14, 0.8));
   }
   // The hanging bulb swings a little.
   const double swing = std::sin(f.t * 0.05) * 0.12;
@@ -364,7 +354,7 @@ void sawmill(Canvas& c, const SetFrame& f) {
   c.circle(lx, ly + 4, 26);
   c.fill(Gradient::radialFrom(lx, ly + 4, 0, 26,
                               {{0, Color::hex(0xffd08a, 0.3)}, {1, Color::hex(0xffd08a, 0)}}));
-  art::drawLightFalloff(c, {0, 0, W, 320}, lx, ly + 60, 0.9);
+  story_art::drawLightFalloff(c, {0, 0, W, 320}, lx, ly + 60, 0.9);
   const double chair = f.number("chair", -1);
   if (chair >= 0) scene::drawChair(c, chair, fy, 1.6, 1, Color::hex(0x5a4430));
 }
@@ -550,7 +540,7 @@ void trainInside(Canvas& c, const SetFrame& f) {
   }
   c.fillRect(226, 208, 90, 5, Color::hex(0x8a929e));
   c.fillRect(266, 213, 8, 60, Color::hex(0x5a626e));
-  if (f.number("laptop", 1) > 0) art::drawLaptop(c, 262, 208, 0.9, true);
+  if (f.number("laptop", 1) > 0) story_art::drawLaptop(c, 262, 208, 0.9, true);
 }
 
 }  // namespace

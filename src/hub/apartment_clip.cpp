@@ -1,5 +1,7 @@
 #include "hub/apartment_clip.hpp"
 
+#include "state/totals_text.hpp"
+
 #include <cmath>
 #include <string>
 
@@ -295,7 +297,7 @@ void mouseUpHandler_newspaper(Clip& a) {
 
 void countScoreboard2(Clip& a) {
   GameState& s = GameRoot::of(a).state;
-  s.totalaccuracy = 100 * s.totalshotshit / s.totalshotsfired;
+  s.totalaccuracy = totalAccuracy(s);
   const std::string values[] = {whole(s.totalshotsfired),       whole(s.totalshotshit),
                                 accuracyText(s.totalaccuracy),  whole(s.totalmissionfails),
                                 whole(s.totalmissioncompleted), whole(s.totalkills),
@@ -314,11 +316,6 @@ bool isNewspaperDay(double missionsPlayed) {
 
 std::string moneyText(double money) {
   return "$" + whole(money);
-}
-
-std::string accuracyText(double accuracy) {
-  if (!std::isfinite(accuracy)) return "0%";
-  return whole(std::trunc(accuracy)) + "%";
 }
 
 bool ratingPromptDue(const GameState& s) {

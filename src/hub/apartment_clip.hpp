@@ -70,9 +70,6 @@ void countScoreboard2(Clip& apartment);
 bool isNewspaperDay(double missionsPlayed);
 // The money as the apartment shows it: "$" and the whole amount.
 std::string moneyText(double money);
-// The accuracy as the scoreboard shows it: cut to a whole number, "%" after;
-// 0 / 0 (not a number) shows "0%".
-std::string accuracyText(double accuracy);
 // Whether the rating prompt asks, from the four fields it tests.
 bool ratingPromptDue(const GameState& s);
 

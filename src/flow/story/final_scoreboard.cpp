@@ -1,5 +1,7 @@
 #include "flow/story/final_scoreboard.hpp"
 
+#include "state/totals_text.hpp"
+
 #include <cmath>
 #include <memory>
 #include <string_view>
@@ -70,14 +72,9 @@ void setField(GameRoot& g, const std::string& name, const std::string& text) {
 
 }  // namespace
 
-std::string accuracyText(double accuracy) {
-  return wholeText(accuracy) + "%";
-}
-
 void countScoreboardFinal(GameRoot& g) {
   GameState& s = g.state;
-  // With no shot fired there is nothing to divide: the accuracy reads 0.
-  s.totalaccuracy = s.totalshotsfired > 0 ? 100 * s.totalshotshit / s.totalshotsfired : 0;
+  s.totalaccuracy = totalAccuracy(s);
   setField(g, "totalshotsfired_txt", wholeText(s.totalshotsfired));
   setField(g, "totalshotshit_txt", wholeText(s.totalshotshit));
   setField(g, "totalaccuracy_txt", accuracyText(s.totalaccuracy));

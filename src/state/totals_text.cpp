@@ -1,0 +1,16 @@
+#include "state/totals_text.hpp"
+
+#include <cmath>
+
+namespace v2 {
+
+double totalAccuracy(const GameState& s) {
+  return 100 * s.totalshotshit / s.totalshotsfired;
+}
+
+std::string accuracyText(double accuracy) {
+  if (!std::isfinite(accuracy)) return "0%";
+  return std::to_string(static_cast<long long>(std::trunc(accuracy))) + "%";
+}
+
+}  // namespace v2

@@ -290,7 +290,8 @@ void drawLoadingScreen(Canvas& c, int frame) {
   c.endLayer(alpha);
 }
 
-void drawTitleStrip(Canvas& c, int frame, int fileNumber) {
+void drawTitleStripBand(Canvas& c, int frame, const std::string& kicker, const std::string& tag,
+                        const Color& bar, const Color& rule) {
   const StripPose p = stripPose(frame);
   if (p.alpha <= 0 || p.right - p.left <= 0) return;
   const Rect& b = L::kStripBand;
@@ -305,16 +306,19 @@ void drawTitleStrip(Canvas& c, int frame, int fileNumber) {
                           {{0, palette::night.withAlpha(0.92)},
                            {0.55, palette::navyDeep.withAlpha(0.86)},
                            {1, palette::navy.withAlpha(0.55)}}));
-  c.fillRect(0, b.y, b.width, 1, palette::tealBright.withAlpha(0.45));
-  c.fillRect(0, b.y + b.height - 1, b.width, 1, palette::tealBright.withAlpha(0.3));
-  c.fillRect(28, b.y + 12, 5, b.height - 24, palette::accent);
+  c.fillRect(0, b.y, b.width, 1, rule.withAlpha(0.45));
+  c.fillRect(0, b.y + b.height - 1, b.width, 1, rule.withAlpha(0.3));
+  c.fillRect(28, b.y + 12, 5, b.height - 24, bar);
   const double dx = p.textDx;
-  drawTrackedText(c, "NEW CONTRACT", 44 + dx, b.y + 19, 9, Font::CondensedBold, palette::tealBright,
-                  2.4);
-  drawTrackedText(c, "FILE " + twoDigits(fileNumber), 452 + dx, b.y + 19, 8, Font::Mono,
-                  palette::inkMuted, 1, Align::Right);
+  drawTrackedText(c, kicker, 44 + dx, b.y + 19, 9, Font::CondensedBold, rule, 2.4);
+  drawTrackedText(c, tag, 452 + dx, b.y + 19, 8, Font::Mono, palette::inkMuted, 1, Align::Right);
   c.restore();
   c.endLayer(p.alpha);
+}
+
+void drawTitleStrip(Canvas& c, int frame, int fileNumber) {
+  drawTitleStripBand(c, frame, "NEW CONTRACT", "FILE " + twoDigits(fileNumber), palette::accent,
+                     palette::tealBright);
 }
 
 void drawTitleStripText(Canvas& c, const std::string& title, int frame) {

@@ -67,6 +67,10 @@ void drawLoadingScreen(Canvas& c, int frame);
 
 // Title strip over the opening. The band wipes in from the left, holds and
 // leaves to the right; `fileNumber` is shown at its right end.
+// The band of a title strip with its kicker line ("NEW CONTRACT") and a tag
+// on the right, in the strip's colours; drawTitleStrip is the contracts' one.
+void drawTitleStripBand(Canvas& c, int frame, const std::string& kicker, const std::string& tag,
+                        const Color& bar, const Color& rule);
 void drawTitleStrip(Canvas& c, int frame, int fileNumber);
 // The title inside mission_ui_layout::kStripTitle (local to that box).
 void drawTitleStripText(Canvas& c, const std::string& title, int frame);

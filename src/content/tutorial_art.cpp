@@ -1,5 +1,6 @@
 #include "content/tutorial_art.hpp"
 #include "content/art_noise.hpp"
+#include "content/mission_ui_art.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -809,72 +810,13 @@ void drawRangeLoading(Canvas& c, int frame) {
 
 // --- Title strip and caption -------------------------------------------------------
 
-namespace {
-
-struct StripPose {
-  double left;
-  double right;
-  double textDx;
-  double alpha;
-};
-
-StripPose stripPose(int f) {
-  constexpr int kInEnd = 12;
-  constexpr int kOutFrom = 80;
-  constexpr int kOutEnd = 92;
-  if (f <= kInEnd) {
-    const double t = easeOut(progress(f, 1, kInEnd));
-    return {0, 480 * t, -50 * (1 - t), progress(f, 1, 9)};
-  }
-  if (f < kOutFrom) return {0, 480, 0, 1};
-  const double u = easeIn(progress(f, kOutFrom, kOutEnd));
-  return {480 * u, 480, 70 * u, 1 - progress(f, kOutFrom + 2, kOutEnd)};
-}
-
-constexpr Rect kBand{0, 122, 480, 64};
-
-}  // namespace
-
+// The practice range's title strip is the contracts' strip in amber.
 void drawRangeTitleStrip(Canvas& c, int frame) {
-  const StripPose p = stripPose(frame);
-  if (p.alpha <= 0 || p.right - p.left <= 0) return;
-  c.beginLayer();
-  c.save();
-  c.beginPath();
-  c.rect(p.left, kBand.y - 2, p.right - p.left, kBand.height + 4);
-  c.clip();
-  c.beginPath();
-  c.rect(0, kBand.y, kBand.width, kBand.height);
-  c.fill(Gradient::linear(0, 0, kBand.width, 0,
-                          {{0, palette::night.withAlpha(0.9)},
-                           {0.55, palette::navyDeep.withAlpha(0.82)},
-                           {1, palette::navy.withAlpha(0.5)}}));
-  c.fillRect(0, kBand.y, kBand.width, 1, palette::amber.withAlpha(0.5));
-  c.fillRect(0, kBand.y + kBand.height - 1, kBand.width, 1, palette::amber.withAlpha(0.3));
-  c.fillRect(28, kBand.y + 12, 5, kBand.height - 24, palette::amber);
-  drawTrackedText(c, "PRACTICE RANGE", 44 + p.textDx, kBand.y + 19, 9, Font::CondensedBold,
-                  palette::amber, 2.4);
-  drawTrackedText(c, "ROOF  06:12", 452 + p.textDx, kBand.y + 19, 8, Font::Mono, palette::inkMuted,
-                  1, Align::Right);
-  c.restore();
-  c.endLayer(p.alpha);
+  drawTitleStripBand(c, frame, "PRACTICE RANGE", "ROOF  06:12", palette::amber, palette::amber);
 }
 
 void drawRangeTitleText(Canvas& c, const std::string& title, int frame) {
-  const StripPose p = stripPose(frame);
-  if (p.alpha <= 0 || p.right - p.left <= 0 || title.empty()) return;
-  const double size = fitTextSize(c, title, 26, Font::CondensedBold, kTitleBox.width);
-  c.beginLayer();
-  c.save();
-  c.beginPath();
-  c.rect(p.left - kTitleBox.x, -kTitleBox.height, p.right - p.left, kTitleBox.height * 3);
-  c.clip();
-  const double base = kTitleBox.height - 6;
-  drawTrackedText(c, title, p.textDx + 1, base + 1.5, size, Font::CondensedBold,
-                  Color::hex(0x000000, 0.55), 1.2);
-  drawTrackedText(c, title, p.textDx, base, size, Font::CondensedBold, palette::ink, 1.2);
-  c.restore();
-  c.endLayer(p.alpha);
+  drawTitleStripText(c, title, frame);
 }
 
 void drawOpeningCaption(Canvas& c, int frame, int frames) {

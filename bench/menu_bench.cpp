@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.hpp"
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/sound/sound_library.hpp"
-#include "flow/root_timeline.hpp"
-#include "flow/scenes.hpp"
+#include "app/root_timeline.hpp"
+#include "game/scenes.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/surface_cache.hpp"

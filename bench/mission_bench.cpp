@@ -4,7 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game.hpp"
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "missions/missions_scene.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/cairo/cairo_canvas.hpp"

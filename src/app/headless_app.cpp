@@ -4,7 +4,7 @@
 #include <ostream>
 
 #include "app/game.hpp"
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "app/options.hpp"
 #include "app/script_runner.hpp"
 #include "missions/missions_scene.hpp"

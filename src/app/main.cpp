@@ -2,7 +2,7 @@
 #include <iostream>
 
 #include "app/game.hpp"
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "app/headless_app.hpp"
 #include "app/options.hpp"
 #include "content/sound/sound_library.hpp"

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "app/driver.hpp"
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "platform/headless/capture.hpp"
 #include "platform/stage.hpp"
 #include "platform/system.hpp"

@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/loadout_art.hpp"
 #include "content/motion.hpp"
 #include "missions/scope/gun_table.hpp"

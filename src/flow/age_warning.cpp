@@ -1,6 +1,6 @@
 #include "flow/age_warning.hpp"
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"

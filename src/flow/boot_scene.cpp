@@ -1,7 +1,7 @@
 #include "flow/boot_scene.hpp"
 
 #include "content/intro_art.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {

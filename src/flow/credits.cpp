@@ -1,12 +1,12 @@
 #include "flow/credits.hpp"
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
 #include "content/text_content.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 
 namespace v2 {
 

@@ -2,14 +2,14 @@
 
 #include <cmath>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
 #include "flow/age_warning.hpp"
 #include "flow/credits.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "medals/medal_cabinet.hpp"
 #include "state/save_load.hpp"
 

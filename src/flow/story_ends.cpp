@@ -1,8 +1,8 @@
 #include "flow/story_ends.hpp"
 
-#include "app/game_root.hpp"
-#include "flow/interim_cards.hpp"
-#include "flow/scenes.hpp"
+#include "game/game_root.hpp"
+#include "game/interim_cards.hpp"
+#include "game/scenes.hpp"
 
 namespace v2 {
 

@@ -5,12 +5,12 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/apartment_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
 #include "economy/loadout.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "hub/apartment_pieces.hpp"
 #include "hub/computer_mail.hpp"
 #include "medals/medal_cabinet.hpp"

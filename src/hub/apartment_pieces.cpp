@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/apartment_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
-#include "flow/interim_cards.hpp"
-#include "flow/scenes.hpp"
-#include "flow/web_addresses.hpp"
+#include "game/interim_cards.hpp"
+#include "game/scenes.hpp"
+#include "game/web_addresses.hpp"
 #include "hub/apartment_clip.hpp"
 #include "hub/apartment_newspaper.hpp"
 #include "hub/apartment_sounds.hpp"

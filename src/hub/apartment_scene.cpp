@@ -1,6 +1,6 @@
 #include "hub/apartment_scene.hpp"
 
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "hub/apartment_clip.hpp"
 #include "platform/clip.hpp"
 

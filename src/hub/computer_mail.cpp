@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/computer_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_kit.hpp"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/medal_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"

@@ -2,7 +2,7 @@
 // when the medal is not yet earned and its condition holds it sets the flag,
 // sends the award notice to the medal's frame and saves the record.
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 
 namespace v2 {
 

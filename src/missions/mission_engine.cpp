@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "platform/stage.hpp"
 
 namespace v2 {

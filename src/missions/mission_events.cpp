@@ -1,6 +1,6 @@
 #include "missions/mission_events.hpp"
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 
 namespace v2::ev {
 

@@ -2,9 +2,9 @@
 
 #include <string>
 
-#include "app/game_root.hpp"
-#include "flow/interim_cards.hpp"
-#include "flow/scenes.hpp"
+#include "game/game_root.hpp"
+#include "game/interim_cards.hpp"
+#include "game/scenes.hpp"
 #include "missions/catalogue/catalogue.hpp"
 #include "missions/mission_engine.hpp"
 

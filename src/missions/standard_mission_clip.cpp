@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/fail_screen.hpp"
 #include "missions/lifecycle/loading_clip.hpp"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/loadout_art.hpp"
 #include "content/ui_clips.hpp"
 #include "economy/loadout.hpp"

@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "flow/web_addresses.hpp"
+#include "game/web_addresses.hpp"
 #include "support/game_fixture.hpp"
 
 namespace v2::testing {

@@ -7,7 +7,7 @@
 #include <fstream>
 
 #include "content/text_content.hpp"
-#include "flow/web_addresses.hpp"
+#include "game/web_addresses.hpp"
 #include "hub/apartment_clip.hpp"
 #include "hub/apartment_newspaper.hpp"
 #include "support/game_fixture.hpp"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/driver.hpp"
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/computer_art.hpp"
 #include "content/text_content.hpp"
 #include "hub/computer_mail.hpp"

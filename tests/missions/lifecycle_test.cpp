@@ -7,7 +7,7 @@
 #include <variant>
 
 #include "app/driver.hpp"
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/distance_readout.hpp"
 #include "missions/lifecycle/fail_screen.hpp"

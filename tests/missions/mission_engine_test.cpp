@@ -1,6 +1,6 @@
 #include <gtest/gtest.h>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/distance_readout.hpp"
 #include "missions/mission_engine.hpp"

@@ -4,7 +4,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "missions/scope/gun_table.hpp"
 #include "missions/scope/scope_art.hpp"
 #include "missions/scope/scope_clips.hpp"

@@ -6,8 +6,8 @@
 
 #include "app/driver.hpp"
 #include "app/game.hpp"
-#include "app/game_root.hpp"
-#include "flow/scenes.hpp"
+#include "game/game_root.hpp"
+#include "game/scenes.hpp"
 #include "platform/headless/headless_system.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/memory_store.hpp"

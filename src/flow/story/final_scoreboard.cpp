@@ -8,12 +8,12 @@
 #include <utility>
 #include <vector>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/motion.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "medals/medal_info.hpp"
 
 namespace v2 {

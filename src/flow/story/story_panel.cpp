@@ -4,7 +4,7 @@
 #include <map>
 #include <vector>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/story_art.hpp"
 #include "flow/story/story_sets.hpp"
 #include "flow/story/story_sound.hpp"

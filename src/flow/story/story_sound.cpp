@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/sound/sound_library.hpp"
 
 namespace v2::story {

@@ -4,12 +4,12 @@
 #include <stdexcept>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/sound/sound_library.hpp"
 #include "content/story_art.hpp"
 #include "content/text_content.hpp"
 #include "content/ui_clips.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "flow/story/story_panel.hpp"
 #include "flow/story/story_sets.hpp"
 #include "flow/story/story_sound.hpp"

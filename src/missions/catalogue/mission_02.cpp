@@ -6,7 +6,7 @@
 #include <memory>
 #include <numbers>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/motion.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"

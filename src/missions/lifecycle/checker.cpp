@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {

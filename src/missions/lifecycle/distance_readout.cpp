@@ -1,6 +1,6 @@
 #include "missions/lifecycle/distance_readout.hpp"
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
 #include "platform/clip.hpp"
 

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "app/game_root.hpp"
-#include "flow/scenes.hpp"
+#include "game/game_root.hpp"
+#include "game/scenes.hpp"
 #include "platform/audio.hpp"
 
 namespace v2 {

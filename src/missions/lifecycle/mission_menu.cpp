@@ -1,10 +1,10 @@
 #include "missions/lifecycle/mission_menu.hpp"
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
 #include "platform/clip.hpp"
 

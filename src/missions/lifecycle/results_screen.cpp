@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
 #include "content/ui_clips.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"

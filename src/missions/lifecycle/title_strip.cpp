@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
 #include "platform/clip.hpp"
 

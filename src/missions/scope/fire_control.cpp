@@ -1,6 +1,6 @@
 // The scope's drag and the fire, reload and gun-display handlers of the root.
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/sound/sound_library.hpp"
 #include "platform/clip.hpp"
 

@@ -2,10 +2,10 @@
 
 #include <string>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/tutorial_art.hpp"
 #include "content/ui_clips.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/distance_readout.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/motion.hpp"
 #include "content/tutorial_art.hpp"
 #include "platform/clip.hpp"

@@ -1,7 +1,7 @@
 #include "missions/tutorial/tutorial_scene.hpp"
 
-#include "app/game_root.hpp"
-#include "flow/scenes.hpp"
+#include "game/game_root.hpp"
+#include "game/scenes.hpp"
 #include "missions/tutorial/tutorial_clip.hpp"
 
 namespace v2 {

@@ -1,8 +1,8 @@
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 
 #include "content/sound/sound_library.hpp"
-#include "flow/scenes.hpp"
-#include "flow/web_addresses.hpp"
+#include "game/scenes.hpp"
+#include "game/web_addresses.hpp"
 #include "platform/system.hpp"
 #include "state/save_load.hpp"
 

@@ -1,8 +1,8 @@
-#include "flow/root_timeline.hpp"
+#include "app/root_timeline.hpp"
 
 #include "flow/boot_scene.hpp"
 #include "flow/main_menu.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 #include "flow/story_scenes.hpp"
 #include "hub/apartment_scene.hpp"
 #include "medals/achievement_notice.hpp"

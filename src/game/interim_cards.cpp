@@ -1,14 +1,14 @@
-#include "flow/interim_cards.hpp"
+#include "game/interim_cards.hpp"
 
 #include <functional>
 #include <string>
 #include <vector>
 
-#include "app/game_root.hpp"
+#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
-#include "flow/scenes.hpp"
+#include "game/scenes.hpp"
 
 namespace v2 {
 

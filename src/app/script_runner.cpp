@@ -141,6 +141,26 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
     out_ << stateToJson(root_.state).dump() << "\n" << std::flush;
     return true;
   }
+  if (cmd == "clip") {
+    if (!argCount(1)) return false;
+    const Clip* clip = driver.find(w[1]);
+    if (!clip) {
+      error = "no clip at '" + w[1] + "'";
+      return false;
+    }
+    // The clip's origin in stage coordinates; "visible" is whether it is
+    // shown on the stage (it and every ancestor visible).
+    const Point origin = clip->localToStage({0, 0});
+    nlohmann::ordered_json j;
+    j["path"] = w[1];
+    j["x"] = origin.x;
+    j["y"] = origin.y;
+    j["frame"] = clip->currentFrame();
+    j["label"] = clip->currentLabel();
+    j["visible"] = clip->shownOnStage();
+    out_ << j.dump() << "\n" << std::flush;
+    return true;
+  }
   if (cmd == "frame") {
     if (!argCount(0)) return false;
     nlohmann::ordered_json j;

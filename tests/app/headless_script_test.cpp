@@ -43,6 +43,8 @@ TEST_F(HeadlessScript, ReportsTheFaultyLineAndStops) {
       {"tap 10 y\n", "test.script:1: expected stage coordinates"},
       {"\n# a comment\ntapclip nothing_here\n", "test.script:3: no clip at 'nothing_here'"},
       {"tapclip newgame_btn.missing\n", "test.script:1: no clip at 'newgame_btn.missing'"},
+      {"clip newgame_btn.missing\n", "test.script:1: no clip at 'newgame_btn.missing'"},
+      {"clip\n", "test.script:1: 'clip' takes 1 argument"},
   };
   boot();
   for (const auto& c : cases) {
@@ -69,6 +71,37 @@ TEST_F(HeadlessScript, PrintsFrameAndStateAsOneLineEach) {
   root->state.totalaccuracy = 0.0 / 0.0;
   ASSERT_EQ(run("state\n"), 0);
   EXPECT_TRUE(nlohmann::json::parse(out.str())["totalaccuracy"].is_null());
+}
+
+// `clip` follows one clip: its origin on the stage, playhead, label and
+// whether it shows, without running a tick.
+TEST_F(HeadlessScript, ClipPrintsOneClipAsOneLine) {
+  boot();
+  Clip& button = clip("newgame_btn");
+  button.x += 7;  // a position of its own, so parent and child offsets both count
+  const Point origin = button.localToStage({0, 0});
+  const uint64_t ticks = stage.ticks();
+  ASSERT_EQ(run("clip newgame_btn\n"), 0) << err.str();
+  EXPECT_EQ(stage.ticks(), ticks);
+  const auto j = nlohmann::json::parse(out.str());
+  EXPECT_EQ(j["path"], "newgame_btn");
+  EXPECT_DOUBLE_EQ(j["x"].get<double>(), origin.x);
+  EXPECT_DOUBLE_EQ(j["y"].get<double>(), origin.y);
+  EXPECT_EQ(j["frame"], button.currentFrame());
+  EXPECT_EQ(j["label"], button.currentLabel());
+  EXPECT_EQ(j["visible"], true);
+
+  // Hidden through an ancestor counts as not shown; the label follows a goto.
+  button.parent()->visible = false;
+  button.gotoAndStop(button.totalFrames());
+  ASSERT_EQ(run("clip newgame_btn\n"), 0) << err.str();
+  const auto k = nlohmann::ordered_json::parse(out.str());
+  EXPECT_EQ(k["visible"], false);
+  EXPECT_EQ(k["frame"], button.totalFrames());
+  EXPECT_EQ(k["label"], button.currentLabel());
+  const std::string keys[] = {"path", "x", "y", "frame", "label", "visible"};
+  int i = 0;
+  for (const auto& [key, value] : k.items()) EXPECT_EQ(key, keys[i++]);
 }
 
 TEST_F(HeadlessScript, BootSceneHasNoName) {

@@ -5,10 +5,10 @@
 #include <memory>
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/loadout_art.hpp"
 #include "content/motion.hpp"
-#include "missions/scope/gun_table.hpp"
+#include "game/game_root.hpp"
+#include "game/gun_table.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
 

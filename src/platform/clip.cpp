@@ -212,6 +212,13 @@ Clip* Clip::findDeep(const std::string& name, bool visibleOnly) const {
   return nullptr;
 }
 
+Clip* Clip::ancestor(const std::string& symbol) {
+  for (Clip* c = this; c; c = c->parent_) {
+    if (c->def_->symbol == symbol) return c;
+  }
+  return nullptr;
+}
+
 double Clip::var(const std::string& key, double fallback) const {
   const auto it = vars.find(key);
   return it == vars.end() ? fallback : it->second;

@@ -35,7 +35,7 @@ struct Placement {
 
 // A symbol: everything its instances share.
 struct ClipDef {
-  std::string symbol;  // for messages only
+  std::string symbol;  // names the symbol in messages and ancestor lookups
   int frames = 1;
   std::map<std::string, int> labels;
   // Root only: scene names with their first frames, in timeline order.

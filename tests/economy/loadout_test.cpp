@@ -4,11 +4,11 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/loadout_art.hpp"
 #include "content/ui_clips.hpp"
 #include "economy/loadout.hpp"
-#include "missions/scope/gun_table.hpp"
+#include "game/game_root.hpp"
+#include "game/gun_table.hpp"
 #include "platform/clip.hpp"
 #include "platform/headless/recording_audio.hpp"
 #include "platform/stage.hpp"

@@ -665,5 +665,54 @@ TEST_F(Timeline, RemovedClipIgnoresCalls) {
   EXPECT_EQ(entries(), Log{});
 }
 
+// Ancestor lookup goes by symbol, not by instance name, and stops at the
+// nearest match: a screen nested in a screen of the same symbol owns its own
+// buttons. Tree (instance:symbol):
+//   root:screen > panel:frame > inner:screen > btn:button
+//               > screen:label (named like the symbol it is not)
+struct AncestorCase {
+  std::string name;
+  std::string from;    // path from the root ("" is the root)
+  std::string symbol;  // symbol looked for
+  std::string found;   // path of the clip found, "-" for none
+};
+
+class AncestorLookup : public Timeline, public ::testing::WithParamInterface<AncestorCase> {};
+
+TEST_P(AncestorLookup, FindsNearestBySymbol) {
+  const AncestorCase& tc = GetParam();
+  ClipDefPtr inner = symbol("screen", 1).place("btn", symbol("button", 1).build(), 1, 1).build();
+  ClipDefPtr panel = symbol("frame", 1).place("inner", inner, 1, 1).build();
+  start(symbol("screen", 1)
+            .place("panel", panel, 1, 1)
+            .place("screen", symbol("label", 1).build(), 1, 1)
+            .build());
+  Clip* from = tc.from.empty() ? &root() : root().path(tc.from);
+  ASSERT_NE(from, nullptr);
+  Clip* want = tc.found == "-" ? nullptr : tc.found.empty() ? &root() : root().path(tc.found);
+  EXPECT_EQ(from->ancestor(tc.symbol), want);
+}
+
+INSTANTIATE_TEST_SUITE_P(Engine, AncestorLookup,
+                         ::testing::ValuesIn(std::vector<AncestorCase>{
+                             {"NearestOfTwoNestedScreens", "panel.inner.btn", "screen",
+                              "panel.inner"},
+                             {"SkipsClipsBetween", "panel.inner.btn", "frame", "panel"},
+                             {"ClipItselfCounts", "panel.inner", "screen", "panel.inner"},
+                             {"OutsideTheInnerScreenFindsTheOuter", "panel", "screen", ""},
+                             {"InstanceNameIsNotASymbol", "screen", "screen", ""},
+                             {"NoneAboveReturnsNull", "panel.inner.btn", "menu", "-"},
+                             {"DoesNotLookDown", "", "button", "-"},
+                         }),
+                         caseName<AncestorCase>);
+
+TEST_F(Timeline, RemovedClipHasNoAncestorButItself) {
+  start(symbol("screen", 1).place("btn", symbol("button", 1).build(), 1, 1).build());
+  Clip& btn = *root().child("btn");
+  btn.remove();
+  EXPECT_EQ(btn.ancestor("screen"), nullptr);
+  EXPECT_EQ(btn.ancestor("button"), &btn);
+}
+
 }  // namespace
 }  // namespace v2::test

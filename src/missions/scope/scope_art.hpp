@@ -1,6 +1,6 @@
 #pragma once
 
-#include "missions/scope/gun_table.hpp"
+#include "game/gun_table.hpp"
 #include "platform/canvas.hpp"
 #include "platform/geometry.hpp"
 

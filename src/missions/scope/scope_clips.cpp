@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game_root.hpp"
-#include "missions/scope/gun_table.hpp"
+#include "game/gun_table.hpp"
 #include "missions/scope/scope_art.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"

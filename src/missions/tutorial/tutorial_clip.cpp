@@ -2,16 +2,16 @@
 
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/tutorial_art.hpp"
 #include "content/ui_clips.hpp"
+#include "game/game_root.hpp"
+#include "game/gun_table.hpp"
 #include "game/scenes.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/distance_readout.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
 #include "missions/mission_engine.hpp"
 #include "missions/mission_kit.hpp"
-#include "missions/scope/gun_table.hpp"
 #include "missions/scope/scope_art.hpp"
 #include "missions/scope/scope_clips.hpp"
 #include "missions/tutorial/tutorial_instructions.hpp"

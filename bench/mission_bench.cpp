@@ -40,39 +40,28 @@ struct MissionRun {
   }
 };
 
-// Draws every static layer afresh, as if nothing were cached.
-class UncachedCanvas : public v2::CairoCanvas {
- public:
-  using CairoCanvas::CairoCanvas;
-  void cached(const std::string&, const v2::Rect&,
-              const std::function<void(v2::Canvas&)>& draw) override {
-    draw(*this);
-  }
-};
-
 void BM_MissionTick(benchmark::State& state) {
   MissionRun run;
   for (auto _ : state) run.stage.tick();
 }
 BENCHMARK(BM_MissionTick);
 
-template <typename CanvasType>
-void drawMission(benchmark::State& state) {
+void drawMission(benchmark::State& state, v2::Layers layers) {
   MissionRun run;
   v2::CairoFrame frame(1920, 1080);
   v2::SurfaceCache cache;
   for (auto _ : state) {
-    CanvasType canvas(frame.context(), cache);
+    v2::CairoCanvas canvas(frame.context(), cache, layers);
     run.stage.draw(canvas);
     cairo_surface_flush(frame.surface());
   }
 }
 
 void BM_MissionDrawCached(benchmark::State& state) {
-  drawMission<v2::CairoCanvas>(state);
+  drawMission(state, v2::Layers::Cached);
 }
 void BM_MissionDrawUncached(benchmark::State& state) {
-  drawMission<UncachedCanvas>(state);
+  drawMission(state, v2::Layers::Live);
 }
 BENCHMARK(BM_MissionDrawCached)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_MissionDrawUncached)->Unit(benchmark::kMillisecond);

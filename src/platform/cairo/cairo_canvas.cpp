@@ -17,8 +17,12 @@ cairo_fill_rule_t rule(bool evenOdd) {
 
 }  // namespace
 
-CairoCanvas::CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts)
-    : cr_(cr), cache_(cache), fonts_(fonts), options_(cairo_font_options_create()) {
+CairoCanvas::CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers)
+    : cr_(cr),
+      cache_(cache),
+      fonts_(fonts),
+      layers_(layers),
+      options_(cairo_font_options_create()) {
   cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
   cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
   cairo_font_options_set_antialias(options_, CAIRO_ANTIALIAS_GRAY);
@@ -175,7 +179,7 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
   cairo_get_matrix(cr_, &m);
   // Only axis-aligned transforms map a bitmap onto whole device pixels; under
   // a rotation the layer is simply drawn directly.
-  if (m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
+  if (layers_ == Layers::Live || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
     save();
     draw(*this);
     restore();
@@ -192,7 +196,7 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     cairo_scale(inner, sx, sy);
     cairo_translate(inner, -area.x, -area.y);
     {
-      CairoCanvas c(inner, cache_, fonts_);
+      CairoCanvas c(inner, cache_, fonts_, layers_);
       draw(c);
     }
     cairo_destroy(inner);

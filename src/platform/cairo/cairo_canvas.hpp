@@ -8,6 +8,11 @@
 
 namespace v2 {
 
+// How a canvas paints the layers the art marks as cached: from their bitmaps,
+// or drawn live from vectors every time (to measure what the bitmaps save and
+// to check that they look the same).
+enum class Layers { Cached, Live };
+
 // Canvas over a Cairo context. The context is not owned and already carries
 // the device transform (stage units to pixels). The canvas saves the context
 // on construction and restores it on destruction, so its own state (and any
@@ -18,7 +23,10 @@ namespace v2 {
 // at every window size.
 class CairoCanvas : public Canvas {
  public:
-  CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts = FontCache::shared());
+  CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts = FontCache::shared(),
+              Layers layers = Layers::Cached);
+  CairoCanvas(cairo_t* cr, SurfaceCache& cache, Layers layers)
+      : CairoCanvas(cr, cache, FontCache::shared(), layers) {}
   ~CairoCanvas() override;
   CairoCanvas(const CairoCanvas&) = delete;
   CairoCanvas& operator=(const CairoCanvas&) = delete;
@@ -60,6 +68,7 @@ class CairoCanvas : public Canvas {
   cairo_t* cr_;
   SurfaceCache& cache_;
   FontCache& fonts_;
+  Layers layers_;
   cairo_font_options_t* options_;
   // Open save() and beginLayer() calls, innermost last, so unbalanced calls
   // are ignored instead of corrupting the context.

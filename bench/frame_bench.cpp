@@ -1,0 +1,109 @@
+// One drawn frame of each screen the player sees most, at the phone-sized and
+// the full-HD output: with the cached layers warm, with every layer drawn live
+// from vectors, and the first frame of each screen with its caches cold.
+//
+// Names read Frame/<screen>/<width>x<height>/<cached|live> and
+// FirstFrame/<screen>/<width>x<height>. Compare the medians of
+// --benchmark_repetitions=5. Screens with a step (the scope moving, a fire
+// cycle) advance one game frame before each drawn frame, outside the timing.
+// Counters: cache_bytes is what the bitmap cache holds after the run.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+
+#include "platform/cairo/cairo_canvas.hpp"
+#include "platform/cairo/cairo_frame.hpp"
+#include "platform/cairo/surface_cache.hpp"
+#include "support/screen_setups.hpp"
+
+namespace {
+
+using v2::screens::GameRun;
+using v2::screens::Screen;
+
+struct Size {
+  int width;
+  int height;
+  std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
+};
+constexpr Size kSizes[] = {{960, 640}, {1920, 1080}};
+
+// Game frames drawn before timing, so that every layer a moving screen shows
+// has been seen once (the scope's round trip is 90 frames).
+constexpr int kWarmFrames = 100;
+
+void drawFrame(GameRun& run, v2::CairoFrame& frame, v2::SurfaceCache& cache, v2::Layers layers) {
+  {
+    v2::CairoCanvas canvas(frame.context(), cache, layers);
+    run.stage.draw(canvas);
+  }
+  cairo_surface_flush(frame.surface());
+}
+
+void step(benchmark::State& state, const Screen& screen, GameRun& run) {
+  if (!screen.step) return;
+  state.PauseTiming();
+  screen.step(run);
+  state.ResumeTiming();
+}
+
+void warmFrame(benchmark::State& state, const Screen& screen, Size size, v2::Layers layers) {
+  GameRun run;
+  screen.enter(run);
+  v2::CairoFrame frame(size.width, size.height);
+  v2::SurfaceCache cache;
+  for (int i = 0; i < (screen.step ? kWarmFrames : 1); ++i) {
+    if (screen.step) screen.step(run);
+    drawFrame(run, frame, cache, layers);
+  }
+  for (auto _ : state) {
+    step(state, screen, run);
+    drawFrame(run, frame, cache, layers);
+  }
+  state.counters["cache_bytes"] = static_cast<double>(cache.bytes());
+}
+
+// The first frame of a screen: everything it caches is built in that frame.
+void firstFrame(benchmark::State& state, const Screen& screen, Size size) {
+  GameRun run;
+  screen.enter(run);
+  v2::CairoFrame frame(size.width, size.height);
+  std::size_t bytes = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto cache = std::make_unique<v2::SurfaceCache>();
+    state.ResumeTiming();
+    drawFrame(run, frame, *cache, v2::Layers::Cached);
+    state.PauseTiming();
+    bytes = cache->bytes();
+    cache.reset();
+    state.ResumeTiming();
+  }
+  state.counters["cache_bytes"] = static_cast<double>(bytes);
+}
+
+// Registers every screen at every size; a new screen in the shared setups
+// shows up here by itself.
+const bool kRegistered = [] {
+  for (const Screen& screen : v2::screens::allScreens()) {
+    for (const Size size : kSizes) {
+      const std::string at = screen.name + "/" + size.name();
+      const Screen* s = &screen;
+      benchmark::RegisterBenchmark(("Frame/" + at + "/cached").c_str(), [s, size](
+                                                                            benchmark::State& st) {
+        warmFrame(st, *s, size, v2::Layers::Cached);
+      })->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("Frame/" + at + "/live").c_str(), [s,
+                                                                       size](benchmark::State& st) {
+        warmFrame(st, *s, size, v2::Layers::Live);
+      })->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(("FirstFrame/" + at).c_str(), [s, size](benchmark::State& st) {
+        firstFrame(st, *s, size);
+      })->Unit(benchmark::kMillisecond);
+    }
+  }
+  return true;
+}();
+
+}  // namespace

@@ -1,0 +1,178 @@
+#include "support/screen_setups.hpp"
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
+
+#include "app/game.hpp"
+#include "flow/story/stretches.hpp"
+#include "game/game_root.hpp"
+#include "game/scenes.hpp"
+#include "hub/apartment_clip.hpp"
+#include "hub/computer_mail.hpp"
+#include "missions/missions_scene.hpp"
+#include "missions/standard_mission_clip.hpp"
+#include "state/save_load.hpp"
+
+namespace v2::screens {
+
+namespace {
+
+// The party: the most persons and scan areas of the first contracts.
+constexpr int kBusiestMission = 6;
+
+void toMenu(GameRun& run) {
+  run.root = &buildGame(run.stage);
+  run.runUntil([&] { return run.root->currentFrame() == scenes::kMenuFrame; }, "the menu");
+  run.stage.runTicks(60);  // the entry animations and the age warning are over
+}
+
+bool missionReady(const GameRun& run) {
+  Clip* m = run.root->missionHolder();
+  return m && m->currentFrame() == mission_frames::kPlay && !run.root->state.shooting;
+}
+
+void toMission(GameRun& run) {
+  run.root = &buildGame(run.stage);
+  startMissionDirectly(*run.root, kBusiestMission, 1);
+  run.runUntil([&] { return missionReady(run); }, "mission 6's play frame", 600);
+}
+
+// The scope's holder, which the player drags.
+Clip& scopeHolder(GameRun& run) {
+  Clip* m = run.root->missionHolder();
+  Clip* holder = m ? m->child("aim_holder") : nullptr;
+  if (!holder) throw std::runtime_error("no scope in the mission");
+  return *holder;
+}
+
+// Moves the scope along an ellipse around where it started, one step a
+// frame, as a finger dragging it would, then runs the tick.
+void moveScope(GameRun& run) {
+  Clip& holder = scopeHolder(run);
+  static constexpr int kPeriod = 90;
+  const Rect& bounds = run.root->state.rectangle;
+  const double cx = bounds.x + bounds.width / 2;
+  const double cy = bounds.y + bounds.height / 2;
+  const double t = 2 * std::numbers::pi * (run.steps % kPeriod) / kPeriod;
+  holder.x = std::clamp(cx + 0.3 * bounds.width * std::cos(t), bounds.x, bounds.right());
+  holder.y = std::clamp(cy + 0.3 * bounds.height * std::sin(t), bounds.y, bounds.bottom());
+  run.stage.tick();
+  ++run.steps;
+}
+
+// Fires whenever the rifle is ready, reloads when it asks to, and ticks: the
+// recoil, the magazine and the reload play over and over.
+void fireCycle(GameRun& run) {
+  if (!missionReady(run) && !run.root->state.shooting) {
+    Clip* m = run.root->missionHolder();
+    if (!m || m->currentFrame() != mission_frames::kPlay) toMission(run);
+  }
+  Clip* mission = run.root->missionHolder();
+  Clip* reloadBtn = mission->child("reload_btn");
+  if (reloadBtn && reloadBtn->visible) {
+    run.root->reload();
+  } else if (!run.root->state.shooting) {
+    std::string error;
+    if (!run.driver.fire(error)) throw std::runtime_error(error);
+  }
+  run.stage.tick();
+  ++run.steps;
+}
+
+// The board, the last panel of cutscene 1, once its fade-in is over.
+void toStoryBoard(GameRun& run) {
+  toMenu(run);
+  const story::Stretch& cutscene1 = story::loadedStretches()[2];
+  const story::Panel& board = cutscene1.panels.back();
+  if (board.set != "board") throw std::runtime_error("cutscene 1 no longer ends on the board");
+  run.root->gotoAndPlay(scenes::kCutscene1First);
+  const int at = board.first + 60;
+  run.runUntil([&] { return run.root->currentFrame() == at; }, "the board panel");
+}
+
+Clip* apartment(GameRun& run) {
+  return run.root->child("appartment");
+}
+
+bool atView(GameRun& run, int frame) {
+  Clip* a = apartment(run);
+  return a && a->currentFrame() == frame && !a->isPlaying();
+}
+
+void toApartment(GameRun& run) {
+  SaveLoad::save(GameState{}, run.store);
+  toMenu(run);
+  run.tapClip("continue_btnPress");
+  run.runUntil([&] { return atView(run, apartment_frames::kKitchen); }, "the apartment");
+  run.stage.runTicks(30);
+}
+
+void toMail(GameRun& run) {
+  toApartment(run);
+  run.tapClip("appartment.n3");
+  run.runUntil(
+      [&] {
+        Clip* comp = run.driver.find("appartment.computer");
+        return comp && comp->currentFrame() == computer_frames::kInbox;
+      },
+      "the mail inbox");
+  run.stage.runTicks(30);
+}
+
+void toLoadout(GameRun& run) {
+  toMail(run);
+  run.tapClip("mail_holder.btn1");
+  run.runUntil(
+      [&] {
+        Clip* txt = run.driver.find("mail_txts");
+        return txt && txt->currentFrame() == mail_window::kReading;
+      },
+      "the open contract mail");
+  run.tapClip("accept_btn");
+  run.runUntil([&] { return atView(run, apartment_frames::kWeaponSelect); }, "the loadout");
+  run.tapClip("gun1");
+  run.stage.runTicks(30);
+}
+
+}  // namespace
+
+GameRun::GameRun()
+    : random({0.5}), stage(Services{&audio, &store, &system, &random}), driver(stage) {}
+
+void GameRun::runUntil(const std::function<bool()>& done, const std::string& what, int limit) {
+  for (int i = 0; i < limit && !done(); ++i) stage.tick();
+  if (!done()) throw std::runtime_error("never reached " + what);
+}
+
+void GameRun::tapClip(const std::string& path) {
+  Clip* c = driver.find(path);
+  Point p;
+  if (!c || !driver.centreOf(*c, p)) throw std::runtime_error("no clip to tap at " + path);
+  driver.tap(p);
+  stage.tick();
+}
+
+const std::vector<Screen>& allScreens() {
+  static const std::vector<Screen> screens = {
+      {"menu", toMenu, nullptr},
+      {"mission6_still", toMission, nullptr},
+      {"mission6_moving", toMission, moveScope},
+      {"mission6_firing", toMission, fireCycle},
+      {"story_board", toStoryBoard, nullptr},
+      {"apartment", toApartment, nullptr},
+      {"loadout", toLoadout, nullptr},
+      {"mail", toMail, nullptr},
+  };
+  return screens;
+}
+
+const Screen& screen(const std::string& name) {
+  for (const Screen& s : allScreens()) {
+    if (s.name == name) return s;
+  }
+  throw std::out_of_range("no screen called " + name);
+}
+
+}  // namespace v2::screens

@@ -1,4 +1,5 @@
 #include "content/apartment_art.hpp"
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 
 #include <algorithm>
@@ -25,34 +26,10 @@ using art::hash32;
 
 using art::noise;
 
-Color darker(const Color& c, double t) {
-  return c.mix(Color::hex(0x000000, c.a), t);
-}
-Color lighter(const Color& c, double t) {
-  return c.mix(Color::hex(0xffffff, c.a), t);
-}
-
-void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& col, double w) {
-  c.beginPath();
-  c.moveTo(x0, y0);
-  c.lineTo(x1, y1);
-  c.stroke(col, w);
-}
-
-void poly(Canvas& c, std::initializer_list<Point> pts, const Color& col) {
-  bool first = true;
-  c.beginPath();
-  for (const Point& p : pts) {
-    if (first) {
-      c.moveTo(p.x, p.y);
-      first = false;
-    } else {
-      c.lineTo(p.x, p.y);
-    }
-  }
-  c.closePath();
-  c.fill(col);
-}
+using art::darker;
+using art::lighter;
+using art::line;
+using art::polygon;
 
 void vGradient(Canvas& c, const Rect& r, std::vector<GradientStop> stops) {
   c.beginPath();
@@ -154,7 +131,7 @@ void drawCityWindow(Canvas& c, const Rect& w) {
   // The Meridian Tower: the tallest, with its lit crown.
   const double tx = w.x + w.width * 0.32;
   c.fillRect(tx - 7, w.y + 26, 14, w.height, Color::hex(0x0b1526));
-  poly(c, {{tx - 7, w.y + 26}, {tx, w.y + 14}, {tx + 7, w.y + 26}}, Color::hex(0x0b1526));
+  polygon(c, {{tx - 7, w.y + 26}, {tx, w.y + 14}, {tx + 7, w.y + 26}}, Color::hex(0x0b1526));
   c.fillRect(tx - 0.4, w.y + 4, 0.8, 12, Color::hex(0x0b1526));
   c.beginPath();
   for (double yy = w.y + 32; yy < w.bottom(); yy += 5) {
@@ -165,8 +142,8 @@ void drawCityWindow(Canvas& c, const Rect& w) {
   c.fill(palette::windowCool.withAlpha(0.65));
   c.fillRect(tx - 7, w.y + 26, 14, 1.4, palette::accent.withAlpha(0.8));
   // Reflections on the glass.
-  poly(c, {{w.x + 8, w.y}, {w.x + 30, w.y}, {w.x + 4, w.bottom()}, {w.x - 18, w.bottom()}},
-       Color::hex(0xffffff, 0.04));
+  polygon(c, {{w.x + 8, w.y}, {w.x + 30, w.y}, {w.x + 4, w.bottom()}, {w.x - 18, w.bottom()}},
+          Color::hex(0xffffff, 0.04));
   c.restore();
   // Frame: the sash bars and the deep sill.
   const Color frame = Color::hex(0xc9d2cf);
@@ -207,8 +184,8 @@ void drawCurtain(Canvas& c, double x, double top, double w, double h, double fac
 void drawPendantLamp(Canvas& c, double x, double cordTop, double y) {
   line(c, x, cordTop, x, y - 8, Color::hex(0x111111), 1);
   // A wide cone of light onto the table.
-  poly(c, {{x - 16, y + 6}, {x + 16, y + 6}, {x + 110, kFloorY}, {x - 110, kFloorY}},
-       kLampLight.withAlpha(0.05));
+  polygon(c, {{x - 16, y + 6}, {x + 16, y + 6}, {x + 110, kFloorY}, {x - 110, kFloorY}},
+          kLampLight.withAlpha(0.05));
   glow(c, x, y + 6, 70, kLampLight.withAlpha(0.18));
   c.beginPath();
   c.moveTo(x - 6, y - 8);
@@ -335,7 +312,7 @@ void drawPagePhoto(Canvas& c, const Rect& photo, NewsPhoto kind, int issue) {
       if (kind == NewsPhoto::Tower) {
         const double tx = x0 + w * (0.35 + noise(seed, 1) * 0.3);
         c.fillRect(tx - 6, photo.y + 8, 12, h, near);
-        poly(c, {{tx - 6, photo.y + 8}, {tx, photo.y + 2}, {tx + 6, photo.y + 8}}, near);
+        polygon(c, {{tx - 6, photo.y + 8}, {tx, photo.y + 2}, {tx + 6, photo.y + 8}}, near);
         // The gondola on its cables, or the glass lifts.
         line(c, tx + 8, photo.y + 10, tx + 8, photo.y + h * 0.5, near, 0.5);
         c.fillRect(tx + 5, photo.y + h * 0.5, 8, 3, near);
@@ -347,12 +324,12 @@ void drawPagePhoto(Canvas& c, const Rect& photo, NewsPhoto kind, int issue) {
     }
     case NewsPhoto::Sea: {
       c.fillRect(x0, y1 - h * 0.35, w, h * 0.35, Color::hex(0x8a8a84));
-      poly(c,
-           {{x0, photo.y + h * 0.2},
-            {x0 + w * 0.42, photo.y + h * 0.3},
-            {x0 + w * 0.5, y1},
-            {x0, y1}},
-           near);
+      polygon(c,
+              {{x0, photo.y + h * 0.2},
+               {x0 + w * 0.42, photo.y + h * 0.3},
+               {x0 + w * 0.5, y1},
+               {x0, y1}},
+              near);
       c.beginPath();
       for (double yy = y1 - h * 0.3; yy < y1; yy += 5) {
         c.moveTo(x0 + w * 0.5, yy);
@@ -366,7 +343,7 @@ void drawPagePhoto(Canvas& c, const Rect& photo, NewsPhoto kind, int issue) {
         const double tx = x0 + t * 13 + noise(seed + 11, t) * 6;
         const double th = h * (0.55 + noise(seed + 12, t) * 0.35);
         const Color col = t % 2 ? mid : near;
-        poly(c, {{tx - 8, y1}, {tx, y1 - th}, {tx + 8, y1}}, col);
+        polygon(c, {{tx - 8, y1}, {tx, y1 - th}, {tx + 8, y1}}, col);
       }
       c.fillRect(x0, y1 - 6, w, 6, near);
       break;
@@ -444,18 +421,18 @@ void drawKitchen(Canvas& c) {
   c.fillRect(door.x + 30, door.y + 34, 14, door.height - 60, Color::hex(0x2b1e17));
   c.circle(door.x + 33, door.y + 110, 1.3);
   c.fill(Color::hex(0xd8b25a));
-  poly(c,
-       {{door.x + 8, door.y + 40},
-        {door.x + 20, door.y + 38},
-        {door.x + 22, door.y + 96},
-        {door.x + 6, door.y + 98}},
-       Color::hex(0x3c4f3a));
-  poly(c,
-       {{door.x, door.bottom()},
-        {door.right(), door.bottom()},
-        {door.right() - 8, door.bottom() - 24},
-        {door.x + 8, door.bottom() - 24}},
-       Color::hex(0x2a1f19));
+  polygon(c,
+          {{door.x + 8, door.y + 40},
+           {door.x + 20, door.y + 38},
+           {door.x + 22, door.y + 96},
+           {door.x + 6, door.y + 98}},
+          Color::hex(0x3c4f3a));
+  polygon(c,
+          {{door.x, door.bottom()},
+           {door.right(), door.bottom()},
+           {door.right() - 8, door.bottom() - 24},
+           {door.x + 8, door.bottom() - 24}},
+          Color::hex(0x2a1f19));
   glow(c, door.x + door.width / 2, door.y + 20, 30, Color::hex(0xffd8a0, 0.08));
 
   // Kitchenette: upper cabinets, the worktop with sink and kettle, the oven.
@@ -481,8 +458,8 @@ void drawKitchen(Canvas& c) {
     c.fill(Color::hex(0x6d6a64));
   }
   // A light under the cabinets.
-  poly(c, {{kx0 + 4, 116}, {kx1 - 4, 116}, {kx1 + 6, 200}, {kx0 - 6, 200}},
-       Color::hex(0xfff0c8, 0.07));
+  polygon(c, {{kx0 + 4, 116}, {kx1 - 4, 116}, {kx1 + 6, 200}, {kx0 - 6, 200}},
+          Color::hex(0xfff0c8, 0.07));
   c.fillRect(kx0 + 6, 114, kx1 - kx0 - 12, 2, Color::hex(0xfff4d2, 0.85));
   // Worktop and the cupboards under it.
   c.fillRect(kx0 - 4, 198, kx1 - kx0 + 8, 6, Color::hex(0x93938d));
@@ -611,12 +588,12 @@ void drawKitchen(Canvas& c) {
   c.roundedRect(mon.x + mon.width / 2 - 14, mon.bottom() + 10, 28, 3, 1);
   c.fill(Color::hex(0x1b1f26));
   // Keyboard and mouse.
-  poly(c,
-       {{mon.x + 6, deskTop},
-        {mon.x + 62, deskTop},
-        {mon.x + 58, deskTop - 5},
-        {mon.x + 10, deskTop - 5}},
-       Color::hex(0x2a2f38));
+  polygon(c,
+          {{mon.x + 6, deskTop},
+           {mon.x + 62, deskTop},
+           {mon.x + 58, deskTop - 5},
+           {mon.x + 10, deskTop - 5}},
+          Color::hex(0x2a2f38));
   c.ellipse(mon.x + 74, deskTop - 2, 3, 2);
   c.fill(Color::hex(0x2a2f38));
   // Desk lamp: base, arm, shade.
@@ -624,12 +601,12 @@ void drawKitchen(Canvas& c) {
   c.fill(Color::hex(0x222222));
   line(c, comp.x + 102, deskTop - 2, comp.x + 96, deskTop - 26, Color::hex(0x222222), 1.6);
   line(c, comp.x + 96, deskTop - 26, comp.x + 106, deskTop - 36, Color::hex(0x222222), 1.6);
-  poly(c,
-       {{comp.x + 100, deskTop - 40},
-        {comp.x + 112, deskTop - 34},
-        {comp.x + 106, deskTop - 28},
-        {comp.x + 98, deskTop - 33}},
-       Color::hex(0xb8412f));
+  polygon(c,
+          {{comp.x + 100, deskTop - 40},
+           {comp.x + 112, deskTop - 34},
+           {comp.x + 106, deskTop - 28},
+           {comp.x + 98, deskTop - 33}},
+          Color::hex(0xb8412f));
   // The desk itself.
   c.fillRect(comp.x - 6, deskTop, comp.width + 12, 5, kWood);
   c.fillRect(comp.x - 6, deskTop, comp.width + 12, 1, lighter(kWood, 0.3));
@@ -655,9 +632,9 @@ void drawKitchen(Canvas& c) {
   c.ellipse(240, kFloorY + 16, 120, 8);
   c.fill(Color::hex(0x000000, 0.25));
   drawSideChair(c, 322, 1, -1);
-  poly(c, {{160, tableY - 6}, {320, tableY - 6}, {330, tableY + 4}, {150, tableY + 4}}, kWood);
-  poly(c, {{160, tableY - 6}, {320, tableY - 6}, {321, tableY - 4.6}, {159, tableY - 4.6}},
-       lighter(kWood, 0.35));
+  polygon(c, {{160, tableY - 6}, {320, tableY - 6}, {330, tableY + 4}, {150, tableY + 4}}, kWood);
+  polygon(c, {{160, tableY - 6}, {320, tableY - 6}, {321, tableY - 4.6}, {159, tableY - 4.6}},
+          lighter(kWood, 0.35));
   c.fillRect(150, tableY + 4, 180, 5, kWoodDark);
   for (double lx : {158.0, 318.0})
     c.fillRect(lx, tableY + 9, 5, kFloorY + 12 - tableY - 9, kWoodDark);
@@ -714,7 +691,7 @@ void drawKitchenLife(Canvas& c, double t) {
   const double sweep = std::fmod(t, 420) / 90;
   if (sweep < 1) {
     const double x = -80 + sweep * 640;
-    poly(c, {{x, 7}, {x + 60, 7}, {x + 30, 60}, {x - 10, 60}}, Color::hex(0xcfe6ff, 0.035));
+    polygon(c, {{x, 7}, {x + 60, 7}, {x + 30, 60}, {x - 10, 60}}, Color::hex(0xcfe6ff, 0.035));
   }
 }
 
@@ -725,9 +702,9 @@ void drawHall(Canvas& c) {
   c.fillRect(0, 0, kW, 6, darker(kTrim, 0.5));
   drawFloor(c, 0, kW, kFloorY);
   // A runner rug along the hall.
-  poly(c, {{40, kFloorY + 8}, {300, kFloorY + 8}, {330, kH}, {10, kH}}, Color::hex(0x6a2c28));
-  poly(c, {{48, kFloorY + 12}, {294, kFloorY + 12}, {318, kH - 4}, {20, kH - 4}},
-       Color::hex(0x8a3e32));
+  polygon(c, {{40, kFloorY + 8}, {300, kFloorY + 8}, {330, kH}, {10, kH}}, Color::hex(0x6a2c28));
+  polygon(c, {{48, kFloorY + 12}, {294, kFloorY + 12}, {318, kH - 4}, {20, kH - 4}},
+          Color::hex(0x8a3e32));
   c.beginPath();
   for (double x = 60; x < 300; x += 24) {
     c.moveTo(x, kFloorY + 16);
@@ -742,8 +719,8 @@ void drawHall(Canvas& c) {
             {{0, Color::hex(0x3a3328)}, {1, Color::hex(0x5a4430)}});
   glow(c, k.x + k.width / 2, k.y + 60, 60, kLampLight.withAlpha(0.22));
   c.fillRect(k.x + 10, k.y + 90, 30, 4, Color::hex(0x6b4a33));  // the edge of the table
-  poly(c, {{k.right(), k.bottom()}, {k.right() + 60, kH}, {k.x, kH}, {k.x, k.bottom()}},
-       kLampLight.withAlpha(0.06));
+  polygon(c, {{k.right(), k.bottom()}, {k.right() + 60, kH}, {k.x, kH}, {k.x, k.bottom()}},
+          kLampLight.withAlpha(0.06));
 
   // The front door with its frame, peephole, chain and the light under it.
   const Rect d = L::kDoorSpot;
@@ -777,12 +754,12 @@ void drawHall(Canvas& c) {
   c.fillRect(leaf.x, leaf.bottom() - 2, leaf.width, 2, Color::hex(0xffd9a0, 0.6));
   c.fillRect(leaf.x - 6, leaf.bottom(), leaf.width + 12, 3, Color::hex(0xffd9a0, 0.12));
   // Door mat.
-  poly(c,
-       {{leaf.x - 4, kFloorY + 4},
-        {leaf.right() + 4, kFloorY + 4},
-        {leaf.right() + 10, kFloorY + 16},
-        {leaf.x - 10, kFloorY + 16}},
-       Color::hex(0x5a4a36));
+  polygon(c,
+          {{leaf.x - 4, kFloorY + 4},
+           {leaf.right() + 4, kFloorY + 4},
+           {leaf.right() + 10, kFloorY + 16},
+           {leaf.x - 10, kFloorY + 16}},
+          Color::hex(0x5a4a36));
 
   // Coat hooks with a coat and a scarf beside the door.
   const double hx = 254;
@@ -848,7 +825,7 @@ void drawHall(Canvas& c) {
   c.fillRect(tv.right() + 4, 244, 4, 18, kWoodDark);
   // A floor lamp behind the chair.
   line(c, 470, 80, 470, kFloorY, Color::hex(0x222222), 1.8);
-  poly(c, {{458, 80}, {482, 80}, {478, 62}, {462, 62}}, Color::hex(0xe8d8b0));
+  polygon(c, {{458, 80}, {482, 80}, {478, 62}, {462, 62}}, Color::hex(0xe8d8b0));
   glow(c, 470, 84, 50, kLampLight.withAlpha(0.2));
 
   // A ceiling light over the door, and a mirror with the hall in it.
@@ -862,7 +839,7 @@ void drawHall(Canvas& c) {
   c.roundedRect(255, 35, 34, 48, 17);
   c.fill(
       Gradient::linear(255, 35, 289, 83, {{0, Color::hex(0x3a5060)}, {1, Color::hex(0x1c2a34)}}));
-  poly(c, {{262, 40}, {270, 38}, {260, 76}, {257, 70}}, Color::hex(0xffffff, 0.08));
+  polygon(c, {{262, 40}, {270, 38}, {260, 76}, {257, 70}}, Color::hex(0xffffff, 0.08));
   // The night blue over everything, warmer near the lamps.
   c.beginPath();
   c.rect(0, 0, kW, kH);
@@ -977,9 +954,9 @@ void drawNewspaperOnTable(Canvas& c) {
   // Folded in half, lying a little askew, the masthead up.
   c.save();
   c.translate(0, 0);
-  poly(c, {{4, 3}, {78, 0}, {82, 17}, {2, 20}}, Color::hex(0x000000, 0.3));
-  poly(c, {{2, 1}, {76, -2}, {80, 14}, {0, 17}}, Color::hex(0xe9e1cc));
-  poly(c, {{2, 1}, {76, -2}, {77, 2}, {2, 5}}, Color::hex(0xf6f0e0));
+  polygon(c, {{4, 3}, {78, 0}, {82, 17}, {2, 20}}, Color::hex(0x000000, 0.3));
+  polygon(c, {{2, 1}, {76, -2}, {80, 14}, {0, 17}}, Color::hex(0xe9e1cc));
+  polygon(c, {{2, 1}, {76, -2}, {77, 2}, {2, 5}}, Color::hex(0xf6f0e0));
   // Masthead and columns of grey text.
   c.save();
   c.translate(8, 5);
@@ -1182,22 +1159,22 @@ void drawEntryOverlay(Canvas& c, double t) {
     const double leafW = door.width * (1 - open) * 0.85 + 4;
     const double lx = door.right() - leafW;
     if (open < 1) {
-      poly(c,
-           {{lx, door.y - 4 * open},
-            {door.right(), door.y},
-            {door.right(), door.bottom()},
-            {lx, door.bottom() + 4 * open}},
-           Color::hex(0x4a2f20, a));
+      polygon(c,
+              {{lx, door.y - 4 * open},
+               {door.right(), door.y},
+               {door.right(), door.bottom()},
+               {lx, door.bottom() + 4 * open}},
+              Color::hex(0x4a2f20, a));
       c.circle(lx + 6, door.y + door.height * 0.5, 2);
       c.fill(Color::hex(0xd4b86a, a));
     }
     // Light spilling out of the flat onto the landing floor.
-    poly(c,
-         {{gap.x, door.bottom()},
-          {gap.right(), door.bottom()},
-          {gap.right() + 40, kH},
-          {gap.x - 40, kH}},
-         Color::hex(0xffc877, 0.18 * open * a));
+    polygon(c,
+            {{gap.x, door.bottom()},
+             {gap.right(), door.bottom()},
+             {gap.right() + 40, kH},
+             {gap.x - 40, kH}},
+            Color::hex(0xffc877, 0.18 * open * a));
   }
   c.endLayer(std::clamp(dark * 1.15, 0.0, 1.0));
 }
@@ -1370,7 +1347,7 @@ void drawHintBubble(Canvas& c, double w, double h, double pointerX, const std::s
   drawSoftShadow(c, 0, 0, w, h, 8, 3, 0.3);
   c.roundedRect(0, 0, w, h, 8);
   c.fill(Color::hex(0xf3f5f8));
-  poly(c, {{pointerX - 7, 0.5}, {pointerX + 7, 0.5}, {pointerX, -8}}, Color::hex(0xf3f5f8));
+  polygon(c, {{pointerX - 7, 0.5}, {pointerX + 7, 0.5}, {pointerX, -8}}, Color::hex(0xf3f5f8));
   c.roundedRect(0, 0, 5, h, 2.5);
   c.fill(palette::accent);
   drawTrackedText(c, title, 12, 14, 9, Font::CondensedBold, palette::accentDark, 1);
@@ -1535,7 +1512,7 @@ void advertStore(Canvas& c, const Rect& s, int f) {
   // The store badge: a play triangle in the game's colours.
   c.roundedRect(-26, -26, 52, 52, 12);
   c.fill(Gradient::linear(-26, -26, 26, 26, {{0, palette::accentLight}, {1, palette::accentDark}}));
-  poly(c, {{-8, -13}, {14, 0}, {-8, 13}}, palette::ink);
+  polygon(c, {{-8, -13}, {14, 0}, {-8, 13}}, palette::ink);
   c.restore();
   drawTrackedText(c, "GET IT ON THE STORE", cx, s.y + 104, 17, Font::CondensedBold,
                   palette::ink.withAlpha(motion::progress(f, kTitleEnd + 8, kTitleEnd + 18)), 2,
@@ -1621,8 +1598,8 @@ void drawTvLinkButton(Canvas& c, double w, double h, bool pressed) {
   const double r = (h - 2) / 2 - 3;
   c.circle(3 + r, (h - 2) / 2, r);
   c.fill(palette::accent);
-  poly(c, {{3 + r - 3, (h - 2) / 2 - 5}, {3 + r + 5, (h - 2) / 2}, {3 + r - 3, (h - 2) / 2 + 5}},
-       palette::ink);
+  polygon(c, {{3 + r - 3, (h - 2) / 2 - 5}, {3 + r + 5, (h - 2) / 2}, {3 + r - 3, (h - 2) / 2 + 5}},
+          palette::ink);
   c.text("PLAY", 2 * r + 12, 12, 7, Font::CondensedBold, palette::tealBright);
   c.text("VARNLEY 1", 2 * r + 12, 25, 13, Font::CondensedBold, palette::ink);
   c.restore();

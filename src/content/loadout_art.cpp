@@ -8,6 +8,7 @@
 #include <functional>
 #include <numbers>
 
+#include "content/art_kit.hpp"
 #include "content/ui_kit.hpp"
 
 namespace v2 {
@@ -17,12 +18,8 @@ namespace {
 namespace L = loadout_layout;
 constexpr double kPi = std::numbers::pi;
 
-Color lighter(const Color& c, double t) {
-  return c.mix(Color::hex(0xffffff, c.a), t);
-}
-Color darker(const Color& c, double t) {
-  return c.mix(Color::hex(0x000000, c.a), t);
-}
+using art::darker;
+using art::lighter;
 
 // ---- rifles ----------------------------------------------------------------
 //

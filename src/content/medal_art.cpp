@@ -6,6 +6,7 @@
 #include <numbers>
 #include <vector>
 
+#include "content/art_kit.hpp"
 #include "content/ui_kit.hpp"
 
 namespace v2 {
@@ -41,19 +42,9 @@ struct Ribbon {
 
 using PathFn = std::function<void(Canvas&)>;
 
-Color shade(const Color& c, double t) {
-  return c.mix(Color::hex(0x000000, c.a), t);
-}
-Color tint(const Color& c, double t) {
-  return c.mix(Color::hex(0xffffff, c.a), t);
-}
-
-void polygon(Canvas& c, const std::vector<Point>& pts) {
-  c.beginPath();
-  c.moveTo(pts[0].x, pts[0].y);
-  for (std::size_t i = 1; i < pts.size(); ++i) c.lineTo(pts[i].x, pts[i].y);
-  c.closePath();
-}
+using art::darker;
+using art::lighter;
+using art::polygonPath;
 
 // A rounded rectangle added to the current path as a subpath of its own
 // (Canvas::roundedRect starts a new path).
@@ -111,22 +102,22 @@ void scaledPath(Canvas& c, const PathFn& path, double k) {
 struct Strip {
   double x0, x1, x2, x3, bottom;
   void band(Canvas& c, double u0, double u1) const {
-    polygon(c, {{x0 + (x1 - x0) * u0, -1},
-                {x0 + (x1 - x0) * u1, -1},
-                {x2 + (x3 - x2) * u1, bottom},
-                {x2 + (x3 - x2) * u0, bottom}});
+    polygonPath(c, {{x0 + (x1 - x0) * u0, -1},
+                    {x0 + (x1 - x0) * u1, -1},
+                    {x2 + (x3 - x2) * u1, bottom},
+                    {x2 + (x3 - x2) * u0, bottom}});
   }
 };
 
 void drawStrip(Canvas& c, const Strip& s, const Ribbon& r, double dim) {
   s.band(c, 0, 1);
-  c.fill(shade(r.base, dim));
+  c.fill(darker(r.base, dim));
   s.band(c, 0.36, 0.64);
-  c.fill(shade(r.stripe, dim));
+  c.fill(darker(r.stripe, dim));
   s.band(c, 0, 0.12);
-  c.fill(shade(r.edge, dim));
+  c.fill(darker(r.edge, dim));
   s.band(c, 0.88, 1);
-  c.fill(shade(r.edge, dim));
+  c.fill(darker(r.edge, dim));
   // The ribbon turns away at the top edge: darker there.
   s.band(c, 0, 1);
   c.fill(Gradient::linear(0, 0, 0, 14,
@@ -178,17 +169,17 @@ void drawBody(Canvas& c, const PathFn& path, const Metal& m, double bevel = 0.84
   c.save();
   scaledPath(c, path, bevel - 0.05);
   c.fill(Gradient::linear(kCx - kBody, kCy - kBody, kCx + kBody, kCy + kBody,
-                          {{0, tint(m.mid, 0.35)}, {0.6, m.mid}, {1, shade(m.mid, 0.2)}}));
+                          {{0, lighter(m.mid, 0.35)}, {0.6, m.mid}, {1, darker(m.mid, 0.2)}}));
   c.restore();
   path(c);
-  c.stroke(shade(m.dark, 0.45), 1.3);
+  c.stroke(darker(m.dark, 0.45), 1.3);
 }
 
 // A coloured field inside the body, with an inner shadow at its top.
 void drawEnamel(Canvas& c, const PathFn& field, const Color& color) {
   field(c);
   c.fill(Gradient::linear(0, kCy - kBody, 0, kCy + kBody,
-                          {{0, tint(color, 0.12)}, {1, shade(color, 0.3)}}));
+                          {{0, lighter(color, 0.12)}, {1, darker(color, 0.3)}}));
   c.save();
   field(c);
   c.clip();
@@ -322,21 +313,21 @@ void drawRifle(Canvas& c, double cx, double cy, double len, double angle, bool m
   rifleShape(c, len);
   c.fill(metal);
   const double u = len;
-  polygon(c, {{-0.50 * u, -0.02 * u},
-              {-0.30 * u, -0.06 * u},
-              {-0.21 * u, -0.05 * u},
-              {-0.21 * u, 0.04 * u},
-              {-0.30 * u, 0.07 * u},
-              {-0.50 * u, 0.12 * u}});
+  polygonPath(c, {{-0.50 * u, -0.02 * u},
+                  {-0.30 * u, -0.06 * u},
+                  {-0.21 * u, -0.05 * u},
+                  {-0.21 * u, 0.04 * u},
+                  {-0.30 * u, 0.07 * u},
+                  {-0.50 * u, 0.12 * u}});
   c.fill(wood);
-  polygon(
+  polygonPath(
       c,
       {{-0.06 * u, 0.04 * u}, {-0.08 * u, 0.13 * u}, {-0.15 * u, 0.13 * u}, {-0.15 * u, 0.04 * u}});
-  c.fill(shade(wood, 0.15));
+  c.fill(darker(wood, 0.15));
   c.roundedRect(-0.15 * u, -0.135 * u, 0.24 * u, 0.06 * u, 0.03 * u);
   c.fill(scopeColor);
   // A highlight along the barrel and the lens glint.
-  c.fillRect(-0.2 * u, -0.045 * u, 0.68 * u, 0.012 * u, tint(metal, 0.45).withAlpha(0.8));
+  c.fillRect(-0.2 * u, -0.045 * u, 0.68 * u, 0.012 * u, lighter(metal, 0.45).withAlpha(0.8));
   c.circle(0.07 * u, -0.105 * u, 0.018 * u);
   c.fill(palette::tealBright);
   c.restore();
@@ -358,7 +349,7 @@ void emblemCheck(Canvas& c) {
   c.translate(-0.6, -1.2);
   check(c);
   c.restore();
-  c.stroke(tint(palette::lampOn, 0.5).withAlpha(0.6), 1.6);
+  c.stroke(lighter(palette::lampOn, 0.5).withAlpha(0.6), 1.6);
 }
 
 void emblemBullet(Canvas& c) {
@@ -457,7 +448,7 @@ void drawCrown(Canvas& c, double cx, double base, double w, double h) {
   crownPath(c, cx, base, w, h);
   c.fill(Gradient::linear(0, base - h, 0, base,
                           {{0, kGold.light}, {0.6, kGold.mid}, {1, kGold.dark}}));
-  c.fillRect(cx - w / 2, base - h * 0.2, w, h * 0.2, shade(kGold.mid, 0.25));
+  c.fillRect(cx - w / 2, base - h * 0.2, w, h * 0.2, darker(kGold.mid, 0.25));
   const double l = cx - w / 2;
   for (const Point& p : {Point{l - w * 0.04, base - h * 0.78}, Point{cx, base - h},
                          Point{l + w * 1.04, base - h * 0.78}}) {
@@ -494,7 +485,7 @@ void emblemVip(Canvas& c) {
   c.fill(Gradient::linear(0, kCy - 1, 0, kCy + 18, {{0, kGold.light}, {1, kGold.mid}}));
   c.beginPath();
   c.rect(kCx - 16, kCy + 1.5, 32, 14);
-  c.stroke(shade(kGold.dark, 0.2).withAlpha(0.7), 0.9);
+  c.stroke(darker(kGold.dark, 0.2).withAlpha(0.7), 0.9);
   c.text("VIP", kCx, kCy + 14, 13.5, Font::CondensedBold, Color::hex(0x3a1650), Align::Center);
   drawCrown(c, kCx, kCy - 4, 24, 15);
 }
@@ -506,7 +497,8 @@ void emblemRifles(Canvas& c) {
   const Color scope = Color::hex(0x141a24);
   drawRifle(c, kCx, kCy + 1, 44, -kPi / 4, false, metal, wood, scope);
   drawRifle(c, kCx, kCy + 1, 44, -3 * kPi / 4, true, metal, wood, scope);
-  drawRifle(c, kCx + 1, kCy + 1, 46, -kPi / 2, false, tint(metal, 0.15), tint(wood, 0.1), scope);
+  drawRifle(c, kCx + 1, kCy + 1, 46, -kPi / 2, false, lighter(metal, 0.15), lighter(wood, 0.1),
+            scope);
 }
 
 void emblemGoldenRifle(Canvas& c) {
@@ -527,8 +519,8 @@ void emblemGoldenRifle(Canvas& c) {
       c.restore();
     }
   }
-  drawRifle(c, kCx + 1, kCy + 2, 46, -0.18, false, kGold.mid, shade(kGold.mid, 0.12),
-            shade(kGold.dark, 0.2));
+  drawRifle(c, kCx + 1, kCy + 2, 46, -0.18, false, kGold.mid, darker(kGold.mid, 0.12),
+            darker(kGold.dark, 0.2));
   c.save();
   c.translate(kCx + 1, kCy + 2);
   c.rotate(-0.18);
@@ -592,11 +584,11 @@ void emblemMoney(Canvas& c) {
     c.roundedRect(x, y, 36, 15, 2);
     c.stroke(kOutline.withAlpha(0.75), 2.6);
     c.roundedRect(x, y, 36, 15, 2);
-    c.fill(Gradient::linear(0, y, 0, y + 15, {{0, tint(bill, 0.2)}, {1, bill}}));
+    c.fill(Gradient::linear(0, y, 0, y + 15, {{0, lighter(bill, 0.2)}, {1, bill}}));
     c.roundedRect(x + 2.5, y + 2.5, 31, 10, 1.5);
     c.stroke(billDark, 0.9);
     c.circle(x + 18, y + 7.5, 4.5);
-    c.fill(tint(bill, 0.45));
+    c.fill(lighter(bill, 0.45));
   }
   const double x = kCx - 19;
   const double y = kCy - 6;
@@ -607,7 +599,7 @@ void emblemMoney(Canvas& c) {
   c.circle(kCx + 13, kCy - 11, 8);
   c.fill(
       Gradient::linear(kCx + 5, kCy - 19, kCx + 21, kCy - 3, {{0, kGold.light}, {1, kGold.dark}}));
-  c.text("$", kCx + 13, kCy - 7.2, 10.5, Font::SansBold, shade(kGold.dark, 0.3), Align::Center);
+  c.text("$", kCx + 13, kCy - 7.2, 10.5, Font::SansBold, darker(kGold.dark, 0.3), Align::Center);
 }
 
 void emblemSkull(Canvas& c) {
@@ -635,7 +627,7 @@ void emblemSkull(Canvas& c) {
   c.fill(palette::accent);
   c.circle(kCx + 7.2, kCy - 2.8, 1.2);
   c.fill(palette::accent);
-  polygon(c, {{kCx, kCy + 3}, {kCx - 2.4, kCy + 7.5}, {kCx + 2.4, kCy + 7.5}});
+  polygonPath(c, {{kCx, kCy + 3}, {kCx - 2.4, kCy + 7.5}, {kCx + 2.4, kCy + 7.5}});
   c.fill(ink);
   for (int i = -2; i <= 2; ++i) {
     c.beginPath();
@@ -860,10 +852,10 @@ void drawPadlock(Canvas& c, double cx, double cy, double s) {
   c.stroke(Color::hex(0x4a2e06), s * 0.05);
   c.circle(cx, cy + s * 0.3, s * 0.1);
   c.fill(Color::hex(0x3a2404));
-  polygon(c, {{cx - s * 0.05, cy + s * 0.32},
-              {cx + s * 0.05, cy + s * 0.32},
-              {cx + s * 0.07, cy + s * 0.56},
-              {cx - s * 0.07, cy + s * 0.56}});
+  polygonPath(c, {{cx - s * 0.05, cy + s * 0.32},
+                  {cx + s * 0.05, cy + s * 0.32},
+                  {cx + s * 0.07, cy + s * 0.56},
+                  {cx - s * 0.07, cy + s * 0.56}});
   c.fill(Color::hex(0x3a2404));
 }
 
@@ -884,7 +876,7 @@ void drawTrophy(Canvas& c, double cx, double cy, double s, const Color& dim) {
     addRoundedRect(cc, cx - s * 0.17, top + s * 0.68, s * 0.34, s * 0.08, s * 0.02);
     addRoundedRect(cc, cx - s * 0.25, top + s * 0.78, s * 0.5, s * 0.14, s * 0.03);
   };
-  const Color gold = shade(kGold.mid, dim.a);
+  const Color gold = darker(kGold.mid, dim.a);
   for (const double side : {-1.0, 1.0}) {
     c.beginPath();
     c.arc(cx + side * s * 0.3, top + s * 0.16, s * 0.13, side < 0 ? kPi * 0.5 : -kPi * 0.5,
@@ -900,7 +892,7 @@ void drawTrophy(Canvas& c, double cx, double cy, double s, const Color& dim) {
   cup(c);
   c.fill(Gradient::linear(
       cx - s * 0.3, 0, cx + s * 0.3, 0,
-      {{0, shade(kGold.light, dim.a)}, {0.5, gold}, {1, shade(kGold.dark, dim.a)}}));
+      {{0, darker(kGold.light, dim.a)}, {0.5, gold}, {1, darker(kGold.dark, dim.a)}}));
   starPath(c, cx, top + s * 0.22, 5, s * 0.11, s * 0.045);
   c.fill(Color::hex(0xfff6d0));
 }
@@ -1042,11 +1034,11 @@ void drawTrophyButton(Canvas& c, double size, bool pressed) {
   c.circle(cx, r + 3 + (pressed ? 0.5 : 0.0), r - 0.5);
   c.fill(Color::hex(0x000000, pressed ? 0.25 : 0.4));
   c.circle(cx, cy + (pressed ? 1.0 : 2.0), r);
-  c.fill(shade(Color::hex(0x0c1f33), dim));
+  c.fill(darker(Color::hex(0x0c1f33), dim));
   c.circle(cx, cy, r);
   c.fill(Gradient::linear(
       0, cy - r, 0, cy + r,
-      {{0, shade(Color::hex(0x27557a), dim)}, {1, shade(Color::hex(0x1a3a5a), dim)}}));
+      {{0, darker(Color::hex(0x27557a), dim)}, {1, darker(Color::hex(0x1a3a5a), dim)}}));
   c.save();
   c.circle(cx, cy, r);
   c.clip();

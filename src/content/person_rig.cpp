@@ -7,6 +7,8 @@
 #include <numbers>
 #include <vector>
 
+#include "content/art_kit.hpp"
+
 namespace v2 {
 
 namespace {
@@ -16,9 +18,9 @@ constexpr double kPi = std::numbers::pi;
 double rad(double degrees) {
   return degrees * kPi / 180;
 }
-double lerp(double a, double b, double t) {
-  return a + (b - a) * t;
-}
+using art::lerp;
+using art::smoothClosed;
+
 double clamp01(double v) {
   return std::clamp(v, 0.0, 1.0);
 }
@@ -35,15 +37,6 @@ double osc(double t, double period, double k, double phase = 0) {
   return std::sin(2 * kPi * k * t / period + phase);
 }
 
-Point operator+(Point a, Point b) {
-  return {a.x + b.x, a.y + b.y};
-}
-Point operator-(Point a, Point b) {
-  return {a.x - b.x, a.y - b.y};
-}
-Point operator*(Point a, double s) {
-  return {a.x * s, a.y * s};
-}
 double dot(Point a, Point b) {
   return a.x * b.x + a.y * b.y;
 }
@@ -60,9 +53,6 @@ Point screenDir(double a) {
 }
 double screenAngle(Point v) {
   return std::atan2(v.y, v.x);
-}
-Point lerpPoint(Point a, Point b, double t) {
-  return {lerp(a.x, b.x, t), lerp(a.y, b.y, t)};
 }
 // A vector of the body frame turned into feet coordinates by the body's roll.
 Point rollVec(Point v, double roll) {
@@ -82,22 +72,6 @@ Color shade(const Color& c, double k) {
 }
 Color light(const Color& c, double k) {
   return c.mix(Color::hex(0xfff6e6, c.a), k);
-}
-
-// A smooth closed path through `pts` (Catmull-Rom turned into Bezier curves).
-void smoothClosed(Canvas& c, const std::vector<Point>& pts) {
-  const size_t n = pts.size();
-  c.moveTo(pts[0].x, pts[0].y);
-  for (size_t i = 0; i < n; ++i) {
-    const Point p0 = pts[(i + n - 1) % n];
-    const Point p1 = pts[i];
-    const Point p2 = pts[(i + 1) % n];
-    const Point p3 = pts[(i + 2) % n];
-    const Point c1 = p1 + (p2 - p0) * (1.0 / 6);
-    const Point c2 = p2 - (p3 - p1) * (1.0 / 6);
-    c.curveTo(c1.x, c1.y, c2.x, c2.y, p2.x, p2.y);
-  }
-  c.closePath();
 }
 
 // Fills the shape built by `path` with a thin dark outline around it.
@@ -572,7 +546,7 @@ PropPlace rifleAim() {
 }
 
 PropPlace mixProp(const PropPlace& a, const PropPlace& b, double k) {
-  return {a.anchor, lerpPoint(a.grip, b.grip, k), lerp(a.angle, b.angle, k)};
+  return {a.anchor, lerp(a.grip, b.grip, k), lerp(a.angle, b.angle, k)};
 }
 
 PoseState poseShoot(const PersonLook& look, double t) {
@@ -712,7 +686,7 @@ PoseState poseDig(double t) {
   size_t i = 1;
   while (i + 1 < keys.size() && u > keys[i].at) ++i;
   const double k = smooth(span(u, keys[i - 1].at, keys[i].at));
-  const Point tip = lerpPoint(keys[i - 1].tip, keys[i].tip, k);
+  const Point tip = lerp(keys[i - 1].tip, keys[i].tip, k);
   const double angle = lerp(keys[i - 1].angle, keys[i].angle, k);
   PoseState s;
   Params p = standing();
@@ -859,7 +833,7 @@ PoseState evaluate(const PersonLook& look, Pose pose, double t) {
           s.sip = smooth(sip * 1.6);
           s.handF = {Anchor::Shoulder, {7.5, 10.5}, 1};
           if (s.sip > 0) {
-            s.handF = {Anchor::Shoulder, lerpPoint({7.5, 10.5}, {6.5, -3.5}, s.sip), 1};
+            s.handF = {Anchor::Shoulder, lerp({7.5, 10.5}, {6.5, -3.5}, s.sip), 1};
             s.p.head -= rad(10) * s.sip;
           }
         }
@@ -1145,7 +1119,7 @@ Rig solve(const PersonLook& look, const PoseState& s) {
   }
   auto place = [&](Arm& a, const Target& tg) {
     if (tg.anchor == Anchor::None || tg.weight <= 0) return;
-    const Point goal = lerpPoint(a.hand, resolve(tg), clamp01(tg.weight));
+    const Point goal = lerp(a.hand, resolve(tg), clamp01(tg.weight));
     auto [elbow, hand] = reach(r.shoulder, goal, d.upper, d.fore, 1);
     a.elbow = elbow;
     a.hand = hand;
@@ -1960,7 +1934,7 @@ void drawRig(Canvas& c, const Rig& r, const PersonLook& look, Pose pose, double 
     c.fill(Color::hex(0x0b1020, 0.22 * fade));
   }
   if (r.s.pool > 0) {
-    const Point mid = lerpPoint(r.pelvis, r.shoulder, 0.45);
+    const Point mid = lerp(r.pelvis, r.shoulder, 0.45);
     const double k = r.s.pool;
     c.ellipse(mid.x, -0.2, 2 + 8 * k, 0.6 + 1.5 * k);
     c.fill(shade(kBlood, 0.2));

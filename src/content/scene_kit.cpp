@@ -1,4 +1,5 @@
 #include "content/scene_kit.hpp"
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 
 #include <algorithm>
@@ -24,9 +25,10 @@ double noise(uint32_t seed, uint32_t i) {
          4294967296.0;
 }
 
-double lerp(double a, double b, double t) {
-  return a + (b - a) * t;
-}
+using art::lerp;
+using art::line;
+using art::polygon;
+using art::smoothClosed;
 
 const Color kInk = Color::hex(0x1b1d2a);
 const Color kShade = Color::hex(0x1c2440);
@@ -37,46 +39,6 @@ Color darker(const Color& c, double k) {
 }
 Color lighter(const Color& c, double k) {
   return c.mix(Color::hex(0xfff8ec, c.a), k);
-}
-
-struct Pt {
-  double x, y;
-};
-
-void smoothClosed(Canvas& c, const std::vector<Pt>& pts) {
-  const size_t n = pts.size();
-  c.moveTo(pts[0].x, pts[0].y);
-  for (size_t i = 0; i < n; ++i) {
-    const Pt p0 = pts[(i + n - 1) % n];
-    const Pt p1 = pts[i];
-    const Pt p2 = pts[(i + 1) % n];
-    const Pt p3 = pts[(i + 2) % n];
-    c.curveTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-  }
-  c.closePath();
-}
-
-void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& color, double width) {
-  c.beginPath();
-  c.moveTo(x0, y0);
-  c.lineTo(x1, y1);
-  c.stroke(color, width);
-}
-
-void polygon(Canvas& c, std::initializer_list<Pt> pts, const Color& color) {
-  c.beginPath();
-  bool first = true;
-  for (const Pt& p : pts) {
-    if (first) {
-      c.moveTo(p.x, p.y);
-      first = false;
-    } else {
-      c.lineTo(p.x, p.y);
-    }
-  }
-  c.closePath();
-  c.fill(color);
 }
 
 // A soft shadow on the ground under a prop.
@@ -829,8 +791,8 @@ void drawCar(Canvas& c, double x, double gy, double s, CarBody body, const Color
   c.translate(x, gy);
   c.scale(s * (facing < 0 ? -1 : 1), s);
   // Body outlines, front to the right: (length 150, roof height by type).
-  std::vector<Pt> shell;
-  std::vector<Pt> cabin;
+  std::vector<Point> shell;
+  std::vector<Point> cabin;
   switch (body) {
     case CarBody::Sedan:
     case CarBody::Taxi:
@@ -1222,7 +1184,7 @@ void drawCliff(Canvas& c, const Rect& a, double edgeX, bool landLeft, TimeOfDay 
   const double dir = landLeft ? 1 : -1;
   const double farX = landLeft ? a.x - 2 : a.right() + 2;
   // The face: a jagged drop from the edge, stepping out towards the base.
-  std::vector<Pt> face;
+  std::vector<Point> face;
   const int steps = 9;
   for (int i = 0; i <= steps; ++i) {
     const double f = static_cast<double>(i) / steps;
@@ -1232,7 +1194,7 @@ void drawCliff(Canvas& c, const Rect& a, double edgeX, bool landLeft, TimeOfDay 
   }
   c.beginPath();
   c.moveTo(farX, a.y);
-  for (const Pt& p : face) c.lineTo(p.x, p.y);
+  for (const Point& p : face) c.lineTo(p.x, p.y);
   c.lineTo(farX, a.bottom());
   c.closePath();
   c.fill(Gradient::linear(0, a.y, 0, a.bottom(), {{0, rock}, {1, rockDark}}));
@@ -1240,12 +1202,12 @@ void drawCliff(Canvas& c, const Rect& a, double edgeX, bool landLeft, TimeOfDay 
   c.save();
   c.beginPath();
   c.moveTo(farX, a.y);
-  for (const Pt& p : face) c.lineTo(p.x, p.y);
+  for (const Point& p : face) c.lineTo(p.x, p.y);
   c.lineTo(farX, a.bottom());
   c.closePath();
   c.clip();
   c.beginPath();
-  for (const Pt& p : face) c.lineTo(p.x - dir * 14, p.y);
+  for (const Point& p : face) c.lineTo(p.x - dir * 14, p.y);
   for (auto it = face.rbegin(); it != face.rend(); ++it) c.lineTo(it->x + dir * 4, it->y);
   c.closePath();
   c.fill(kShade.withAlpha(0.22));
@@ -1702,19 +1664,21 @@ void drawBalloon(Canvas& c, double x, double y, double s, const Color& color, do
 }
 
 void drawStringLights(Canvas& c, double x0, double y0, double x1, double y1, double sag, double t) {
-  auto at = [&](double f) { return Pt{lerp(x0, x1, f), lerp(y0, y1, f) + sag * 4 * f * (1 - f)}; };
+  auto at = [&](double f) {
+    return Point{lerp(x0, x1, f), lerp(y0, y1, f) + sag * 4 * f * (1 - f)};
+  };
   c.beginPath();
-  const Pt s0 = at(0);
+  const Point s0 = at(0);
   c.moveTo(s0.x, s0.y);
   for (int i = 1; i <= 20; ++i) {
-    const Pt p = at(i / 20.0);
+    const Point p = at(i / 20.0);
     c.lineTo(p.x, p.y);
   }
   c.stroke(Color::hex(0x2a2d34), 0.6);
   static const std::array<uint32_t, 5> bulbs{0xffd24a, 0xff5a5a, 0x5ad2ff, 0x7aff8a, 0xff8ad2};
   const int n = std::max(2, static_cast<int>(std::hypot(x1 - x0, y1 - y0) / 9));
   for (int i = 1; i < n; ++i) {
-    const Pt p = at(static_cast<double>(i) / n);
+    const Point p = at(static_cast<double>(i) / n);
     const Color b = Color::hex(bulbs[static_cast<size_t>(i) % bulbs.size()]);
     const double on = 0.6 + 0.4 * std::sin(t * 0.2 + i * 1.9);
     c.circle(p.x, p.y + 2.2, 4.5);

@@ -19,6 +19,12 @@ enum class TimeOfDay { Day, Dusk, Night };
 // The base colour of a surface as it looks at `time` (day leaves it, dusk
 // warms and darkens it, night turns it to deep navy).
 Color tint(const Color& base, TimeOfDay time);
+// The tint of one scene's time of day, bound once and applied to 0xRRGGBB
+// colours: `const scene::Tint tinted{kTime};` then `tinted(0xb39c86)`.
+struct Tint {
+  TimeOfDay time;
+  Color operator()(uint32_t rgb) const { return tint(Color::hex(rgb), time); }
+};
 // A person's look in the light of `time` (tinted less than the scenery).
 PersonLook tintLook(const PersonLook& look, TimeOfDay time);
 

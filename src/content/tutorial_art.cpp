@@ -1,4 +1,5 @@
 #include "content/tutorial_art.hpp"
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 #include "content/mission_ui_art.hpp"
 
@@ -33,39 +34,10 @@ double noise(uint32_t seed, uint32_t i) {
   return static_cast<double>(hash32(seed * 0x9e3779b9U + i) & 0xffffff) / 16777216.0;
 }
 
-struct Pt {
-  double x;
-  double y;
-};
-
-void polygon(Canvas& c, std::initializer_list<Pt> pts, const Color& color) {
-  bool first = true;
-  c.beginPath();
-  for (const Pt& p : pts) {
-    if (first) {
-      c.moveTo(p.x, p.y);
-      first = false;
-    } else {
-      c.lineTo(p.x, p.y);
-    }
-  }
-  c.closePath();
-  c.fill(color);
-}
-
-void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& color, double w) {
-  c.beginPath();
-  c.moveTo(x0, y0);
-  c.lineTo(x1, y1);
-  c.stroke(color, w);
-}
-
-Color darker(const Color& c, double k) {
-  return c.mix(Color::hex(0x000000, c.a), k);
-}
-Color lighter(const Color& c, double k) {
-  return c.mix(Color::hex(0xffffff, c.a), k);
-}
+using art::darker;
+using art::lighter;
+using art::line;
+using art::polygon;
 
 // Colours of the dawn.
 const Color kSkyTop = Color::hex(0x1c2a5a);

@@ -4,6 +4,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "content/art_kit.hpp"
+
 namespace v2 {
 
 namespace {
@@ -36,9 +38,7 @@ ButtonColors buttonColors(ButtonStyle style) {
   return {};
 }
 
-Color darker(const Color& c, double t) {
-  return c.mix(Color::hex(0x000000, c.a), t);
-}
+using art::darker;
 
 // Face, lip and shadow of a raised rounded shape, shared by all buttons. The
 // face is h - 4 tall; unpressed it sits at y 0 over a 2-unit lip, pressed it

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <vector>
 
+#include "content/art_kit.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
 #include "missions/catalogue/catalogue.hpp"
@@ -51,25 +52,9 @@ MissionRecord record01() {
   return r;
 }
 
-Color tinted(uint32_t rgb) {
-  return scene::tint(Color::hex(rgb), kTime);
-}
+const scene::Tint tinted{kTime};
 
-// A closed smooth shape through the points.
-void blob(Canvas& c, const std::vector<Point>& pts) {
-  const size_t n = pts.size();
-  c.beginPath();
-  c.moveTo(pts[0].x, pts[0].y);
-  for (size_t i = 0; i < n; ++i) {
-    const Point p0 = pts[(i + n - 1) % n];
-    const Point p1 = pts[i];
-    const Point p2 = pts[(i + 1) % n];
-    const Point p3 = pts[(i + 2) % n];
-    c.curveTo(p1.x + (p2.x - p0.x) / 6, p1.y + (p2.y - p0.y) / 6, p2.x - (p3.x - p1.x) / 6,
-              p2.y - (p3.y - p1.y) / 6, p2.x, p2.y);
-  }
-  c.closePath();
-}
+using art::smoothPath;
 
 // --- The dogs ------------------------------------------------------------------------
 
@@ -118,16 +103,16 @@ void drawDogHead(Canvas& c, double x, double y, double angle, double open, bool 
     c.ellipse(5.5, 2.4 + open * 2.2, 1.3, 1.9 + open);
     c.fill(Color::hex(0xe0607a));
   }
-  blob(c, {{-4.5, -1},
-           {-2.5, -4.6},
-           {1.8, -4.4},
-           {4, -2.6},
-           {9.4, -1.4},
-           {9.6, 1.2},
-           {3, 2.2},
-           {-3.2, 3.2}});
+  smoothPath(c, {{-4.5, -1},
+                 {-2.5, -4.6},
+                 {1.8, -4.4},
+                 {4, -2.6},
+                 {9.4, -1.4},
+                 {9.6, 1.2},
+                 {3, 2.2},
+                 {-3.2, 3.2}});
   c.fill(p.coat);
-  blob(c, {{3, -1.6}, {9.2, -1.2}, {9.4, 1.1}, {3.5, 1.8}});
+  smoothPath(c, {{3, -1.6}, {9.2, -1.2}, {9.4, 1.1}, {3.5, 1.8}});
   c.fill(p.tan);
   c.circle(9.2, -1.0, 1.2);
   c.fill(p.stone ? p.dark : ink);
@@ -192,9 +177,9 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
       tail(-13, -2, wag);
       c.ellipse(-8, -7.5, 8.5, 7.5);
       c.fill(p.coat);
-      blob(c, {{-14, -6}, {-11, -17}, {-2, -26}, {4, -28}, {8, -21}, {7, -8}, {-2, -3}});
+      smoothPath(c, {{-14, -6}, {-11, -17}, {-2, -26}, {4, -28}, {8, -21}, {7, -8}, {-2, -3}});
       c.fill(p.coat);
-      blob(c, {{3, -24}, {7.5, -20}, {6.5, -11}, {3, -13}});
+      smoothPath(c, {{3, -24}, {7.5, -20}, {6.5, -11}, {3, -13}});
       c.fill(p.tan);
       leg(3, -13, 4, -0.6, p.coat);
       leg(6.5, -13, 7.5, -0.6, p.coat);
@@ -234,11 +219,11 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
       tail(-13, -20, wag);
       leg(-11, -15, -13, -0.6, p.coat);
       leg(-8, -15, -7, -0.6, p.coat);
-      blob(c, {{-15, -19}, {-8, -23}, {4, -23}, {9, -19}, {6, -13}, {-6, -13}, {-14, -14}});
+      smoothPath(c, {{-15, -19}, {-8, -23}, {4, -23}, {9, -19}, {6, -13}, {-6, -13}, {-14, -14}});
       c.fill(p.coat);
       leg(5, -15, 6, -0.6, p.coat);
       leg(8, -15, 10, -0.6, p.coat);
-      blob(c, {{4, -25}, {10, -27}, {11, -18}, {7, -16}});
+      smoothPath(c, {{4, -25}, {10, -27}, {11, -18}, {7, -16}});
       c.fill(p.coat);
       c.beginPath();
       c.moveTo(5.4, -25.2);
@@ -259,7 +244,7 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
     }
     case DogPose::Lie: {
       tail(-14, -2, 0);
-      blob(c, {{-17, -3}, {-12, -10}, {2, -11}, {9, -7}, {8, -1}, {-14, -0.5}});
+      smoothPath(c, {{-17, -3}, {-12, -10}, {2, -11}, {9, -7}, {8, -1}, {-14, -0.5}});
       c.fill(p.coat);
       c.ellipse(-10, -4.5, 6, 4.5);
       c.fill(p.coat);

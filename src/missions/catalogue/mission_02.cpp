@@ -6,10 +6,11 @@
 #include <memory>
 #include <numbers>
 
-#include "game/game_root.hpp"
+#include "content/art_kit.hpp"
 #include "content/motion.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
+#include "game/game_root.hpp"
 #include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/record_helpers.hpp"
 #include "missions/catalogue/scene_01_kit.hpp"
@@ -84,9 +85,7 @@ MissionRecord record02() {
   return r;
 }
 
-double lerp(double a, double b, double t) {
-  return a + (b - a) * t;
-}
+using art::lerp;
 
 int tickOf(const Clip& c) {
   return c.stage() ? static_cast<int>(c.stage()->ticks()) : 0;

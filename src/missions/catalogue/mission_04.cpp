@@ -4,10 +4,11 @@
 #include <cmath>
 #include <numbers>
 
-#include "game/game_root.hpp"
+#include "content/art_kit.hpp"
 #include "content/motion.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
+#include "game/game_root.hpp"
 #include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/record_helpers.hpp"
 #include "missions/catalogue/scene_01_kit.hpp"
@@ -57,9 +58,7 @@ MissionRecord record04() {
   return r;
 }
 
-double lerp(double a, double b, double t) {
-  return a + (b - a) * t;
-}
+using art::lerp;
 
 // Where the carrier has the hunter on one of its frames.
 double carrierX(int frame) {

@@ -46,9 +46,7 @@ constexpr double kSmokerY = 247;
 constexpr double kSmokerScale = 0.88;
 constexpr int kSmokeCycle = 180;  // the Idle pose's own period, so the loop is seamless
 
-Color tinted(uint32_t rgb) {
-  return scene::tint(Color::hex(rgb), kTime);
-}
+const scene::Tint tinted{kTime};
 
 // --- The backdrop -------------------------------------------------------------------
 

@@ -44,9 +44,7 @@ constexpr double kGuestY = 280;
 
 constexpr int kBeat = 16;  // frames per beat of the music
 
-Color tinted(uint32_t rgb) {
-  return scene::tint(Color::hex(rgb), kTime);
-}
+const scene::Tint tinted{kTime};
 
 // The guests stand in the warm light of the party: darkened less than the
 // night would, with a violet cast.

@@ -42,9 +42,7 @@ constexpr double kWidowY = 262;
 constexpr double kRestX = 396;  // T4 sits on a tomb
 constexpr double kRestY = 274;
 
-Color tinted(uint32_t rgb) {
-  return scene::tint(Color::hex(rgb), kTime);
-}
+const scene::Tint tinted{kTime};
 
 // --- bgtop: sky and distance ------------------------------------------------------------
 

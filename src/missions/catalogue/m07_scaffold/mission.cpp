@@ -1,8 +1,8 @@
 // Mission 7: "PAINT IT RED".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/scene_07_scaffold.hpp"
+#include "missions/catalogue/m07_scaffold/scene.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/lifecycle/results_screen.hpp"
-#include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
 namespace v2 {

@@ -10,21 +10,21 @@
 #include "content/scene_kit.hpp"
 #include "game/game_root.hpp"
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
-#include "missions/catalogue/scene_01_kit.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/moving_body.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/scenario_forms.hpp"
 #include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_events.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 
-namespace v2 {
+namespace v2::scene04 {
 
 namespace {
 
+using mission_kit::BodyFrame;
 using scene::TimeOfDay;
-using scene_parts::BodyFrame;
 constexpr TimeOfDay kTime = TimeOfDay::Day;
 constexpr double kPi = std::numbers::pi;
 
@@ -42,21 +42,6 @@ constexpr int kStopToShoot = 145;
 constexpr int kKeepWalking = 146;
 constexpr int kLeft = 240;
 constexpr int kShootResume = 33;
-
-MissionRecord record04() {
-  MissionRecord r;
-  r.index = 4;
-  r.title = "HUNTING THE HUNTER";
-  r.pay = 1550;
-  r.punchline = "He came for a trophy. Now he is one.";
-  r.zones = {{"holder.T1.s.h", 1}};
-  r.elseScenario = 2;
-  r.delayMs = 0;
-  r.scenarios[1] = withStop(fx::targetDown("holder.T1", {}), "holder");
-  r.scenarios[2] = withStop(fx::miss({"holder.T1"}), "holder");
-  r.cityAmbience = false;
-  return r;
-}
 
 using art::lerp;
 
@@ -322,7 +307,9 @@ ClipDefPtr holderDef() {
   return b.build();
 }
 
-void drawPhoto(Canvas& c, const Clip&) {
+}  // namespace
+
+void drawPhoto(Canvas& c) {
   c.cached("mission4.photo", {0, 0, 156, 110}, [](Canvas& p) {
     p.save();
     p.scale(0.8, 0.8);
@@ -339,7 +326,7 @@ void drawPhoto(Canvas& c, const Clip&) {
   });
 }
 
-void placeScene04(ClipBuilder& b) {
+void placeScene(ClipBuilder& b) {
   using mission_frames::kPlay;
   b.place("bg", mission_kit::cachedBackdrop("mission4.bg", drawWoods), 1, mission_frames::kSuccess)
       .place("deer", deerDef(), 1, kPlay, kDeerX, kDeerY)
@@ -348,12 +335,4 @@ void placeScene04(ClipBuilder& b) {
              mission_frames::kSuccess);
 }
 
-}  // namespace
-
-MissionEntry buildMission04() {
-  const MissionRecord r = record04();
-  setMissionPhotoArt(4, drawPhoto);
-  return {r, buildStandardMissionClip(r, placeScene04)};
-}
-
-}  // namespace v2
+}  // namespace v2::scene04

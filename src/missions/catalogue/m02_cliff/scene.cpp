@@ -12,22 +12,23 @@
 #include "content/scene_kit.hpp"
 #include "game/game_root.hpp"
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
-#include "missions/catalogue/scene_01_kit.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/moving_body.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/props.hpp"
+#include "missions/kit/scenario_forms.hpp"
 #include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_events.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
 
-namespace v2 {
+namespace v2::scene02 {
 
 namespace {
 
+using mission_kit::BodyFrame;
 using scene::TimeOfDay;
-using scene_parts::BodyFrame;
 constexpr TimeOfDay kTime = TimeOfDay::Day;
 constexpr double kPi = std::numbers::pi;
 
@@ -66,24 +67,6 @@ constexpr int kDeathLast = 298;  // ...and is gone with it
 // The throwing body.
 constexpr int kTurn = 8;
 constexpr int kThrowLast = kTurn + 110;
-
-MissionRecord record02() {
-  MissionRecord r;
-  r.index = 2;
-  r.title = "CLIFFDIVING";
-  r.pay = 1250;
-  r.punchline = "Perfect form, perfect splash. Nobody said he'd come back up.";
-  r.zones = {{"T1.s.h", 1}, {"T2.s.h", 2}};
-  r.elseScenario = 3;
-  r.delayMs = 0;
-  r.scenarios[1] = {fx::play("T1", "death"), fx::countTarget(), fx::countHit()};
-  r.scenarios[2] = {fx::hold("T2", "death"), fx::hold("T1", "react"), fx::countBystander(),
-                    fx::countHit(), fx::fail()};
-  r.scenarios[3] = {fx::play("T1", "react"), fx::fail()};
-  r.playFrameExtras = {fx::setShooting(true)};
-  r.cityAmbience = false;
-  return r;
-}
 
 using art::lerp;
 
@@ -316,8 +299,8 @@ Point gullAt(int frame) {
 
 void diverDeathExtras(Canvas& c, int frame) {
   if (frame >= kSplash) {
-    scene_parts::drawSplash(c, kSplashX, kDrop, frame - kSplash, 20);
-    scene_parts::drawRipples(c, kSplashX, kDrop, frame - kSplash - 8, 40);
+    mission_kit::drawSplash(c, kSplashX, kDrop, frame - kSplash, 20);
+    mission_kit::drawRipples(c, kSplashX, kDrop, frame - kSplash - 8, 40);
   }
   if (frame >= kGullIn && frame < kDeathLast) {
     const Point g = gullAt(frame);
@@ -335,7 +318,7 @@ void diverDeathExtras(Canvas& c, int frame) {
       c.restore();
     }
     const bool landing = frame >= kGullGrab - 8 && frame < kGullGrab + 6;
-    scene_parts::drawGull(c, g.x, g.y, 26, landing ? frame * 2.0 : frame * 1.0, -1);
+    mission_kit::drawGull(c, g.x, g.y, 26, landing ? frame * 2.0 : frame * 1.0, -1);
   }
 }
 
@@ -368,8 +351,8 @@ void throwingExtras(Canvas& c, int frame) {
   }
   const double landed = (2.6 + std::sqrt(2.6 * 2.6 + 4 * 0.14 * (kDrop + 46))) / (2 * 0.14);
   const double lx = 10 + 3.4 * landed;
-  scene_parts::drawSplash(c, lx, kDrop, since - landed, 4);
-  scene_parts::drawRipples(c, lx, kDrop, since - landed - 4, 14);
+  mission_kit::drawSplash(c, lx, kDrop, since - landed, 4);
+  mission_kit::drawRipples(c, lx, kDrop, since - landed - 4, 14);
 }
 
 ClipDefPtr backpackDef() {
@@ -394,14 +377,14 @@ ClipDefPtr diverDef() {
   idle.events = {{kIdleReset, ev::resetCounter("pass")},
                  {kIdleTest, ev::loop("pass", 1, "loop", ev::hold("T1", "throwing"))}};
 
-  BodyState throwing = scene_parts::movingState("throwing", look, kThrowLast, true, kScale,
+  BodyState throwing = mission_kit::movingState("throwing", look, kThrowLast, true, kScale,
                                                 diverThrowing, throwingExtras);
   throwing.labels = {{"again", kTurn + 1}};
   throwing.events = {{kThrowLast, ev::selfPlay("again")}};
 
   BodyState react = rigState("react", look, Pose::Duck, 90, false, -1, kScale);
 
-  BodyState death = scene_parts::movingState("death", look, kDeathLast, false, kScale, diverDeath,
+  BodyState death = mission_kit::movingState("death", look, kDeathLast, false, kScale, diverDeath,
                                              diverDeathExtras);
   death.events = {{kGullGrab, ev::hide("T1.backpack")},
                   {kDeathSuccess, ev::setFlag(&GameState::msuccess, true)}};
@@ -435,7 +418,7 @@ ClipDefPtr friendDef() {
   const PersonLook look = friendLook();
   PersonSpec spec;
   spec.symbol = "friend";
-  BodyState idle = scene_parts::movingState("idle", look, kFriendLast, true, kScale, [](int frame) {
+  BodyState idle = mission_kit::movingState("idle", look, kFriendLast, true, kScale, [](int frame) {
     BodyFrame f;
     f.pose = Pose::Idle;
     f.t = friendIdleTime(frame);
@@ -467,7 +450,9 @@ ClipDefPtr nearWaterDef() {
       .build();
 }
 
-void drawPhoto(Canvas& c, const Clip&) {
+}  // namespace
+
+void drawPhoto(Canvas& c) {
   c.cached("mission2.photo", {0, 0, 156, 110}, [](Canvas& p) {
     p.save();
     p.scale(0.9, 0.9);
@@ -487,7 +472,7 @@ void drawPhoto(Canvas& c, const Clip&) {
   });
 }
 
-void placeScene02(ClipBuilder& b) {
+void placeScene(ClipBuilder& b) {
   using mission_frames::kPlay;
   b.place("bg", mission_kit::cachedBackdrop("mission2.bg", drawFarView), 1,
           mission_frames::kSuccess)
@@ -499,12 +484,4 @@ void placeScene02(ClipBuilder& b) {
       .place("T1", diverDef(), 1, kPlay, kDiverX, kCliffTop);
 }
 
-}  // namespace
-
-MissionEntry buildMission02() {
-  const MissionRecord r = record02();
-  setMissionPhotoArt(2, drawPhoto);
-  return {r, buildStandardMissionClip(r, placeScene02)};
-}
-
-}  // namespace v2
+}  // namespace v2::scene02

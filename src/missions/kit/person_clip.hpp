@@ -44,4 +44,9 @@ ClipDefPtr buildPersonClip(const PersonSpec& spec);
 BodyState rigState(std::string label, const PersonLook& look, Pose pose, int frames, bool loop,
                    double facing = 1, double scale = 1);
 
+// A person with the three standard states: "idle" (`idle`, looping),
+// "react" (`react`, played once) and "death", drawn by the rig at `scale`.
+ClipDefPtr standardPerson(const std::string& symbol, const PersonLook& look, Pose idle, Pose react,
+                          double facing = 1, double scale = 1);
+
 }  // namespace v2

@@ -1,8 +1,8 @@
 // Mission 8: "BURYING THE BURIED".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/scene_08_cemetery.hpp"
+#include "missions/catalogue/m08_cemetery/scene.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/lifecycle/results_screen.hpp"
-#include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
 namespace v2 {

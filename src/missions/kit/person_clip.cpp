@@ -1,4 +1,4 @@
-#include "missions/person_clip.hpp"
+#include "missions/kit/person_clip.hpp"
 
 #include "platform/clip.hpp"
 
@@ -81,6 +81,17 @@ BodyState rigState(std::string label, const PersonLook& look, Pose pose, int fra
     return Rect{z.x * scale, z.y * scale, z.width * scale, z.height * scale};
   };
   return state;
+}
+
+ClipDefPtr standardPerson(const std::string& symbol, const PersonLook& look, Pose idle, Pose react,
+                          double facing, double scale) {
+  PersonSpec spec;
+  spec.symbol = symbol;
+  const int idleFrames = poseLoops(idle) ? poseLength(idle) : 90;
+  spec.states = {rigState("idle", look, idle, idleFrames, true, facing, scale),
+                 rigState("react", look, react, 90, false, facing, scale),
+                 rigState("death", look, Pose::Death, 60, false, facing, scale)};
+  return buildPersonClip(spec);
 }
 
 }  // namespace v2

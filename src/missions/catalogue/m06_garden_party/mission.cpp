@@ -1,8 +1,8 @@
 // Mission 6: "PARTY POOPER".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/scene_06_garden_party.hpp"
+#include "missions/catalogue/m06_garden_party/scene.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/lifecycle/results_screen.hpp"
-#include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
 namespace v2 {

@@ -1,4 +1,4 @@
-#include "missions/catalogue/scene_05_rooftop.hpp"
+#include "missions/catalogue/m05_rooftop/scene.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -6,8 +6,9 @@
 
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 

@@ -1,8 +1,8 @@
 // Mission 5: "WAITING FOR THE BUZZ".
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/scene_05_rooftop.hpp"
+#include "missions/catalogue/m05_rooftop/scene.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/lifecycle/results_screen.hpp"
-#include "missions/mission_kit.hpp"
 #include "missions/standard_mission_clip.hpp"
 
 namespace v2 {

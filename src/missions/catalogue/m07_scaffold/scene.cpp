@@ -1,12 +1,13 @@
-#include "missions/catalogue/scene_07_scaffold.hpp"
+#include "missions/catalogue/m07_scaffold/scene.hpp"
 
 #include <cmath>
 #include <optional>
 
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 

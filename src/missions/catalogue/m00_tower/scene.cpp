@@ -4,13 +4,13 @@
 #include "content/person_rig.hpp"
 #include "content/ui_kit.hpp"
 #include "missions/catalogue/catalogue.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/person_clip.hpp"
 #include "missions/mission_events.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 
-namespace v2 {
+namespace v2::scene00 {
 
 namespace {
 
@@ -120,26 +120,9 @@ ClipDefPtr platformDef() {
 
 }  // namespace
 
-MissionEntry buildMission00() {
-  MissionRecord r;
-  r.index = 0;
-  r.title = "CLEANING THE CLEANER";
-  r.pay = 800;
-  r.punchline = "HE CAME TO CLEAN THE WINDOWS. WE CLEANED UP HIS SCHEDULE.";
-  r.zones = {{"holder.T1.s.h", 1}};
-  r.elseScenario = 2;
-  r.delayMs = 0;
-  EffectList hit{fx::medal("firstkill")};
-  for (auto& e : fx::targetDown("holder.T1", {})) hit.push_back(e);
-  r.scenarios[1] = hit;
-  r.scenarios[2] = fx::miss({"holder.T1"});
-  const MissionRecord record = r;
-  auto clip = buildStandardMissionClip(record, [](ClipBuilder& b) {
-    b.place("bg", mission_kit::cachedBackdrop("mission0.bg", drawTower), 1,
-            mission_frames::kSuccess)
-        .place("holder", platformDef(), 1, mission_frames::kPlay, kPlatformX, kPlatformY);
-  });
-  return {record, clip};
+void placeScene(ClipBuilder& b) {
+  b.place("bg", mission_kit::cachedBackdrop("mission0.bg", drawTower), 1, mission_frames::kSuccess)
+      .place("holder", platformDef(), 1, mission_frames::kPlay, kPlatformX, kPlatformY);
 }
 
-}  // namespace v2
+}  // namespace v2::scene00

@@ -5,13 +5,12 @@
 #include <string>
 
 #include "content/person_rig.hpp"
-#include "missions/person_clip.hpp"
+#include "missions/kit/person_clip.hpp"
 #include "platform/canvas.hpp"
 #include "platform/geometry.hpp"
 
-// Pieces shared by the scenes of contracts 1 to 4: bodies that move while
-// they animate (a stagger, a fall, a turn on the spot) and a few small props.
-namespace v2::scene_parts {
+// Bodies that move while they animate: a stagger, a fall, a turn on the spot.
+namespace v2::mission_kit {
 
 // How the rig draws a body on one frame of its timeline.
 struct BodyFrame {
@@ -36,12 +35,4 @@ BodyState movingState(std::string label, const PersonLook& look, int frames, boo
 // The same box as the state's hit zone on `frame`, for art that follows a body.
 std::optional<Rect> movingZone(const PersonLook& look, double scale, const BodyFrame& f);
 
-// Small props.
-// A gull seen from the side, wings beating with t; `span` is its wingspan.
-void drawGull(Canvas& c, double x, double y, double span, double t, double facing = 1);
-// Rings of ripples spreading on water from (x, y) over `age` frames.
-void drawRipples(Canvas& c, double x, double y, double age, double width);
-// A plume of spray thrown up by something falling into water, `age` frames in.
-void drawSplash(Canvas& c, double x, double y, double age, double size);
-
-}  // namespace v2::scene_parts
+}  // namespace v2::mission_kit

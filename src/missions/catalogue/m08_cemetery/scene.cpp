@@ -1,4 +1,4 @@
-#include "missions/catalogue/scene_08_cemetery.hpp"
+#include "missions/catalogue/m08_cemetery/scene.hpp"
 
 #include <array>
 #include <cmath>
@@ -7,8 +7,9 @@
 
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 

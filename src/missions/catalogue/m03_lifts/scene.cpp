@@ -8,26 +8,23 @@
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
-#include "missions/catalogue/scene_01_kit.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/marks.hpp"
+#include "missions/kit/moving_body.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/scenario_forms.hpp"
 #include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_events.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 
-namespace v2 {
+namespace v2::scene03 {
 
 namespace {
 
+using mission_kit::BodyFrame;
 using scene::TimeOfDay;
-using scene_parts::BodyFrame;
 constexpr TimeOfDay kTime = TimeOfDay::Day;
-
-constexpr const char* kT1 = "lift_holder.lift1.T1";
-constexpr const char* kT2 = "lift_holder.lift1.T2";
-constexpr const char* kT3 = "lift_holder.lift2.T3";
 
 // Layout in stage units.
 constexpr double kTowerX = 140;
@@ -48,25 +45,6 @@ constexpr int kUpFrom = 40;
 constexpr int kUpTo = 380;
 constexpr int kDownFrom = 500;
 constexpr int kDownTo = 790;
-
-MissionRecord record03() {
-  MissionRecord r;
-  r.index = 3;
-  r.title = "ADMIRING THE VIEW";
-  r.pay = 1400;
-  r.punchline = "Going up? He won't be needing the ride back down.";
-  r.zones = {{"lift_holder.lift1.T1.s.h", 1},
-             {"lift_holder.lift1.T2.s.h", 2},
-             {"lift_holder.lift2.T3.s.h", 3}};
-  r.elseScenario = 4;
-  r.delayMs = 0;
-  r.scenarios[1] = withShow(fx::targetDown(kT1, {kT2, kT3}), "lift_holder.lift1.b1");
-  r.scenarios[2] = withShow(fx::bystanderDown(kT2, {kT1, kT3}), "lift_holder.lift1.b2");
-  r.scenarios[3] = withShow(fx::bystanderDown(kT3, {kT1, kT2}), "lift_holder.lift2.b3");
-  r.scenarios[4] = fx::miss({kT1, kT2, kT3});
-  r.cityAmbience = false;
-  return r;
-}
 
 // How far up the tower the first lift is on a carrier frame (0 foot, 1 top);
 // the second one hangs on the other end of the cable and does the opposite.
@@ -175,7 +153,7 @@ PersonLook touristLook() {
 // Slumps against the glass: the fall of the rig stopped where it buckles,
 // since a cabin has no room to lie down in.
 BodyState slumpState(const PersonLook& look, double facing) {
-  return scene_parts::movingState("death", look, 60, false, kScale, [facing](int frame) {
+  return mission_kit::movingState("death", look, 60, false, kScale, [facing](int frame) {
     BodyFrame f;
     f.pose = Pose::Death;
     f.t = std::min(frame - 1, 13);
@@ -264,7 +242,9 @@ ClipDefPtr liftHolderDef() {
   return b.build();
 }
 
-void drawPhoto(Canvas& c, const Clip&) {
+}  // namespace
+
+void drawPhoto(Canvas& c) {
   c.cached("mission3.photo", {0, 0, 156, 110}, [](Canvas& p) {
     p.save();
     p.scale(0.9, 0.9);
@@ -288,17 +268,9 @@ void drawPhoto(Canvas& c, const Clip&) {
   });
 }
 
-void placeScene03(ClipBuilder& b) {
+void placeScene(ClipBuilder& b) {
   b.place("bg", mission_kit::cachedBackdrop("mission3.bg", drawCity), 1, mission_frames::kSuccess)
       .place("lift_holder", liftHolderDef(), 1, mission_frames::kPlay);
 }
 
-}  // namespace
-
-MissionEntry buildMission03() {
-  const MissionRecord r = record03();
-  setMissionPhotoArt(3, drawPhoto);
-  return {r, buildStandardMissionClip(r, placeScene03)};
-}
-
-}  // namespace v2
+}  // namespace v2::scene03

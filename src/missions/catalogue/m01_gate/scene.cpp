@@ -8,15 +8,16 @@
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/catalogue/record_helpers.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/marks.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/scenario_forms.hpp"
 #include "missions/lifecycle/results_screen.hpp"
 #include "missions/mission_events.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 
-namespace v2 {
+namespace v2::scene01 {
 
 namespace {
 
@@ -36,21 +37,6 @@ constexpr double kGuardX = 326;  // the guard's feet, in front of the booth
 constexpr double kGuardY = 236;
 constexpr double kDogX = 292;
 constexpr double kDogY = 240;
-
-MissionRecord record01() {
-  MissionRecord r;
-  r.index = 1;
-  r.title = "CERBERUS THE GUARDIAN";
-  r.pay = 950;
-  r.punchline = "Three heads would have helped. He only brought the one.";
-  r.zones = {{"T1.s.h", 1}};
-  r.elseScenario = 2;
-  r.delayMs = 0;
-  r.scenarios[1] = withShow(fx::targetDown("T1", {}), "b1");
-  r.scenarios[2] = fx::miss({"T1"});
-  r.cityAmbience = false;
-  return r;
-}
 
 const scene::Tint tinted{kTime};
 
@@ -459,7 +445,9 @@ ClipDefPtr guardDef() {
   return buildPersonClip(spec);
 }
 
-void drawPhoto(Canvas& c, const Clip&) {
+}  // namespace
+
+void drawPhoto(Canvas& c) {
   c.cached("mission1.photo", {0, 0, 156, 110}, [](Canvas& p) {
     p.save();
     p.scale(0.78, 0.78);
@@ -478,7 +466,7 @@ void drawPhoto(Canvas& c, const Clip&) {
   });
 }
 
-void placeScene01(ClipBuilder& b) {
+void placeScene(ClipBuilder& b) {
   using mission_frames::kPlay;
   b.place("bg", mission_kit::cachedBackdrop("mission1.bg", drawGateScene), 1,
           mission_frames::kSuccess);
@@ -489,12 +477,4 @@ void placeScene01(ClipBuilder& b) {
   b.place("T1", guardDef(), 1, kPlay, kGuardX, kGuardY);
 }
 
-}  // namespace
-
-MissionEntry buildMission01() {
-  const MissionRecord r = record01();
-  setMissionPhotoArt(1, drawPhoto);
-  return {r, buildStandardMissionClip(r, placeScene01)};
-}
-
-}  // namespace v2
+}  // namespace v2::scene01

@@ -1,4 +1,4 @@
-#include "missions/catalogue/scene_06_garden_party.hpp"
+#include "missions/catalogue/m06_garden_party/scene.hpp"
 
 #include <algorithm>
 #include <array>
@@ -8,8 +8,9 @@
 
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
-#include "missions/mission_kit.hpp"
-#include "missions/person_clip.hpp"
+#include "missions/kit/backdrops.hpp"
+#include "missions/kit/person_clip.hpp"
+#include "missions/kit/scan_areas.hpp"
 #include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 

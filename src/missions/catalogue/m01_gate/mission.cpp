@@ -1,0 +1,35 @@
+// Mission 1: "CERBERUS THE GUARDIAN".
+#include "missions/catalogue/catalogue.hpp"
+#include "missions/catalogue/m01_gate/scene.hpp"
+#include "missions/kit/scenario_forms.hpp"
+#include "missions/lifecycle/results_screen.hpp"
+#include "missions/standard_mission_clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+MissionRecord record01() {
+  MissionRecord r;
+  r.index = 1;
+  r.title = "CERBERUS THE GUARDIAN";
+  r.pay = 950;
+  r.punchline = "Three heads would have helped. He only brought the one.";
+  r.zones = {{"T1.s.h", 1}};
+  r.elseScenario = 2;
+  r.delayMs = 0;
+  r.scenarios[1] = withShow(fx::targetDown("T1", {}), "b1");
+  r.scenarios[2] = fx::miss({"T1"});
+  r.cityAmbience = false;
+  return r;
+}
+
+}  // namespace
+
+MissionEntry buildMission01() {
+  const MissionRecord r = record01();
+  setMissionPhotoArt(1, [](Canvas& c, const Clip&) { scene01::drawPhoto(c); });
+  return {r, buildStandardMissionClip(r, scene01::placeScene)};
+}
+
+}  // namespace v2

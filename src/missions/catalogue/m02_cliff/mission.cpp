@@ -1,0 +1,37 @@
+// Mission 2: "CLIFFDIVING".
+#include "missions/catalogue/catalogue.hpp"
+#include "missions/catalogue/m02_cliff/scene.hpp"
+#include "missions/lifecycle/results_screen.hpp"
+#include "missions/standard_mission_clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+MissionRecord record02() {
+  MissionRecord r;
+  r.index = 2;
+  r.title = "CLIFFDIVING";
+  r.pay = 1250;
+  r.punchline = "Perfect form, perfect splash. Nobody said he'd come back up.";
+  r.zones = {{"T1.s.h", 1}, {"T2.s.h", 2}};
+  r.elseScenario = 3;
+  r.delayMs = 0;
+  r.scenarios[1] = {fx::play("T1", "death"), fx::countTarget(), fx::countHit()};
+  r.scenarios[2] = {fx::hold("T2", "death"), fx::hold("T1", "react"), fx::countBystander(),
+                    fx::countHit(), fx::fail()};
+  r.scenarios[3] = {fx::play("T1", "react"), fx::fail()};
+  r.playFrameExtras = {fx::setShooting(true)};
+  r.cityAmbience = false;
+  return r;
+}
+
+}  // namespace
+
+MissionEntry buildMission02() {
+  const MissionRecord r = record02();
+  setMissionPhotoArt(2, [](Canvas& c, const Clip&) { scene02::drawPhoto(c); });
+  return {r, buildStandardMissionClip(r, scene02::placeScene)};
+}
+
+}  // namespace v2

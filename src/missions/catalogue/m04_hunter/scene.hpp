@@ -1,0 +1,16 @@
+#pragma once
+
+#include "platform/canvas.hpp"
+#include "platform/clip_def.hpp"
+
+// Mission 4's scene: a hunter walking a forest path after a deer.
+namespace v2::scene04 {
+
+// Places the woods and the carrier `holder` that walks the hunter T1 along
+// the path, stops him to shoot and lets him leave at its frame 240.
+void placeScene(ClipBuilder& b);
+
+// The results photo, 156 by 110 from the origin.
+void drawPhoto(Canvas& c);
+
+}  // namespace v2::scene04

@@ -30,6 +30,18 @@ void polygon(Canvas& c, std::initializer_list<Point> pts, const Color& color) {
   polygon(c, std::span<const Point>(pts.begin(), pts.size()), color);
 }
 
+void crosshairPath(Canvas& c, double cx, double cy, double in, double out) {
+  c.beginPath();
+  c.moveTo(cx - out, cy);
+  c.lineTo(cx - in, cy);
+  c.moveTo(cx + in, cy);
+  c.lineTo(cx + out, cy);
+  c.moveTo(cx, cy - out);
+  c.lineTo(cx, cy - in);
+  c.moveTo(cx, cy + in);
+  c.lineTo(cx, cy + out);
+}
+
 void smoothClosed(Canvas& c, std::span<const Point> pts) {
   const size_t n = pts.size();
   if (n == 0) return;

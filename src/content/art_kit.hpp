@@ -51,6 +51,10 @@ void polygonPath(Canvas& c, std::initializer_list<Point> pts);
 void polygon(Canvas& c, std::span<const Point> pts, const Color& color);
 void polygon(Canvas& c, std::initializer_list<Point> pts, const Color& color);
 
+// A new path of the four ticks of a crosshair around (cx, cy), each from
+// `in` to `out` away from the centre, leaving the middle open; stroke it.
+void crosshairPath(Canvas& c, double cx, double cy, double in, double out);
+
 // Adds a smooth closed curve through every point to the current path (a
 // Catmull-Rom spline as cubic Bezier segments), so that several shapes can
 // share one fill.

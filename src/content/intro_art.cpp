@@ -6,6 +6,7 @@
 #include <numbers>
 #include <string>
 
+#include "content/art_kit.hpp"
 #include "content/menu_art.hpp"
 #include "content/ui_kit.hpp"
 
@@ -52,17 +53,7 @@ void drawLensLogo(Canvas& c, double cx, double cy, double r, double f) {
   c.circle(cx, cy, r * 0.72);
   c.stroke(palette::tealBright.withAlpha(0.35), r * 0.025);
   // Crosshair with a gap in the middle and an accent centre.
-  c.beginPath();
-  const double in = r * 0.2;
-  const double out = r * 0.86;
-  c.moveTo(cx - out, cy);
-  c.lineTo(cx - in, cy);
-  c.moveTo(cx + in, cy);
-  c.lineTo(cx + out, cy);
-  c.moveTo(cx, cy - out);
-  c.lineTo(cx, cy - in);
-  c.moveTo(cx, cy + in);
-  c.lineTo(cx, cy + out);
+  art::crosshairPath(c, cx, cy, r * 0.2, r * 0.86);
   c.stroke(palette::ink.withAlpha(0.85), r * 0.035);
   c.circle(cx, cy, r * 0.06);
   c.fill(palette::accent);

@@ -1,4 +1,5 @@
 #include "content/menu_art.hpp"
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 
 #include <algorithm>
@@ -446,17 +447,7 @@ void drawRing(Canvas& c, const TitleLayout& t, double dx, double dy, const Color
     c.arc(cx, cy, t.ringR, a0, a1);
     c.stroke(color, width);
   }
-  c.beginPath();
-  const double in = t.ringR - 6;
-  const double out = t.ringR + 3;
-  c.moveTo(cx + in, cy);
-  c.lineTo(cx + out, cy);
-  c.moveTo(cx - in, cy);
-  c.lineTo(cx - out, cy);
-  c.moveTo(cx, cy - in);
-  c.lineTo(cx, cy - out);
-  c.moveTo(cx, cy + in);
-  c.lineTo(cx, cy + out);
+  art::crosshairPath(c, cx, cy, t.ringR - 6, t.ringR + 3);
   c.stroke(color, width * 0.8);
 }
 

@@ -1,4 +1,5 @@
 #include "content/mission_ui_art.hpp"
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 
 #include <algorithm>
@@ -395,15 +396,7 @@ void drawFailPanel(Canvas& c, int frame, const std::string& flavour, int failedA
   constexpr double iy = 36;
   c.circle(ix, iy, 13);
   c.stroke(palette::danger, 2);
-  c.beginPath();
-  c.moveTo(ix - 18, iy);
-  c.lineTo(ix - 7, iy);
-  c.moveTo(ix + 7, iy);
-  c.lineTo(ix + 18, iy);
-  c.moveTo(ix, iy - 18);
-  c.lineTo(ix, iy - 7);
-  c.moveTo(ix, iy + 7);
-  c.lineTo(ix, iy + 18);
+  art::crosshairPath(c, ix, iy, 7, 18);
   c.stroke(palette::danger.withAlpha(0.8), 1.3);
   c.beginPath();
   c.moveTo(ix - 10, iy + 10);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 #include <string>
@@ -83,6 +84,26 @@ TEST(ArtKitPolygon, FilledPolygonStartsItsOwnPath) {
   c.moveTo(100, 100);  // a path left over from an earlier shape
   art::polygon(c, {{0, 0}, {10, 0}, {5, 8}}, Color::hex(0xffffff));
   EXPECT_EQ(c.names(), "move begin move line line close fill");
+}
+
+// Four ticks on the axes through the centre, each spanning in..out, so the
+// middle stays open.
+TEST(ArtKitCrosshair, FourTicksOnTheAxesLeaveTheMiddleOpen) {
+  PathLog c;
+  c.moveTo(0, 0);  // a path left over from an earlier shape
+  art::crosshairPath(c, 100, 50, 7, 18);
+  ASSERT_EQ(c.names(), "move begin move line move line move line move line");
+  for (int tick = 0; tick < 4; ++tick) {
+    SCOPED_TRACE(tick);
+    const Point a = c.ops[2 + 2 * tick].pts[0] - Point{100, 50};
+    const Point b = c.ops[3 + 2 * tick].pts[0] - Point{100, 50};
+    EXPECT_TRUE((a.x == 0 && b.x == 0) || (a.y == 0 && b.y == 0)) << "off the axes";
+    const double da = std::hypot(a.x, a.y);
+    const double db = std::hypot(b.x, b.y);
+    EXPECT_DOUBLE_EQ(std::min(da, db), 7);
+    EXPECT_DOUBLE_EQ(std::max(da, db), 18);
+    EXPECT_GT(a.x * b.x + a.y * b.y, 0) << "a tick crosses the centre";
+  }
 }
 
 // The smooth curve through a square: passes through every corner, closes on

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 #include "content/motion.hpp"
 #include "content/story_art.hpp"
@@ -446,15 +447,7 @@ void scopeView(Canvas& c, const SetFrame& f) {
   c.circle(cx, cy, r);
   c.fill(Color::hex(0x000000), true);
   // Reticle and the dark ring.
-  c.beginPath();
-  c.moveTo(cx - r, cy);
-  c.lineTo(cx - 12, cy);
-  c.moveTo(cx + 12, cy);
-  c.lineTo(cx + r, cy);
-  c.moveTo(cx, cy - r);
-  c.lineTo(cx, cy - 12);
-  c.moveTo(cx, cy + 12);
-  c.lineTo(cx, cy + r);
+  art::crosshairPath(c, cx, cy, 12, r);
   c.stroke(Color::hex(0x000000, 0.9), 1.4);
   c.circle(cx, cy, 2);
   c.fill(palette::accent);

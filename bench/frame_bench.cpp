@@ -3,7 +3,8 @@
 // from vectors, and the first frame of each screen with its caches cold.
 //
 // Names read Frame/<screen>/<width>x<height>/<cached|live> and
-// FirstFrame/<screen>/<width>x<height>. Compare the medians of
+// FirstFrame/<screen>/<width>x<height>, and UnchangedFrame/<screen> for a
+// frame that is found to look like the last one and not drawn. Compare the medians of
 // --benchmark_repetitions=5. Screens with a step (the scope moving, a fire
 // cycle) advance one game frame before each drawn frame, outside the timing.
 // Counters: cache_bytes is what the bitmap cache holds after the run.
@@ -83,6 +84,19 @@ void firstFrame(benchmark::State& state, const Screen& screen, Size size) {
   state.counters["cache_bytes"] = static_cast<double>(bytes);
 }
 
+// A frame that looks like the last one: what deciding that costs (the frame
+// digest, all the drawing calls folded without painting). It does not depend
+// on the output size.
+void unchangedFrame(benchmark::State& state, const Screen& screen) {
+  GameRun run;
+  screen.enter(run);
+  v2::CairoFrame frame(1920, 1080);
+  v2::SurfaceCache cache;
+  drawFrame(run, frame, cache, v2::Layers::Cached);
+  v2::CairoCanvas measure(frame.context(), cache);
+  for (auto _ : state) benchmark::DoNotOptimize(run.stage.frameSignature(measure));
+}
+
 // Registers every screen at every size; a new screen in the shared setups
 // shows up here by itself.
 const bool kRegistered = [] {
@@ -102,6 +116,10 @@ const bool kRegistered = [] {
         firstFrame(st, *s, size);
       })->Unit(benchmark::kMillisecond);
     }
+    const Screen* s = &screen;
+    benchmark::RegisterBenchmark(("UnchangedFrame/" + screen.name).c_str(),
+                                 [s](benchmark::State& st) { unchangedFrame(st, *s); })
+        ->Unit(benchmark::kMicrosecond);
   }
   return true;
 }();

@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "platform/canvas.hpp"
+#include "platform/frame_signature.hpp"
 
 namespace v2 {
 
@@ -377,6 +378,14 @@ void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
 
 void Stage::draw(Canvas& canvas) const {
   if (root_) drawClip(canvas, *root_);
+}
+
+uint64_t Stage::frameSignature(Canvas& measure) const {
+  // The same walk as drawing, so no change that drawing would show can hide:
+  // positions, scales, visibility and alpha reach it as the calls they cause.
+  SignatureCanvas signature(measure);
+  draw(signature);
+  return signature.value();
 }
 
 }  // namespace v2

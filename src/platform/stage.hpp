@@ -97,6 +97,10 @@ class Stage {
 
   // Draws the whole tree (the canvas is already in stage units).
   void draw(Canvas& canvas) const;
+  // A digest of everything draw() would paint, found without painting:
+  // when two frames have the same one, the second looks like the first and
+  // need not be drawn. Text is measured on `measure`.
+  uint64_t frameSignature(Canvas& measure) const;
 
   // Called by the engine: runs the pending frame scripts of `clip` and its
   // subtree, parent before children.

@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <random>
 #include <utility>
 
@@ -144,19 +146,41 @@ class FingerIds {
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> ids_;
 };
 
-// Frame time statistics for a frames-mode run, in milliseconds.
+// CPU time of this thread in milliseconds: what drawing and presenting cost,
+// whatever else the machine is doing (background sound synthesis included).
+double threadCpuMs() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000.0 + static_cast<double>(t.tv_nsec) / 1e6;
+}
+
+// Frame statistics of a frames-mode run: per tick, the CPU time of deciding,
+// drawing and presenting its frame, and whether it was drawn at all.
 struct FrameStats {
-  double total = 0;
-  double worst = 0;
-  double paintTotal = 0;
+  double cpuTotal = 0;
+  double cpuWorst = 0;
+  int worstTick = 0;
+  double wallTotal = 0;
+  double drawnCpuTotal = 0;
+  double paintTotal = 0;  // wall time of drawn frames: into the texture, then to the window
   double presentTotal = 0;
   int count = 0;
-  void add(double frameMs, double paintMs, double presentMs) {
-    total += frameMs;
-    paintTotal += paintMs;
-    presentTotal += presentMs;
-    worst = std::max(worst, frameMs);
+  int skipped = 0;
+  void add(double cpuMs, double wallMs, bool drawn, double paintMs, double presentMs) {
     ++count;
+    cpuTotal += cpuMs;
+    wallTotal += wallMs;
+    if (cpuMs > cpuWorst) {
+      cpuWorst = cpuMs;
+      worstTick = count;
+    }
+    if (drawn) {
+      drawnCpuTotal += cpuMs;
+      paintTotal += paintMs;
+      presentTotal += presentMs;
+    } else {
+      ++skipped;
+    }
   }
 };
 
@@ -169,7 +193,15 @@ class DesktopLoop {
         renderer_(renderer),
         stage_(stage),
         system_(system),
-        frequency_(static_cast<double>(SDL_GetPerformanceFrequency())) {}
+        frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+        measureSurface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)),
+        measureCr_(cairo_create(measureSurface_)) {}
+  ~DesktopLoop() {
+    cairo_destroy(measureCr_);
+    cairo_surface_destroy(measureSurface_);
+  }
+  DesktopLoop(const DesktopLoop&) = delete;
+  DesktopLoop& operator=(const DesktopLoop&) = delete;
 
   int run() {
     if (options_.frames >= 0) return runFrames();
@@ -177,7 +209,10 @@ class DesktopLoop {
     uint64_t ticksSinceBase = 0;
     bool dirty = true;
     while (!quitting()) {
-      if (pollEvents()) dirty = true;
+      if (pollEvents()) {
+        dirty = true;
+        redraw_ = true;
+      }
       if (quitting()) break;
       const uint64_t now = SDL_GetPerformanceCounter();
       int ran = 0;
@@ -193,7 +228,7 @@ class DesktopLoop {
       }
       if (quitting()) break;
       if (ran > 0 || dirty) {
-        if (!drawFrame(nullptr)) return 1;
+        if (!showFrame(nullptr)) return 1;
         dirty = false;
       }
       system_.reap();
@@ -225,27 +260,34 @@ class DesktopLoop {
     return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency_;
   }
 
-  // Ticks as fast as they go, drawing each, then writes the screenshot.
+  // Ticks as fast as they go, showing each frame, then writes the screenshot
+  // and reports what the frames cost.
   int runFrames() {
     FrameStats stats;
     std::string shotError;
     const int frames = options_.frames;
     for (int i = 0; i < std::max(1, frames) && !quitting(); ++i) {
-      pollEvents();
+      if (pollEvents()) redraw_ = true;
       if (quitting()) break;
-      const uint64_t start = SDL_GetPerformanceCounter();
       if (frames > 0) stage_.tick();
       const bool last = i == std::max(1, frames) - 1;
-      if (!drawFrame(last && !options_.screenshot.empty() ? &shotError : nullptr)) return 1;
-      stats.add(msSince(start), paintMs_, presentMs_);
+      const uint64_t start = SDL_GetPerformanceCounter();
+      const double cpuStart = threadCpuMs();
+      if (!showFrame(last && !options_.screenshot.empty() ? &shotError : nullptr)) return 1;
+      stats.add(threadCpuMs() - cpuStart, msSince(start), drewLast_, paintMs_, presentMs_);
       system_.reap();
     }
     if (stats.count > 0) {
-      logLine(
-          format("%d frames drawn at %dx%d: %.2f ms a frame on average (drawing %.2f ms, "
-                 "presenting %.2f ms), slowest %.2f ms",
-                 stats.count, drawSize_.x, drawSize_.y, stats.total / stats.count,
-                 stats.paintTotal / stats.count, stats.presentTotal / stats.count, stats.worst));
+      const int drawn = stats.count - stats.skipped;
+      logLine(format(
+          "%d ticks at %dx%d: drawing and presenting took %.2f ms of CPU a tick on average "
+          "(%.2f ms wall), slowest %.2f ms (tick %d); %d frames unchanged and not drawn "
+          "(%.0f %%); a drawn frame %.2f ms of CPU (drawing %.2f ms, presenting %.2f ms wall)",
+          stats.count, drawSize_.x, drawSize_.y, stats.cpuTotal / stats.count,
+          stats.wallTotal / stats.count, stats.cpuWorst, stats.worstTick, stats.skipped,
+          100.0 * stats.skipped / stats.count, drawn > 0 ? stats.drawnCpuTotal / drawn : 0.0,
+          drawn > 0 ? stats.paintTotal / drawn : 0.0,
+          drawn > 0 ? stats.presentTotal / drawn : 0.0));
     }
     if (!options_.screenshot.empty()) {
       if (!shotError.empty()) {
@@ -388,15 +430,34 @@ class DesktopLoop {
       return false;
     }
     drawSize_ = size;
-    // Cached layers were drawn for the old scale.
+    // Cached layers were drawn for the old scale, and the new texture holds nothing yet.
     cache_.clear();
+    redraw_ = true;
+    return true;
+  }
+
+  // Shows the stage's frame: when it would look like the one on screen, the
+  // window keeps that one and nothing is drawn or presented; otherwise the
+  // frame is drawn and presented. With `shotError` the frame is always drawn
+  // and read back into the screenshot (an error message lands there).
+  bool showFrame(std::string* shotError) {
+    if (!fitTexture()) return false;
+    uint64_t signature = 0;
+    {
+      CairoCanvas measure(measureCr_, cache_);
+      signature = stage_.frameSignature(measure);
+    }
+    drewLast_ = redraw_ || shotError || !shown_ || *shown_ != signature;
+    if (!drewLast_) return true;
+    if (!drawFrame(shotError)) return false;
+    shown_ = signature;
+    redraw_ = false;
     return true;
   }
 
   // Draws the stage into the texture and presents it; with `shotError`, reads
   // the frame back into the screenshot first (an error message lands there).
   bool drawFrame(std::string* shotError) {
-    if (!fitTexture()) return false;
     const uint64_t paintStart = SDL_GetPerformanceCounter();
     void* pixels = nullptr;
     int pitch = 0;
@@ -475,6 +536,12 @@ class DesktopLoop {
   Point lastMouse_;
   double paintMs_ = 0;  // the last frame's drawing and presenting times
   double presentMs_ = 0;
+  // Text is measured for the frame digest on a canvas of its own.
+  cairo_surface_t* measureSurface_;
+  cairo_t* measureCr_;
+  std::optional<uint64_t> shown_;  // digest of the frame on screen
+  bool redraw_ = true;             // the window lost what it showed: draw whatever the digest
+  bool drewLast_ = false;
 };
 
 uint64_t timeSeed() {

@@ -1,15 +1,34 @@
 #include "app/root_timeline.hpp"
 
+#include "economy/loadout.hpp"
 #include "flow/boot_scene.hpp"
 #include "flow/main_menu.hpp"
-#include "game/scenes.hpp"
 #include "flow/story_scenes.hpp"
+#include "game/scenes.hpp"
+#include "hub/apartment_clip.hpp"
 #include "hub/apartment_scene.hpp"
 #include "medals/achievement_notice.hpp"
+#include "medals/medal_cabinet.hpp"
 #include "missions/missions_scene.hpp"
 #include "missions/tutorial/tutorial_scene.hpp"
 
 namespace v2 {
+
+namespace {
+
+// The apartment shows the loadout and the medal cabinet; they are made here,
+// where the subsystems meet, so the hub needs neither.
+ApartmentParts apartmentParts() {
+  ApartmentParts parts;
+  parts.medalCabinet = medalCabinetDef(true);
+  parts.weaponStrip = weaponStripHolderDef();
+  parts.weaponInfo = selectInfoDef();
+  parts.starterWarning = starterRifleWarningDef();
+  parts.onWeaponSelect = applyStarterRifleRule;
+  return parts;
+}
+
+}  // namespace
 
 ClipDefPtr buildRootDef() {
   using namespace scenes;
@@ -24,10 +43,10 @@ ClipDefPtr buildRootDef() {
       .scene(kFinalCutscene1, kFinal1First)
       .scene(kFinalCutscene2, kFinal2First);
   addBootScene(root);
-  addMainMenu(root);
+  addMainMenu(root, medalCabinetDef(false));
   addStoryScenes(root);
   addTutorialScene(root);
-  addApartmentScene(root);
+  addApartmentScene(root, apartmentParts());
   addMissionsScene(root);
   // The award notice lies above every scene.
   root.place("achievement_mc", achievementNoticeDef(), 1, kRootLast);

@@ -9,6 +9,7 @@
 #include "content/motion.hpp"
 #include "game/game_root.hpp"
 #include "game/gun_table.hpp"
+#include "game/screen_kit.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
 
@@ -35,14 +36,6 @@ Clip* findUp(Clip& from, const std::string& name) {
     if (Clip* c = p->child(name)) return c;
   }
   return nullptr;
-}
-
-// A one-shot timer that calls `fn` on `clip` unless it is gone by then.
-void after(Clip& clip, int ms, void (*fn)(Clip&)) {
-  std::weak_ptr<Clip> weak = clip.weak_from_this();
-  clip.stage()->setTimeout(ms, [weak, fn] {
-    if (auto c = weak.lock(); c && c->attached()) fn(*c);
-  });
 }
 
 const GunCard& gunCard(int slot) {
@@ -197,11 +190,9 @@ void stripHolderFrame(Clip& holder) {
   holder.stop();
   Clip* strip = holder.child("wpns_scroll");
   if (!strip) return;
-  strip->on(EventKind::Press, "scroll_weapons", [](const Event& e) { scroll_weapons(*e.current); });
-  strip->on(EventKind::Release, "scroll_weapons_release",
-            [](const Event& e) { scroll_weapons_release(*e.current); });
-  strip->on(EventKind::PointerLeave, "scroll_weapons_release",
-            [](const Event& e) { scroll_weapons_release(*e.current); });
+  kit::wire(*strip, "", EventKind::Press, "scroll_weapons", scroll_weapons);
+  kit::wire(*strip, "", EventKind::Release, "scroll_weapons_release", scroll_weapons_release);
+  kit::wire(*strip, "", EventKind::PointerLeave, "scroll_weapons_release", scroll_weapons_release);
   enableBtns(*strip);
   const std::string& id = GameRoot::of(holder).state.equippedGunID;
   if (gunSlotNumber(id) != 0) {
@@ -240,12 +231,7 @@ ClipDefPtr messageBoxDef() {
 void showGun(Clip& info, int n) {
   info.stop();
   const GameState& s = GameRoot::of(info).state;
-  Clip* btn = info.child("equip_btn");
-  if (btn) {
-    btn->on(EventKind::Press, "equip_gun", [](const Event& e) {
-      if (Clip* panel = e.current->parent()) equip_gun(*panel);
-    });
-  }
+  Clip* btn = kit::wire(info, "equip_btn", EventKind::Press, "equip_gun", equip_gun);
   if (!gunOwn(s, n)) {
     notOwnfunction(info);
   } else {
@@ -276,12 +262,12 @@ void scroll_weapons(Clip& strip) {
   if (Clip* dragged = strip.stage()->dragging()) dragged->stopDrag();
   strip.startDrag(kStripDragArea);
   if (Clip* more = findUp(strip, "more_wpns")) more->visible = false;
-  after(strip, kTapMs, disableBtns);
+  kit::after(strip, kTapMs, disableBtns);
 }
 
 void scroll_weapons_release(Clip& strip) {
   strip.stopDrag();
-  after(strip, kTapMs, enableBtns);
+  kit::after(strip, kTapMs, enableBtns);
 }
 
 void disableBtns(Clip& strip) {
@@ -292,9 +278,7 @@ void disableBtns(Clip& strip) {
 
 void enableBtns(Clip& strip) {
   for (int n = 1; n <= kGunCount; ++n) {
-    if (Clip* gun = strip.child(slotLabel(n))) {
-      gun->on(EventKind::Click, "gun_select", [](const Event& e) { gun_select(*e.current); });
-    }
+    kit::wireTo(strip, slotLabel(n), EventKind::Click, "gun_select", slotLabel(n), gun_select);
   }
 }
 
@@ -312,12 +296,12 @@ void equip_gun(Clip& selectInfo) {
 }
 
 void notOwnfunction(Clip& selectInfo) {
-  if (Clip* msg = selectInfo.child("message_box")) msg->text = kNotOwned;
+  kit::setText(selectInfo, "message_box", kNotOwned);
   if (Clip* btn = selectInfo.child("equip_btn")) btn->visible = false;
 }
 
 void Ownfunction(Clip& selectInfo) {
-  if (Clip* msg = selectInfo.child("message_box")) msg->text.clear();
+  kit::setText(selectInfo, "message_box", "");
   if (Clip* btn = selectInfo.child("equip_btn")) btn->visible = true;
 }
 

@@ -1,12 +1,13 @@
 #include "flow/credits.hpp"
 
-#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
 #include "content/text_content.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
+#include "game/game_root.hpp"
 #include "game/scenes.hpp"
+#include "game/screen_kit.hpp"
 
 namespace v2 {
 
@@ -108,14 +109,9 @@ ClipDefPtr creditsDef() {
     c.alpha = 1;
     c.x = panel.x;
     c.y = panel.y;
-    if (Clip* fb = c.child("fb_btn2")) {
-      fb->on(EventKind::Click, "fb_go2", [](const Event& e) { fb_go2(*e.current->parent()); });
-    }
-    if (Clip* ex = c.child("exit_cred")) {
-      ex->on(EventKind::Click, "exit_credfunction",
-             [](const Event& e) { exit_credfunction(*e.current->parent()); });
-    }
-    c.on(EventKind::EnterFrame, "moveCred", [](const Event& e) { moveCred(*e.current); });
+    kit::wire(c, "fb_btn2", EventKind::Click, "fb_go2", fb_go2);
+    kit::wire(c, "exit_cred", EventKind::Click, "exit_credfunction", exit_credfunction);
+    kit::wire(c, "", EventKind::EnterFrame, "moveCred", moveCred);
   });
   return b.build();
 }

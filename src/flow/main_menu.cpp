@@ -1,16 +1,17 @@
 #include "flow/main_menu.hpp"
 
 #include <cmath>
+#include <utility>
 
-#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
 #include "flow/age_warning.hpp"
 #include "flow/credits.hpp"
+#include "game/game_root.hpp"
 #include "game/scenes.hpp"
-#include "medals/medal_cabinet.hpp"
+#include "game/screen_kit.hpp"
 #include "state/save_load.hpp"
 
 namespace v2 {
@@ -129,13 +130,9 @@ ClipDefPtr confirmDef() {
       .script(kIn,
               [](Clip& c) {
                 c.stop();
-                if (Clip* yes = c.child("yes_btn")) {
-                  yes->on(EventKind::Press, "start_confirmed",
-                          rootHandler(&GameRoot::start_confirmed));
-                }
-                if (Clip* no = c.child("no_btn")) {
-                  no->on(EventKind::Press, "noStart", rootHandler(&GameRoot::noStart));
-                }
+                kit::wireRoot(c, "yes_btn", EventKind::Press, "start_confirmed",
+                              &GameRoot::start_confirmed);
+                kit::wireRoot(c, "no_btn", EventKind::Press, "noStart", &GameRoot::noStart);
               })
       .script(kGone, [](Clip& c) { c.gotoAndStop(1); })
       .place("confirm_bg", makeBlockerDef("confirm_bg", {0, 0, 480, 320}, panelArt), 2, kGone - 1)
@@ -166,7 +163,7 @@ void menuFrameScript(Clip& rootClip) {
   }
   startMenuButtonAnimations(g);
   auto press = [&g](const char* name, const char* handler, void (GameRoot::*fn)()) {
-    if (Clip* c = g.child(name)) c->on(EventKind::Press, handler, rootHandler(fn));
+    kit::wireRoot(g, name, EventKind::Press, handler, fn);
   };
   press("continue_btnPress", "continueGame", &GameRoot::continueGame);
   press("newgame_btn", "newGame", &GameRoot::newGame);
@@ -204,7 +201,7 @@ void startMenuButtonAnimations(GameRoot& g) {
   if (Clip* c = g.child("credits_btn")) c->gotoAndPlay(1);
 }
 
-void addMainMenu(ClipBuilder& root) {
+void addMainMenu(ClipBuilder& root, ClipDefPtr medalCabinet) {
   using scenes::menuFrame;
   const int first = scenes::kMenuFrame;
   const int exitEnd = scenes::kNewGameReset;
@@ -256,7 +253,7 @@ void addMainMenu(ClipBuilder& root) {
              makeButtonDef("varnley1_btn", L::kPrequel.width, L::kPrequel.height,
                            [](Canvas& c, bool pressed) { drawPrequelButton(c, pressed); }),
              first, menuFrame(2), L::kPrequel.x, L::kPrequel.y)
-      .place("achievements_mc", medalCabinetDef(false), first, menuFrame(2), 428, 12)
+      .place("achievements_mc", std::move(medalCabinet), first, menuFrame(2), 428, 12)
       .place("newGame_confirm", confirmDef(), first, first)
       .place("credits_mc", creditsDef(), first, menuFrame(2))
       .place("warning", ageWarningDef(), first, menuFrame(2))

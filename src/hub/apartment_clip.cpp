@@ -1,19 +1,18 @@
 #include "hub/apartment_clip.hpp"
 
-#include "state/totals_text.hpp"
-
 #include <cmath>
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/apartment_art.hpp"
+#include "content/loadout_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
-#include "economy/loadout.hpp"
+#include "game/game_root.hpp"
 #include "game/scenes.hpp"
+#include "game/screen_kit.hpp"
 #include "hub/apartment_pieces.hpp"
 #include "hub/computer_mail.hpp"
-#include "medals/medal_cabinet.hpp"
+#include "state/totals_text.hpp"
 
 namespace v2 {
 
@@ -38,19 +37,8 @@ int countOf(const GameState& s) {
   return static_cast<int>(std::lround(s.missionsPlayed));
 }
 
-// Wires `handler` to `name`'s `kind` events: the handler gets the apartment.
-void wire(Clip& apartment, const char* name, EventKind kind, const char* handler,
-          void (*fn)(Clip&)) {
-  if (Clip* c = apartment.child(name)) {
-    c->on(kind, handler, [fn](const Event& e) {
-      if (Clip* a = apartmentOf(*e.current)) fn(*a);
-    });
-  }
-}
-
 void setMoneyText(Clip& apartment) {
-  if (Clip* t = apartment.child("money_txt"))
-    t->text = moneyText(GameRoot::of(apartment).state.money);
+  kit::setText(apartment, "money_txt", kit::moneyText(GameRoot::of(apartment).state.money));
 }
 
 void showNewspaperDays(Clip& apartment) {
@@ -133,44 +121,38 @@ void kitchen(Clip& a) {
     hints.trophyMessageShown1 = true;
     if (Clip* m = a.child("trophyMessage")) m->gotoAndPlay(2);
   }
-  wire(a, "n1", EventKind::Press, "goNpaper", goNpaper);
-  wire(a, "n2", EventKind::Press, "goHall", goHall);
-  wire(a, "n3", EventKind::Press, "goComp", goComp);
-  wire(a, "scoreboard_btn12", EventKind::Press, "goScoreBoardyiha", goScoreBoardyiha);
+  kit::wire(a, "n1", EventKind::Press, "goNpaper", goNpaper);
+  kit::wire(a, "n2", EventKind::Press, "goHall", goHall);
+  kit::wire(a, "n3", EventKind::Press, "goComp", goComp);
+  kit::wire(a, "scoreboard_btn12", EventKind::Press, "goScoreBoardyiha", goScoreBoardyiha);
   g.startGC();
   a.stop();
 }
 
 void hall(Clip& a) {
   setMoneyText(a);
-  wire(a, "n3", EventKind::Press, "goKitchen", goKitchen);
-  wire(a, "n4", EventKind::Press, "goTV", goTV);
-  wire(a, "n5", EventKind::Press, "goCity", goCity);
+  kit::wire(a, "n3", EventKind::Press, "goKitchen", goKitchen);
+  kit::wire(a, "n4", EventKind::Press, "goTV", goTV);
+  kit::wire(a, "n5", EventKind::Press, "goCity", goCity);
   if (Clip* tv = a.child("n4")) tv->visible = GameRoot::of(a).state.missionsPlayed >= 13;
   a.stop();
 }
 
 void tv(Clip& a) {
-  wire(a, "nTV", EventKind::Press, "goHallFromTV", goHallFromTV);
+  kit::wire(a, "nTV", EventKind::Press, "goHallFromTV", goHallFromTV);
   a.stop();
 }
 
 void newspaper(Clip& a) {
   const GameState& s = GameRoot::of(a).state;
   const bool tablet = s.ipaddevice;
-  if (Clip* page = a.child("newspaper2")) {
-    page->gotoAndStop(countOf(s) + 1);
-    if (!tablet) {
-      page->on(EventKind::Press, "zoomIn", [](const Event& e) {
-        if (Clip* ap = apartmentOf(*e.current)) zoomIn(*ap);
-      });
-    }
-  }
+  if (Clip* page = a.child("newspaper2")) page->gotoAndStop(countOf(s) + 1);
+  if (!tablet) kit::wire(a, "newspaper2", EventKind::Press, "zoomIn", zoomIn);
   if (Clip* back = a.child("back")) back->visible = !tablet;
   if (Clip* back = a.child("backipad")) back->visible = tablet;
   if (Clip* hint = a.child("txtzoom")) hint->visible = !tablet;
-  wire(a, "back", EventKind::Press, "goKitchen", goKitchen);
-  wire(a, "backipad", EventKind::Press, "goKitchen", goKitchen);
+  kit::wire(a, "back", EventKind::Press, "goKitchen", goKitchen);
+  kit::wire(a, "backipad", EventKind::Press, "goKitchen", goKitchen);
   a.stop();
 }
 
@@ -181,32 +163,30 @@ void zoomedNewspaper(Clip& a) {
     // The masthead and the headline first: the top of the page at the top.
     page->y = L::kPageH * L::kZoom / 2 - 160;
     page->off(EventKind::Press, "zoomIn");
-    page->on(EventKind::Press, "mouseDownHandler_newspaper", [](const Event& e) {
-      if (Clip* ap = apartmentOf(*e.current)) mouseDownHandler_newspaper(*ap);
-    });
-    page->on(EventKind::Release, "mouseUpHandler_newspaper", [](const Event& e) {
-      if (Clip* ap = apartmentOf(*e.current)) mouseUpHandler_newspaper(*ap);
-    });
+    kit::wire(a, "zoom_view.newspaper2", EventKind::Press, "mouseDownHandler_newspaper",
+              mouseDownHandler_newspaper);
+    kit::wire(a, "zoom_view.newspaper2", EventKind::Release, "mouseUpHandler_newspaper",
+              mouseUpHandler_newspaper);
   }
-  wire(a, "back", EventKind::Click, "goNpaper", goNpaper);
+  kit::wire(a, "back", EventKind::Click, "goNpaper", goNpaper);
   a.stop();
 }
 
 void scoreboard(Clip& a) {
-  wire(a, "n7", EventKind::Press, "goKitchen", goKitchen);
+  kit::wire(a, "n7", EventKind::Press, "goKitchen", goKitchen);
   countScoreboard2(a);
   a.stop();
 }
 
 void computer(Clip& a) {
-  wire(a, "exitComp_btn", EventKind::Press, "goKitchen", goKitchen);
+  kit::wire(a, "exitComp_btn", EventKind::Press, "goKitchen", goKitchen);
   a.stop();
 }
 
-void weaponSelect(Clip& a) {
-  wire(a, "back_btn2", EventKind::Press, "goKitchen", goKitchen);
-  wire(a, "start_btn", EventKind::Press, "Launch_mission", Launch_mission);
-  applyStarterRifleRule(a);
+void weaponSelect(Clip& a, const FrameScript& loadoutOpens) {
+  kit::wire(a, "back_btn2", EventKind::Press, "goKitchen", goKitchen);
+  kit::wire(a, "start_btn", EventKind::Press, "Launch_mission", Launch_mission);
+  if (loadoutOpens) loadoutOpens(a);
   a.stop();
 }
 
@@ -240,20 +220,9 @@ constexpr const char* kScoreFields[] = {"totalshotsfired_txt",       "totalshots
                                         "totalmissioncompleted_txt", "totalkills_txt",
                                         "totalcivilianskilled_txt",  "totalscore_txt"};
 
-std::string whole(double v) {
-  return std::to_string(std::llround(v));
-}
-
 }  // namespace
 
 namespace apartment {
-
-Clip* apartmentOf(Clip& clip) {
-  for (Clip* c = &clip; c; c = c->parent()) {
-    if (c->name() == "appartment") return c;
-  }
-  return nullptr;
-}
 
 void goKitchen(Clip& a) {
   a.gotoAndPlay("kitchen");
@@ -298,24 +267,18 @@ void mouseUpHandler_newspaper(Clip& a) {
 void countScoreboard2(Clip& a) {
   GameState& s = GameRoot::of(a).state;
   s.totalaccuracy = totalAccuracy(s);
-  const std::string values[] = {whole(s.totalshotsfired),       whole(s.totalshotshit),
-                                accuracyText(s.totalaccuracy),  whole(s.totalmissionfails),
-                                whole(s.totalmissioncompleted), whole(s.totalkills),
-                                whole(s.totalcivilianskilled),  whole(s.totalscore)};
+  using kit::wholeText;
+  const std::string values[] = {wholeText(s.totalshotsfired),       wholeText(s.totalshotshit),
+                                accuracyText(s.totalaccuracy),      wholeText(s.totalmissionfails),
+                                wholeText(s.totalmissioncompleted), wholeText(s.totalkills),
+                                wholeText(s.totalcivilianskilled),  wholeText(s.totalscore)};
   int i = 0;
-  for (const char* name : kScoreFields) {
-    if (Clip* t = a.child(name)) t->text = values[i];
-    ++i;
-  }
+  for (const char* name : kScoreFields) kit::setText(a, name, values[i++]);
 }
 
 bool isNewspaperDay(double missionsPlayed) {
   const double n = missionsPlayed;
   return n >= 0 && n <= 17 && n == std::floor(n) && (n == 0 || static_cast<int>(n) % 2 == 1);
-}
-
-std::string moneyText(double money) {
-  return "$" + whole(money);
 }
 
 bool ratingPromptDue(const GameState& s) {
@@ -328,64 +291,60 @@ void resetApartmentHints() {
 
 }  // namespace apartment
 
-ClipDefPtr apartmentClipDef() {
-  ClipBuilder b("appartment");
-  b.frames(F::kLaunchLast)
-      .label("kitchen", F::kKitchen)
-      .label("hall", F::kHall)
-      .label("TV", F::kTV)
-      .label("newspaper", F::kNewspaper)
-      .label("zoomIn", F::kZoomIn)
-      .label("city", F::kCity)
-      .label("scoreboard", F::kScoreboard)
-      .label("computer", F::kComputer)
-      .label("weapon_select", F::kWeaponSelect)
-      .label("continuetomission", F::kLaunchFirst);
+ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
+  using kit::Frames;
+  using kit::View;
+  namespace LL = loadout_layout;
+  ClipBuilder b(kApartmentSymbol);
+  b.frames(F::kLaunchLast);
 
-  // Main room, from the arrival on.
-  b.place("room_bg", cachedDef("room_bg", kKitchenKey, drawKitchen), F::kDispatch, F::kKitchen)
+  // The arrival and the walk-in.
+  b.script(F::kDispatch, arrivalDispatch).script(F::kEntryFirst, entrySetUp);
+  for (int f = F::kEntryFirst; f < F::kPhoneCheck; ++f) {
+    b.script(f, [f](Clip& a) { walkIn(a, f); });
+  }
+  b.script(F::kPhoneCheck, phoneCheck);
+
+  // The main room: the arrival and the walk-in (frames 1 to 17), then the
+  // kitchen view, where it stops.
+  const Frames arrival{F::kDispatch, F::kKitchen};
+  const Frames entry{F::kEntryFirst, F::kKitchen};
+  View(b, F::kKitchen, "kitchen")
+      .place("room_bg", cachedDef("room_bg", kKitchenKey, drawKitchen), arrival)
       .place("room_life",
              artDef("room_life",
                     [](Canvas& c, const Clip& self) {
                       drawKitchenLife(c, static_cast<double>(self.stage()->ticks()));
                     }),
-             F::kDispatch, F::kKitchen)
-      .place("phone", phoneDef(), F::kEntryFirst, F::kKitchen, L::kPhone.x, L::kPhone.y)
-      .place("newspaper_table", newspaperTableDef(), F::kEntryFirst, F::kKitchen,
-             L::kNewspaperOnTable.x, L::kNewspaperOnTable.y)
+             arrival)
+      .place("phone", phoneDef(), entry, L::kPhone)
+      .place("newspaper_table", newspaperTableDef(), entry, L::kNewspaperOnTable)
       .place("n1", hotspotDef("n1", L::kNewspaperSpot.width, L::kNewspaperSpot.height, "NEWSPAPER"),
-             F::kEntryFirst, F::kKitchen, L::kNewspaperSpot.x, L::kNewspaperSpot.y)
-      .place("n2", hotspotDef("n2", L::kHallSpot.width, L::kHallSpot.height, "HALL"), F::kKitchen,
-             F::kKitchen, L::kHallSpot.x, L::kHallSpot.y)
+             entry, L::kNewspaperSpot)
+      .place("n2", hotspotDef("n2", L::kHallSpot.width, L::kHallSpot.height, "HALL"), L::kHallSpot)
       .place("n3", hotspotDef("n3", L::kComputerSpot.width, L::kComputerSpot.height, "COMPUTER"),
-             F::kKitchen, F::kKitchen, L::kComputerSpot.x, L::kComputerSpot.y)
+             L::kComputerSpot)
       .place("scoreboard_btn12",
              hotspotDef("scoreboard_btn12", L::kScoreboardSpot.width, L::kScoreboardSpot.height,
                         "SCOREBOARD"),
-             F::kKitchen, F::kKitchen, L::kScoreboardSpot.x, L::kScoreboardSpot.y)
+             L::kScoreboardSpot)
       .place("money_txt",
-             labelDef("money_txt", L::kMoneyTag.width, L::kMoneyTag.height, drawMoneyTag),
-             F::kEntryFirst, F::kKitchen, L::kMoneyTag.x, L::kMoneyTag.y)
-      .place("score_panel", scorePanelDef(), F::kKitchen, F::kKitchen, L::kScorePanel.x,
-             L::kScorePanel.y)
-      .place("achievements_mc", medalCabinetDef(true), F::kKitchen, F::kKitchen, L::kCabinet.x,
-             L::kCabinet.y)
+             labelDef("money_txt", L::kMoneyTag.width, L::kMoneyTag.height, drawMoneyTag), entry,
+             L::kMoneyTag)
+      .place("score_panel", scorePanelDef(), L::kScorePanel)
+      .place("achievements_mc", parts.medalCabinet, L::kCabinet)
       .place("scoreboard_message",
              hintDef("scoreboard_message", L::kScoreboardHint, 56, "YOUR RECORD",
-                     "Shots, kills and score of every contract: tap the board."),
-             F::kKitchen, F::kKitchen)
+                     "Shots, kills and score of every contract: tap the board."))
       .place("trophyMessage",
              hintDef("trophyMessage", L::kTrophyHint, L::kTrophyHint.width - 18, "MEDALS",
-                     "Milestones earn medals. Tap the trophy to see yours."),
-             F::kKitchen, F::kKitchen)
+                     "Milestones earn medals. Tap the trophy to see yours."))
       .place("UBUnlockedMessage",
              noticeDef("UBUnlockedMessage", "UNDERGROUND BOXING",
-                       "Word on the shore: fights under the harbor piers, bets welcome."),
-             F::kKitchen, F::kKitchen)
+                       "Word on the shore: fights under the harbor piers, bets welcome."))
       .place("centralUnlockedMessage",
              noticeDef("centralUnlockedMessage", "CENTRAL DISTRICT OPEN",
-                       "The black market, the club and a gun shop wait on the city map."),
-             F::kKitchen, F::kKitchen)
+                       "The black market, the club and a gun shop wait on the city map."))
       .place("entry_fx",
              artDef("entry_fx",
                     [](Canvas& c, const Clip& self) {
@@ -393,104 +352,103 @@ ClipDefPtr apartmentClipDef() {
                       const int f = a ? a->currentFrame() : F::kPhoneCheck;
                       drawEntryOverlay(c, motion::progress(f, F::kDispatch, F::kPhoneCheck - 1));
                     }),
-             F::kDispatch, F::kPhoneCheck - 1)
-      .place("rate", rateDef(), F::kKitchen, F::kKitchen, 0, 0, false);
+             Frames{F::kDispatch, F::kPhoneCheck - 1})
+      .placeHidden("rate", rateDef())
+      .setUp(kitchen);
 
-  // Hall.
-  b.place("hall_bg", cachedDef("hall_bg", kHallKey, drawHall), F::kHall, F::kHall)
+  View(b, F::kHall, "hall")
+      .place("hall_bg", cachedDef("hall_bg", kHallKey, drawHall))
       .place("n3", hotspotDef("n3", L::kKitchenSpot.width, L::kKitchenSpot.height, "KITCHEN"),
-             F::kHall, F::kHall, L::kKitchenSpot.x, L::kKitchenSpot.y)
-      .place("n4", hotspotDef("n4", L::kTvSpot.width, L::kTvSpot.height, "TV"), F::kHall, F::kHall,
-             L::kTvSpot.x, L::kTvSpot.y)
-      .place("n5", hotspotDef("n5", L::kDoorSpot.width, L::kDoorSpot.height, "CITY"), F::kHall,
-             F::kHall, L::kDoorSpot.x, L::kDoorSpot.y)
+             L::kKitchenSpot)
+      .place("n4", hotspotDef("n4", L::kTvSpot.width, L::kTvSpot.height, "TV"), L::kTvSpot)
+      .place("n5", hotspotDef("n5", L::kDoorSpot.width, L::kDoorSpot.height, "CITY"), L::kDoorSpot)
       .place("money_txt",
-             labelDef("money_txt", L::kMoneyTag.width, L::kMoneyTag.height, drawMoneyTag), F::kHall,
-             F::kHall, L::kMoneyTag.x, L::kMoneyTag.y);
+             labelDef("money_txt", L::kMoneyTag.width, L::kMoneyTag.height, drawMoneyTag),
+             L::kMoneyTag)
+      .setUp(hall);
 
-  // TV.
-  b.place("tv_bg", cachedDef("tv_bg", kTvRoomKey, drawTvRoom), F::kTV, F::kTV)
-      .place("advert", advertDef(), F::kTV, F::kTV)
-      .place("tv_fade", tvFadeDef(), F::kTV, F::kTV)
-      .place("nTV", backButtonDef("nTV"), F::kTV, F::kTV, L::kBackButton.x, L::kBackButton.y);
+  View(b, F::kTV, "TV")
+      .place("tv_bg", cachedDef("tv_bg", kTvRoomKey, drawTvRoom))
+      .place("advert", advertDef())
+      .place("tv_fade", tvFadeDef())
+      .place("nTV", backButtonDef("nTV"), L::kBackButton)
+      .setUp(tv);
 
-  // Newspaper, then zoomed.
-  b.place("paper_desk",
-          artDef("paper_desk",
-                 [](Canvas& c, const Clip& self) {
-                   const Clip* a = self.parent();
-                   const bool zoomed = a && a->currentFrame() == F::kZoomIn;
-                   drawPaperDesk(c, zoomed ? 0.55 : 0);
-                 }),
-          F::kNewspaper, F::kZoomIn)
-      .place("newspaper2", newspaperPageDef(), F::kNewspaper, F::kNewspaper, L::kPageAt.x,
-             L::kPageAt.y)
-      .place("zoom_view", zoomViewDef(), F::kZoomIn, F::kZoomIn, 240, 160)
-      .place("txtzoom", zoomHintDef(), F::kNewspaper, F::kNewspaper, L::kZoomHint.x, L::kZoomHint.y)
-      .place("back", backButtonDef("back"), F::kNewspaper, F::kNewspaper, L::kBackButton.x,
-             L::kBackButton.y)
-      .place("back", backButtonDef("back"), F::kZoomIn, F::kZoomIn, L::kBackButton.x,
-             L::kBackButton.y)
-      .place("backipad", backButtonDef("backipad"), F::kNewspaper, F::kNewspaper, L::kBackButton.x,
-             L::kBackButton.y, false);
+  // The newspaper, then zoomed: the desk lies under both.
+  View paper(b, F::kNewspaper, "newspaper");
+  View zoomed(b, F::kZoomIn, "zoomIn");
+  paper
+      .place("paper_desk",
+             artDef("paper_desk",
+                    [](Canvas& c, const Clip& self) {
+                      const Clip* a = self.parent();
+                      const bool zoomedIn = a && a->currentFrame() == F::kZoomIn;
+                      drawPaperDesk(c, zoomedIn ? 0.55 : 0);
+                    }),
+             Frames{F::kNewspaper, F::kZoomIn})
+      .place("newspaper2", newspaperPageDef(), L::kPageAt);
+  zoomed.place("zoom_view", zoomViewDef(), Point{240, 160});
+  paper.place("txtzoom", zoomHintDef(), L::kZoomHint)
+      .place("back", backButtonDef("back"), L::kBackButton);
+  zoomed.place("back", backButtonDef("back"), L::kBackButton);
+  paper.placeHidden("backipad", backButtonDef("backipad"), {L::kBackButton.x, L::kBackButton.y})
+      .setUp(newspaper);
+  zoomed.setUp(zoomedNewspaper);
 
-  // City.
-  b.place("map", cityCardDef(), F::kCity, F::kCity);
+  View(b, F::kCity, "city").place("map", cityCardDef()).setUp([](Clip& a) { a.stop(); });
 
-  // Scoreboard.
-  b.place("scoreboard_bg",
-          artDef("scoreboard_bg",
-                 [](Canvas& c, const Clip&) {
-                   c.cached(kKitchenKey, {0, 0, 480, 320}, [](Canvas& cc) { drawKitchen(cc); });
-                   c.fillRect(0, 0, 480, 320, Color::hex(0x02050c, 0.72));
-                   c.save();
-                   c.translate(L::kScoreboardPanel.x, L::kScoreboardPanel.y);
-                   drawScoreboardPanel(c);
-                   c.restore();
-                 }),
-          F::kScoreboard, F::kScoreboard);
+  View board(b, F::kScoreboard, "scoreboard");
+  board.place("scoreboard_bg", artDef("scoreboard_bg", [](Canvas& c, const Clip&) {
+                c.cached(kKitchenKey, {0, 0, 480, 320}, [](Canvas& cc) { drawKitchen(cc); });
+                c.fillRect(0, 0, 480, 320, Color::hex(0x02050c, 0.72));
+                c.save();
+                c.translate(L::kScoreboardPanel.x, L::kScoreboardPanel.y);
+                drawScoreboardPanel(c);
+                c.restore();
+              }));
   {
     int row = 0;
     for (const char* name : kScoreFields) {
       const bool last = row == 7;
-      b.place(name,
-              ClipBuilder(name)
-                  .art([last](Canvas& c, const Clip& self) { drawScoreValue(c, self.text, last); })
-                  .shape({0, 0, L::kScoreValue.width, L::kScoreValue.height})
-                  .build(),
-              F::kScoreboard, F::kScoreboard, L::kScoreboardPanel.x + L::kScoreValue.x,
-              L::kScoreboardPanel.y + L::kScoreRowTop + row * L::kScoreRowH);
+      board.place(
+          name,
+          ClipBuilder(name)
+              .art([last](Canvas& c, const Clip& self) { drawScoreValue(c, self.text, last); })
+              .shape({0, 0, L::kScoreValue.width, L::kScoreValue.height})
+              .build(),
+          Point{L::kScoreboardPanel.x + L::kScoreValue.x,
+                L::kScoreboardPanel.y + L::kScoreRowTop + row * L::kScoreRowH});
       ++row;
     }
   }
-  b.place("n7", backButtonDef("n7"), F::kScoreboard, F::kScoreboard, L::kBackButton.x,
-          L::kBackButton.y);
+  board.place("n7", backButtonDef("n7"), L::kBackButton).setUp(scoreboard);
 
-  // Computer.
-  b.place("computer", computerClipDef(), F::kComputer, F::kComputer)
+  View(b, F::kComputer, "computer")
+      .place("computer", computerClipDef())
       .place("exitComp_btn", buttonDef("exitComp_btn", L::kExitComputer, drawPowerButton),
-             F::kComputer, F::kComputer, L::kExitComputer.x, L::kExitComputer.y);
+             L::kExitComputer)
+      .setUp(computer);
 
-  // Weapon selection and the launch.
-  b.place(
-       "weapon_room",
-       artDef("weapon_room",
+  // Weapon selection, and the launch over the same room.
+  View weapons(b, F::kWeaponSelect, "weapon_select");
+  View launch(b, F::kLaunchFirst, "continuetomission");
+  weapons
+      .place(
+          "weapon_room",
+          artDef(
+              "weapon_room",
               [](Canvas& c, const Clip&) {
                 c.cached(kWeaponRoomKey, {0, 0, 480, 320}, [](Canvas& cc) { drawWeaponRoom(cc); });
               }),
-       F::kWeaponSelect, F::kLaunchLast)
-      .place("wpns_scroll_holder", weaponStripHolderDef(), F::kWeaponSelect, F::kWeaponSelect,
-             loadout_layout::kStripHolder.x, loadout_layout::kStripHolder.y)
-      .place("select_info", selectInfoDef(), F::kWeaponSelect, F::kWeaponSelect,
-             loadout_layout::kSelectInfo.x, loadout_layout::kSelectInfo.y)
-      .place("start_btn", buttonDef("start_btn", loadout_layout::kStartButton, drawStartButton),
-             F::kWeaponSelect, F::kWeaponSelect, loadout_layout::kStartButton.x,
-             loadout_layout::kStartButton.y)
-      .place("back_btn2", buttonDef("back_btn2", loadout_layout::kBackButton, drawBackToRoom),
-             F::kWeaponSelect, F::kWeaponSelect, loadout_layout::kBackButton.x,
-             loadout_layout::kBackButton.y)
-      .place("warning", starterRifleWarningDef(), F::kWeaponSelect, F::kWeaponSelect,
-             loadout_layout::kWarning.x, loadout_layout::kWarning.y)
+          Frames{F::kWeaponSelect, F::kLaunchLast})
+      .place("wpns_scroll_holder", parts.weaponStrip, LL::kStripHolder)
+      .place("select_info", parts.weaponInfo, LL::kSelectInfo)
+      .place("start_btn", buttonDef("start_btn", LL::kStartButton, drawStartButton),
+             LL::kStartButton)
+      .place("back_btn2", buttonDef("back_btn2", LL::kBackButton, drawBackToRoom), LL::kBackButton)
+      .place("warning", parts.starterWarning, LL::kWarning)
+      .setUp([opens = parts.onWeaponSelect](Clip& a) { weaponSelect(a, opens); });
+  launch
       .place("launch_fx",
              artDef("launch_fx",
                     [](Canvas& c, const Clip& self) {
@@ -500,27 +458,13 @@ ClipDefPtr apartmentClipDef() {
                       drawLaunchOverlay(c, motion::progress(f, F::kLaunchFirst, F::kLaunchLast),
                                         "CONTRACT " + std::to_string(n + 1));
                     }),
-             F::kLaunchFirst, F::kLaunchLast);
+             Frames{F::kLaunchFirst, F::kLaunchLast})
+      .setUp([](Clip& a) { GameRoot::of(a).startGC(); });
 
-  b.script(F::kDispatch, arrivalDispatch).script(F::kEntryFirst, entrySetUp);
-  for (int f = F::kEntryFirst; f < F::kPhoneCheck; ++f) {
-    b.script(f, [f](Clip& a) { walkIn(a, f); });
-  }
-  b.script(F::kPhoneCheck, phoneCheck)
-      .script(F::kKitchen, kitchen)
-      .script(F::kHall, hall)
-      .script(F::kTV, tv)
-      .script(F::kNewspaper, newspaper)
-      .script(F::kZoomIn, zoomedNewspaper)
-      .script(F::kCity, [](Clip& a) { a.stop(); })
-      .script(F::kScoreboard, scoreboard)
-      .script(F::kComputer, computer)
-      .script(F::kWeaponSelect, weaponSelect)
-      .script(F::kLaunchFirst, [](Clip& a) { GameRoot::of(a).startGC(); })
-      .script(F::kLaunchLast, [](Clip& a) {
-        a.stop();
-        GameRoot::of(a).gotoAndPlay(1, scenes::kMissions);
-      });
+  b.script(F::kLaunchLast, [](Clip& a) {
+    a.stop();
+    GameRoot::of(a).gotoAndPlay(1, scenes::kMissions);
+  });
   return b.build();
 }
 

@@ -39,13 +39,23 @@ inline constexpr int kAdvertFrames = 305;
 // this rectangle of the zoomed view.
 inline constexpr Rect kNewspaperDragRect{-240, -160, 480, 320};
 
-ClipDefPtr apartmentClipDef();
+// The apartment clip's symbol (and instance name): its controls find it by this.
+inline constexpr const char* kApartmentSymbol = "appartment";
+
+// The pieces of the apartment that other subsystems make. The root timeline
+// hands them in, so the hub includes none of their screens.
+struct ApartmentParts {
+  ClipDefPtr medalCabinet;    // `achievements_mc` in the kitchen, with the first-medal hint
+  ClipDefPtr weaponStrip;     // `wpns_scroll_holder` of the weapon selection
+  ClipDefPtr weaponInfo;      // `select_info` beside it
+  ClipDefPtr starterWarning;  // `warning` over them
+  // Runs as the weapon selection opens, after its buttons are wired.
+  FrameScript onWeaponSelect;
+};
+
+ClipDefPtr apartmentClipDef(const ApartmentParts& parts);
 
 namespace apartment {
-
-// The apartment clip `clip` belongs to (itself or its nearest ancestor of
-// that name), or null.
-Clip* apartmentOf(Clip& clip);
 
 // Navigation handlers: each sends the apartment clip to its view's label and
 // plays from there (the view's frame stops it), except goScoreBoardyiha,
@@ -68,8 +78,6 @@ void countScoreboard2(Clip& apartment);
 
 // Counts with the Courier on the table: 0, 1, 3, 5, ..., 17.
 bool isNewspaperDay(double missionsPlayed);
-// The money as the apartment shows it: "$" and the whole amount.
-std::string moneyText(double money);
 // Whether the rating prompt asks, from the four fields it tests.
 bool ratingPromptDue(const GameState& s);
 

@@ -3,13 +3,14 @@
 #include <algorithm>
 #include <cmath>
 
-#include "game/game_root.hpp"
 #include "content/apartment_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
+#include "game/game_root.hpp"
 #include "game/interim_cards.hpp"
 #include "game/scenes.hpp"
+#include "game/screen_kit.hpp"
 #include "game/web_addresses.hpp"
 #include "hub/apartment_clip.hpp"
 #include "hub/apartment_newspaper.hpp"
@@ -61,11 +62,12 @@ void stopRing(Clip& phone) {
 // Rating prompt frames: the panel pops in and stops.
 constexpr int kRateShown = 10;
 
-void answer(Clip& button, void (*record)(GameRoot&)) {
-  GameRoot& g = GameRoot::of(button);
+// An answer to the rating prompt: recorded, saved, and the prompt hidden.
+void answer(Clip& rate, void (*record)(GameRoot&)) {
+  GameRoot& g = GameRoot::of(rate);
   record(g);
   g.save();
-  if (Clip* rate = button.parent()) rate->visible = false;
+  rate.visible = false;
 }
 
 ClipDefPtr rateButtonDef(const std::string& symbol, const Rect& box, const std::string& label,
@@ -147,9 +149,7 @@ ClipDefPtr scorePanelDef() {
       .script(1,
               [](Clip& c) {
                 c.stop();
-                if (Clip* t = c.child("totalscore_txt")) {
-                  t->text = std::to_string(std::llround(GameRoot::of(c).state.totalscore));
-                }
+                kit::setText(c, "totalscore_txt", kit::wholeText(GameRoot::of(c).state.totalscore));
               })
       .place("totalscore_txt", labelDef("totalscore_txt", p.width, p.height, drawScorePanel), 1, 1)
       .build();
@@ -203,10 +203,8 @@ ClipDefPtr rateDef() {
                 c.visible = true;
                 s.alreadyAsked = true;
                 auto wire = [&c](const char* name, void (*record)(GameRoot&)) {
-                  if (Clip* btn = c.child(name)) {
-                    btn->on(EventKind::Press, name,
-                            [record](const Event& e) { answer(*e.current, record); });
-                  }
+                  kit::wire(c, name, EventKind::Press, name,
+                            [record](Clip& rate) { answer(rate, record); });
                 };
                 wire("yes_btn", [](GameRoot& g) {
                   g.state.yesVote = true;
@@ -247,10 +245,8 @@ ClipDefPtr advertDef() {
       .script(kAdvertFrames,
               [](Clip& c) {
                 c.stop();
-                if (Clip* btn = c.child("varnleylink2")) {
-                  btn->on(EventKind::Press, "varnley1_btnGO",
-                          rootHandler(&GameRoot::varnley1_btnGO));
-                }
+                kit::wireRoot(c, "varnleylink2", EventKind::Press, "varnley1_btnGO",
+                              &GameRoot::varnley1_btnGO);
               })
       .place("varnleylink2",
              ClipBuilder("varnleylink2")
@@ -272,10 +268,8 @@ ClipDefPtr tvFadeDef() {
       .art([s](Canvas& c, const Clip& self) { drawTvFade(c, s, self.currentFrame()); })
       .script(1,
               [](Clip& c) {
-                if (Clip* btn = c.child("varnleylink")) {
-                  btn->on(EventKind::Press, "varnley1_btnGO",
-                          rootHandler(&GameRoot::varnley1_btnGO));
-                }
+                kit::wireRoot(c, "varnleylink", EventKind::Press, "varnley1_btnGO",
+                              &GameRoot::varnley1_btnGO);
               })
       .script(kFadeFrames, [](Clip& c) { c.stop(); })
       .place("varnleylink",

@@ -6,11 +6,11 @@
 
 namespace v2 {
 
-void addApartmentScene(ClipBuilder& root) {
+void addApartmentScene(ClipBuilder& root, const ApartmentParts& parts) {
   using scenes::kAppartmentFrame;
   // Every arrival enters this frame anew, so the apartment clip starts fresh
   // at its frame 1 each time.
-  root.place("appartment", apartmentClipDef(), kAppartmentFrame, kAppartmentFrame);
+  root.place("appartment", apartmentClipDef(parts), kAppartmentFrame, kAppartmentFrame);
   root.script(kAppartmentFrame, [](Clip& r) { r.stop(); });
 }
 

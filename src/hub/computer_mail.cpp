@@ -5,10 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/computer_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_kit.hpp"
+#include "game/game_root.hpp"
+#include "game/screen_kit.hpp"
+#include "hub/apartment_clip.hpp"
 #include "hub/mail_pages.hpp"
 
 namespace v2 {
@@ -79,17 +81,12 @@ void poseWindow(Clip& window, int frame) {
   window.y = L::kPane.y + (1 - s) * L::kPane.height / 2;
 }
 
-// The apartment is three levels up: the window's parent is the inbox, whose
-// parent is the computer, whose parent is the apartment.
 void sendApartmentToWeaponSelect(Clip& window) {
-  Clip* inbox = window.parent();
-  Clip* computer = inbox ? inbox->parent() : nullptr;
-  Clip* apartment = computer ? computer->parent() : nullptr;
-  if (apartment) apartment->gotoAndStop("weapon_select");
+  if (Clip* apartment = window.ancestor(kApartmentSymbol)) apartment->gotoAndStop("weapon_select");
 }
 
 // A button on a mail page: wires itself when it appears and acts on the
-// mail window, two levels up (button -> mail_content -> mail_txts).
+// mail window it is shown in.
 ClipDefPtr pageButtonDef(const std::string& symbol, const std::string& label, ButtonStyle style,
                          const Rect& box, const std::string& handler, void (*fn)(Clip&)) {
   const double w = box.width;
@@ -97,12 +94,9 @@ ClipDefPtr pageButtonDef(const std::string& symbol, const std::string& label, Bu
   return ClipBuilder(symbol)
       .script(1,
               [handler, fn](Clip& self) {
-                self.on(EventKind::Press, handler, [fn](const Event& e) {
-                  Clip* content = e.current->parent();
-                  Clip* window = content ? content->parent() : nullptr;
-                  if (!window) return;
-                  clickSound(*window);
-                  fn(*window);
+                kit::wireTo(self, "", EventKind::Press, handler, "mail_txts", [fn](Clip& window) {
+                  clickSound(window);
+                  fn(window);
                 });
               })
       .art([=](Canvas& c, const Clip& self) { drawButton(c, w, h, label, style, self.pressed()); })
@@ -200,15 +194,8 @@ void wireInbox(Clip& inbox) {
                                     {"btn3", "goMail3", goMail3},
                                     {"btn4", "goMail4", goMail4}};
   inbox.stop();
-  for (const Wire& w : kWires) {
-    Clip* button = inbox.child(w.button);
-    if (!button) continue;
-    button->on(EventKind::Press, w.handler, [fn = w.fn](const Event& e) {
-      Clip* in = e.current->parent();
-      Clip* computer = in ? in->parent() : nullptr;
-      if (computer) fn(*computer);
-    });
-  }
+  for (const Wire& w : kWires)
+    kit::wireTo(inbox, w.button, EventKind::Press, w.handler, "computer", w.fn);
 }
 
 ClipDefPtr inboxDef() {

@@ -6,7 +6,7 @@
 
 #include "content/medal_art.hpp"
 #include "content/motion.hpp"
-#include "medals/medal_info.hpp"
+#include "game/medal_info.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {

@@ -2,12 +2,13 @@
 
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/medal_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
-#include "medals/medal_info.hpp"
+#include "game/game_root.hpp"
+#include "game/medal_info.hpp"
+#include "game/screen_kit.hpp"
 
 namespace v2 {
 
@@ -117,11 +118,7 @@ void openFrame(Clip& cabinet, bool withHint) {
     if (!achievement(g.state, m.key)) continue;
     if (Clip* cover = cabinet.child(std::string(m.cover))) cover->visible = false;
   }
-  if (Clip* exit = cabinet.child("exit_achiev")) {
-    exit->on(EventKind::Press, "acex_handler", [](const Event& e) {
-      if (Clip* cab = e.current->parent()) acex_handler(*cab);
-    });
-  }
+  kit::wire(cabinet, "exit_achiev", EventKind::Press, "acex_handler", acex_handler);
 }
 
 }  // namespace
@@ -139,11 +136,7 @@ ClipDefPtr medalCabinetDef(bool withFirstMedalHint) {
   b.frames(kOpen);
   b.script(kClosed, [](Clip& c) {
     c.stop();
-    if (Clip* btn = c.child("achievements_btn")) {
-      btn->on(EventKind::Press, "ac_handler", [](const Event& e) {
-        if (Clip* cab = e.current->parent()) ac_handler(*cab);
-      });
-    }
+    kit::wire(c, "achievements_btn", EventKind::Press, "ac_handler", ac_handler);
   });
   b.script(kOpen, [withFirstMedalHint](Clip& c) { openFrame(c, withFirstMedalHint); });
 

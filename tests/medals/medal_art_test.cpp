@@ -6,7 +6,7 @@
 #include <string>
 
 #include "content/medal_art.hpp"
-#include "medals/medal_info.hpp"
+#include "game/medal_info.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/surface_cache.hpp"

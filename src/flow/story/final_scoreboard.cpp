@@ -8,13 +8,14 @@
 #include <utility>
 #include <vector>
 
-#include "game/game_root.hpp"
 #include "content/motion.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
+#include "game/game_root.hpp"
+#include "game/medal_info.hpp"
 #include "game/scenes.hpp"
-#include "medals/medal_info.hpp"
+#include "game/screen_kit.hpp"
 
 namespace v2 {
 
@@ -35,54 +36,27 @@ const std::vector<std::string>& fieldNames() {
   return names;
 }
 
-// A whole number as the fields show it.
-std::string wholeText(double v) {
-  if (!std::isfinite(v)) return "0";
-  return std::to_string(static_cast<long long>(std::trunc(v)));
-}
-
 // How far the panel has come in, from the root's frame.
 double entrance(const Clip& any) {
   const int f = any.stage()->root()->currentFrame() - scenes::kFinalScoreboard;
   return motion::easeOut(motion::progress(f, 0, kEntrance));
 }
 
-bool medalHeld(const GameState& s, std::string_view key) {
-  const std::pair<std::string_view, bool> flags[] = {
-      {"safetyfirst", s.achievement_safetyfirst},
-      {"firstkill", s.achievement_firstkill},
-      {"stayfocused", s.achievement_stayfocused},
-      {"vip", s.achievement_vip},
-      {"gunnut", s.achievement_gunnut},
-      {"topgun", s.achievement_topgun},
-      {"luckycharm", s.achievement_luckycharm},
-      {"moneymaker", s.achievement_moneymaker},
-      {"elitehitman", s.achievement_elitehitman},
-      {"silentkiller", s.achievement_silentkiller},
-      {"kingofthemedals", s.achievement_kingofthemedals}};
-  for (const auto& [k, v] : flags) {
-    if (k == key) return v;
-  }
-  return false;
-}
-
-void setField(GameRoot& g, const std::string& name, const std::string& text) {
-  if (Clip* f = g.child(name)) f->text = text;
-}
-
 }  // namespace
 
 void countScoreboardFinal(GameRoot& g) {
+  using kit::setText;
+  using kit::wholeText;
   GameState& s = g.state;
   s.totalaccuracy = totalAccuracy(s);
-  setField(g, "totalshotsfired_txt", wholeText(s.totalshotsfired));
-  setField(g, "totalshotshit_txt", wholeText(s.totalshotshit));
-  setField(g, "totalaccuracy_txt", accuracyText(s.totalaccuracy));
-  setField(g, "totalmissionfails_txt", wholeText(s.totalmissionfails));
-  setField(g, "totalmissioncompleted_txt", wholeText(s.totalmissioncompleted));
-  setField(g, "totalkills_txt", wholeText(s.totalkills));
-  setField(g, "totalcivilianskilled_txt", wholeText(s.totalcivilianskilled));
-  setField(g, "totalscore_txt", wholeText(s.totalscore));
+  setText(g, "totalshotsfired_txt", wholeText(s.totalshotsfired));
+  setText(g, "totalshotshit_txt", wholeText(s.totalshotshit));
+  setText(g, "totalaccuracy_txt", accuracyText(s.totalaccuracy));
+  setText(g, "totalmissionfails_txt", wholeText(s.totalmissionfails));
+  setText(g, "totalmissioncompleted_txt", wholeText(s.totalmissioncompleted));
+  setText(g, "totalkills_txt", wholeText(s.totalkills));
+  setText(g, "totalcivilianskilled_txt", wholeText(s.totalcivilianskilled));
+  setText(g, "totalscore_txt", wholeText(s.totalscore));
 }
 
 void addFinalScoreboard(ClipBuilder& root) {
@@ -118,7 +92,7 @@ void addFinalScoreboard(ClipBuilder& root) {
                           std::vector<bool> held;
                           for (const auto& m : medalInfo()) {
                             keys.emplace_back(m.key);
-                            held.push_back(medalHeld(GameRoot::of(self).state, m.key));
+                            held.push_back(achievement(GameRoot::of(self).state, m.key));
                           }
                           story_art::drawScoreboardMedals(c, keys, held, L::kMedalsX, L::kMedalsY);
                           if (t < 1) c.endLayer(t);
@@ -155,18 +129,13 @@ void addFinalScoreboard(ClipBuilder& root) {
   root.script(first, [](Clip& r) {
     GameRoot& g = GameRoot::of(r);
     // The last four medal checks, 700 ms on, in this order; they run even
-    // when the player has already gone back to the menu.
-    std::weak_ptr<Clip> weak = g.weak_from_this();
+    // when the player has already gone back to the menu (the root stays).
     for (void (GameRoot::*check)() : {&GameRoot::elitehitman, &GameRoot::stayfocused,
                                       &GameRoot::silentkiller, &GameRoot::kingofthemedals}) {
-      g.stageRef().setTimeout(kMedalDelayMs, [weak, check] {
-        if (auto alive = weak.lock()) (static_cast<GameRoot&>(*alive).*check)();
-      });
+      kit::after(g, kMedalDelayMs, [check](Clip& top) { (GameRoot::of(top).*check)(); });
     }
     countScoreboardFinal(g);
-    if (Clip* b = g.child("main_menu_btn")) {
-      b->on(EventKind::Press, "goMainMenu", rootHandler(&GameRoot::goMainMenu));
-    }
+    kit::wireRoot(g, "main_menu_btn", EventKind::Press, "goMainMenu", &GameRoot::goMainMenu);
   });
   root.script(last, [](Clip& r) { r.stop(); });
 }

@@ -1,4 +1,4 @@
-#include "medals/medal_info.hpp"
+#include "game/medal_info.hpp"
 
 namespace v2 {
 

@@ -20,4 +20,10 @@ inline double noise(uint32_t seed, uint32_t i) {
   return static_cast<double>(hash32(seed * 0x9e3779b9u + i)) / 4294967296.0;
 }
 
+// A value in [0, 1) from the low 24 bits of the same hash: another sequence
+// than noise(), for the pictures drawn with it.
+inline double noise24(uint32_t seed, uint32_t i) {
+  return static_cast<double>(hash32(seed * 0x9e3779b9u + i) & 0xffffff) / 16777216.0;
+}
+
 }  // namespace v2::art

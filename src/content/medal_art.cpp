@@ -1027,27 +1027,11 @@ void drawMedalSlotCover(Canvas& c) {
 }
 
 void drawTrophyButton(Canvas& c, double size, bool pressed) {
-  const double r = (size - 4) / 2;
-  const double cx = size / 2;
-  const double cy = r + (pressed ? 2.0 : 0.0);
-  const double dim = pressed ? 0.22 : 0.0;
-  c.circle(cx, r + 3 + (pressed ? 0.5 : 0.0), r - 0.5);
-  c.fill(Color::hex(0x000000, pressed ? 0.25 : 0.4));
-  c.circle(cx, cy + (pressed ? 1.0 : 2.0), r);
-  c.fill(darker(Color::hex(0x0c1f33), dim));
-  c.circle(cx, cy, r);
-  c.fill(Gradient::linear(
-      0, cy - r, 0, cy + r,
-      {{0, darker(Color::hex(0x27557a), dim)}, {1, darker(Color::hex(0x1a3a5a), dim)}}));
-  c.save();
-  c.circle(cx, cy, r);
-  c.clip();
-  c.circle(cx, cy + 1, r);
-  c.stroke(Color::hex(0xffffff, pressed ? 0.12 : 0.28), 1.2);
-  c.restore();
-  c.circle(cx, cy, r - 3);
+  const RoundFace f = drawRoundButtonFace(c, size, pressed, Color::hex(0x27557a),
+                                          Color::hex(0x1a3a5a), Color::hex(0x0c1f33));
+  c.circle(f.cx, f.cy, f.r - 3);
   c.stroke(kGold.mid.withAlpha(0.5), 1.2);
-  drawTrophy(c, cx, cy + size * 0.02, size * 0.56, Color::hex(0, dim));
+  drawTrophy(c, f.cx, f.cy + size * 0.02, size * 0.56, Color::hex(0, f.dim));
 }
 
 void drawMedalAwardCard(Canvas& c, const std::string& name, const std::string& description,

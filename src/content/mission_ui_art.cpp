@@ -27,12 +27,7 @@ constexpr double kStageH = 320;
 const Color kBlack = Color::hex(0x000000);
 const Color kWhite = Color::hex(0xffffff);
 
-using art::hash32;
-
-// A repeatable number in [0, 1) for the i-th draw of `seed`.
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9U + i) & 0xffffff) / 16777216.0;
-}
+using art::noise24;
 
 std::string twoDigits(int n) {
   char buf[16];
@@ -645,7 +640,7 @@ void drawStockPhoto(Canvas& c, int index) {
   c.fill(Gradient::linear(0, 0, 0, h, {{0, shade(0.78)}, {1, shade(0.45)}}));
 
   const int motif = ((index % 6) + 6) % 6;
-  const double fx = 40 + noise(seed, 1) * 76;  // where the subject stands
+  const double fx = 40 + noise24(seed, 1) * 76;  // where the subject stands
   double headX = fx;
   double headY = 60;
   // A far skyline for the outdoor motifs.
@@ -655,8 +650,8 @@ void drawStockPhoto(Canvas& c, int index) {
     double x = 0;
     uint32_t i = 10;
     while (x < w) {
-      const double bw = 10 + noise(seed, i++) * 18;
-      const double bh = 14 + noise(seed, i++) * 30;
+      const double bw = 10 + noise24(seed, i++) * 18;
+      const double bh = 14 + noise24(seed, i++) * 30;
       c.lineTo(x, base - bh);
       c.lineTo(x + bw, base - bh);
       x += bw;
@@ -668,12 +663,12 @@ void drawStockPhoto(Canvas& c, int index) {
   switch (motif) {
     case 0: {  // A facade: a lit window grid, the subject in one window.
       c.fillRect(10, 6, w - 20, h - 6, shade(0.66));
-      const int target = static_cast<int>(noise(seed, 2) * 5);
+      const int target = static_cast<int>(noise24(seed, 2) * 5);
       for (int row = 0; row < 4; ++row) {
         for (int col = 0; col < 5; ++col) {
           const double x = 18 + col * 26;
           const double y = 12 + row * 24;
-          const bool lit = noise(seed, static_cast<uint32_t>(20 + row * 5 + col)) > 0.45;
+          const bool lit = noise24(seed, static_cast<uint32_t>(20 + row * 5 + col)) > 0.45;
           const bool subject = row == 2 && col == target;
           c.fillRect(x, y, 18, 16, subject ? light : lit ? tint.mix(kWhite, 0.25) : shade(0.85));
           if (subject) {
@@ -735,8 +730,8 @@ void drawStockPhoto(Canvas& c, int index) {
       c.fillRect(0, 58, w, h - 58, shade(0.55));
       for (int i = 0; i < 9; ++i) {
         const double y = 64 + i * 5;
-        const double x = noise(seed, static_cast<uint32_t>(40 + i)) * w;
-        c.fillRect(x, y, 12 + noise(seed, static_cast<uint32_t>(50 + i)) * 20, 1,
+        const double x = noise24(seed, static_cast<uint32_t>(40 + i)) * w;
+        c.fillRect(x, y, 12 + noise24(seed, static_cast<uint32_t>(50 + i)) * 20, 1,
                    light.withAlpha(0.25));
       }
       c.fillRect(0, 86, w * 0.6, 6, shade(0.85));
@@ -770,7 +765,7 @@ void drawStockPhoto(Canvas& c, int index) {
       skyline(64, 0.65);
       c.fillRect(0, 78, w, h - 78, shade(0.8));
       for (int i = 0; i < 4; ++i) {
-        const double x = 12 + i * 42 + noise(seed, static_cast<uint32_t>(60 + i)) * 10;
+        const double x = 12 + i * 42 + noise24(seed, static_cast<uint32_t>(60 + i)) * 10;
         c.circle(x, 56, 14);
         c.fill(shade(0.86));
         c.fillRect(x - 1.5, 60, 3, 20, shade(0.88));
@@ -790,8 +785,8 @@ void drawStockPhoto(Canvas& c, int index) {
 
   // Film grain.
   for (uint32_t i = 0; i < 70; ++i) {
-    c.fillRect(noise(seed, 100 + i) * w, noise(seed, 200 + i) * h, 1, 1,
-               kWhite.withAlpha(0.05 + 0.08 * noise(seed, 300 + i)));
+    c.fillRect(noise24(seed, 100 + i) * w, noise24(seed, 200 + i) * h, 1, 1,
+               kWhite.withAlpha(0.05 + 0.08 * noise24(seed, 300 + i)));
   }
   c.beginPath();
   c.rect(0, 0, w, h);

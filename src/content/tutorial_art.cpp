@@ -27,12 +27,7 @@ using scene::TimeOfDay;
 constexpr double kPi = 3.14159265358979323846;
 constexpr TimeOfDay kDawn = TimeOfDay::Dusk;  // the warm low light suits the sunrise too
 
-using art::hash32;
-
-// A deterministic number in [0, 1) for (seed, i).
-double noise(uint32_t seed, uint32_t i) {
-  return static_cast<double>(hash32(seed * 0x9e3779b9U + i) & 0xffffff) / 16777216.0;
-}
+using art::noise24;
 
 using art::darker;
 using art::lighter;
@@ -115,9 +110,9 @@ void drawRangeSky(Canvas& c) {
   // The last stars fade out at the top.
   c.beginPath();
   for (uint32_t i = 0; i < 40; ++i) {
-    const double x = noise(71, i) * 480;
-    const double y = std::pow(noise(72, i), 2.0) * 70;
-    const double r = 0.35 + 0.4 * noise(73, i);
+    const double x = noise24(71, i) * 480;
+    const double y = std::pow(noise24(72, i), 2.0) * 70;
+    const double r = 0.35 + 0.4 * noise24(73, i);
     c.moveTo(x + r, y);
     c.arc(x, y, r, 0, 2 * kPi);
     c.closePath();
@@ -149,10 +144,10 @@ void drawRangeSky(Canvas& c) {
 void drawSkyMotion(Canvas& c, double t) {
   // Small clouds drift slowly to the right, wrapping around.
   for (uint32_t i = 0; i < 4; ++i) {
-    const double w = 36 + 30 * noise(81, i);
-    const double speed = 0.02 + 0.025 * noise(82, i);
-    const double x = std::fmod(noise(83, i) * 560 + t * speed, 560.0) - 40;
-    const double y = 26 + 70 * noise(84, i);
+    const double w = 36 + 30 * noise24(81, i);
+    const double speed = 0.02 + 0.025 * noise24(82, i);
+    const double x = std::fmod(noise24(83, i) * 560 + t * speed, 560.0) - 40;
+    const double y = 26 + 70 * noise24(84, i);
     drawPuff(c, x, y, w, 0.8);
   }
   scene::drawBirds(c, {0, 40, 480, 70}, t * 0.6, 4, 9, kDawn);
@@ -193,7 +188,7 @@ void drawSandbags(Canvas& c, double x0, double x1, double groundY, int rows, dou
     const double offset = (row % 2) * bagW * 0.5;
     for (double x = x0 + inset + offset; x + bagW * 0.5 < x1 - inset; x += bagW * 0.92) {
       const uint32_t k = static_cast<uint32_t>(x * 7 + row * 131);
-      const Color base = scene::tint(kSand.mix(Color::hex(0x9c7e52), noise(seed, k)), kDawn);
+      const Color base = scene::tint(kSand.mix(Color::hex(0x9c7e52), noise24(seed, k)), kDawn);
       const double cx = x + bagW * 0.5;
       const double cy = y + bagH * 0.5;
       c.ellipse(cx, cy + 1.2, bagW * 0.52, bagH * 0.5);
@@ -286,8 +281,8 @@ void drawOurRoof(Canvas& c) {
   // Gravel.
   c.beginPath();
   for (uint32_t i = 0; i < 420; ++i) {
-    const double y = kOurDeck + 2 + noise(91, i) * (320 - kOurDeck);
-    const double x = noise(92, i) * 480;
+    const double y = kOurDeck + 2 + noise24(91, i) * (320 - kOurDeck);
+    const double x = noise24(92, i) * 480;
     const double r = 0.3 + 0.5 * (y - kOurDeck) / 80;
     c.moveTo(x + r, y);
     c.arc(x, y, r, 0, 2 * kPi);
@@ -476,8 +471,8 @@ void drawStrawBits(Canvas& c, int f, double cx, double cy) {
   if (f < 2 || f > 60) return;
   const double age = f - 2;
   for (uint32_t i = 0; i < 16; ++i) {
-    const double a = -kPi * (0.1 + 0.8 * noise(31, i)) + (noise(32, i) < 0.5 ? 0 : kPi * 0.15);
-    const double speed = 1.2 + 1.8 * noise(33, i);
+    const double a = -kPi * (0.1 + 0.8 * noise24(31, i)) + (noise24(32, i) < 0.5 ? 0 : kPi * 0.15);
+    const double speed = 1.2 + 1.8 * noise24(33, i);
     const double x = cx + std::cos(a) * speed * age * 0.9;
     const double y = cy + std::sin(a) * speed * age * 0.9 + 0.035 * age * age;
     const double alpha = 1 - progress(f, 30, 60);
@@ -661,15 +656,15 @@ void drawBottle(Canvas& c, int frame, double rise) {
   }
   const double fade = 1 - progress(frame, 32, 48);
   for (uint32_t i = 0; i < 18; ++i) {
-    const double a = -kPi * noise(41, i);
-    const double speed = 0.5 + 1.1 * noise(42, i);
+    const double a = -kPi * noise24(41, i);
+    const double speed = 0.5 + 1.1 * noise24(42, i);
     const double x = std::cos(a) * speed * age * 1.1;
     double y = -9 + std::sin(a) * speed * age * 1.1 + 0.05 * age * age;
-    y = std::min(y, 1.5 + 14 * noise(44, i));  // they come to rest on the roof
-    const double size = 0.8 + 1.6 * noise(43, i);
+    y = std::min(y, 1.5 + 14 * noise24(44, i));  // they come to rest on the roof
+    const double size = 0.8 + 1.6 * noise24(43, i);
     c.save();
     c.translate(x, y);
-    c.rotate(age * (0.2 + noise(45, i)) + i);
+    c.rotate(age * (0.2 + noise24(45, i)) + i);
     polygon(c, {{-size, 0}, {0, -size * 0.7}, {size * 0.8, size * 0.5}},
             (i % 3 == 0 ? lighter(glass, 0.4) : glass).withAlpha(fade));
     c.restore();
@@ -677,8 +672,8 @@ void drawBottle(Canvas& c, int frame, double rise) {
   if (frame < 24) {
     const double drops = 1 - progress(frame, 6, 24);
     for (uint32_t i = 0; i < 10; ++i) {
-      const double a = -kPi * (0.2 + 0.6 * noise(46, i));
-      const double speed = 0.4 + 0.7 * noise(47, i);
+      const double a = -kPi * (0.2 + 0.6 * noise24(46, i));
+      const double speed = 0.4 + 0.7 * noise24(47, i);
       c.circle(std::cos(a) * speed * age, -9 + std::sin(a) * speed * age + 0.05 * age * age, 0.7);
       c.fill(Color::hex(0xe6b45a, 0.8 * drops));
     }
@@ -727,8 +722,8 @@ void drawPlate(Canvas& c, int frame, double rise) {
     const double age = frame - 2;
     // Sparks off the steel and the ring of the hit.
     for (uint32_t i = 0; i < 10; ++i) {
-      const double a = -kPi * (0.05 + 0.9 * noise(51, i));
-      const double r0 = 1 + age * (1.2 + 1.4 * noise(52, i));
+      const double a = -kPi * (0.05 + 0.9 * noise24(51, i));
+      const double r0 = 1 + age * (1.2 + 1.4 * noise24(52, i));
       const double x = -0.5 + std::cos(a) * r0;
       const double y = -13.5 + std::sin(a) * r0 + 0.04 * age * age;
       line(c, x, y, x - std::cos(a) * 2, y - std::sin(a) * 2, Color::hex(0xffe08a, 1 - age / 10),

@@ -341,6 +341,12 @@ void drawIconButton(Canvas& c, double size, Icon icon, bool pressed) {
   const Color top = social ? Color::hex(0x5a82d6) : Color::hex(0x27557a);
   const Color base = social ? palette::social : Color::hex(0x1a3a5a);
   const Color lip = social ? palette::socialDark : Color::hex(0x0c1f33);
+  const RoundFace f = drawRoundButtonFace(c, size, pressed, top, base, lip);
+  drawIcon(c, icon, f.cx, f.cy, size * 0.62, darker(palette::ink, f.dim * 0.5));
+}
+
+RoundFace drawRoundButtonFace(Canvas& c, double size, bool pressed, const Color& top,
+                              const Color& base, const Color& lip) {
   const double dim = pressed ? 0.22 : 0.0;
   const double r = (size - 4) / 2;
   const double cx = size / 2;
@@ -358,7 +364,7 @@ void drawIconButton(Canvas& c, double size, Icon icon, bool pressed) {
   c.circle(cx, cy + 1, r);
   c.stroke(Color::hex(0xffffff, pressed ? 0.12 : 0.28), 1.2);
   c.restore();
-  drawIcon(c, icon, cx, cy, size * 0.62, darker(palette::ink, dim * 0.5));
+  return {cx, cy, r, dim};
 }
 
 }  // namespace v2

@@ -67,6 +67,17 @@ void drawTextField(Canvas& c, double w, double h, const std::string& text, doubl
 void drawNotice(Canvas& c, double w, double h, const std::string& title, const std::string& body);
 // A round button of diameter `size` with an icon.
 void drawIconButton(Canvas& c, double size, Icon icon, bool pressed);
+// The body of a round raised button of diameter `size`: drop shadow, lip and a
+// face lit from `top` to `base`, sunk and darkened when pressed. Returns where
+// its face is, and how much pressing darkens what goes on it.
+struct RoundFace {
+  double cx;
+  double cy;
+  double r;
+  double dim;
+};
+RoundFace drawRoundButtonFace(Canvas& c, double size, bool pressed, const Color& top,
+                              const Color& base, const Color& lip);
 
 // Shared drawing helpers for the art.
 

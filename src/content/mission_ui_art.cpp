@@ -940,8 +940,12 @@ void drawResultsHome(Canvas& c, int frame, bool pressed) {
   c.endLayer(t);
 }
 
-void drawDistanceReadout(Canvas& c, int frame, const std::string& text) {
-  if (frame < 2) return;
+namespace {
+
+constexpr int kReadoutSettleFirst = 10;
+constexpr int kReadoutSettleStep = 4;
+
+void drawDistanceReadoutFrame(Canvas& c, int frame, const std::string& text) {
   const Rect& box = L::kReadout;
   const double t = motion::easeOut(progress(frame, 2, 7));
   const double cx = box.width / 2;
@@ -953,8 +957,8 @@ void drawDistanceReadout(Canvas& c, int frame, const std::string& text) {
   drawCorners(c, cx - bw / 2, cy - bh / 2, bw, bh, 7, palette::tealBright, 1.4);
   if (frame < 5) return;
 
-  constexpr int kSettleFirst = 10;
-  constexpr int kSettleStep = 4;
+  constexpr int kSettleFirst = kReadoutSettleFirst;
+  constexpr int kSettleStep = kReadoutSettleStep;
   const int settleLast = kSettleFirst + kSettleStep * static_cast<int>(text.size());
   const bool locked = frame >= settleLast;
   c.text("RANGE", 7, 11, 6.5, Font::MonoBold, palette::tealBright);
@@ -988,7 +992,22 @@ void drawDistanceReadout(Canvas& c, int frame, const std::string& text) {
   if (bar > 0) c.fillRect(7, 33, (box.width - 14) * bar, 1.5, palette::amber);
 }
 
-void drawOpenMenuButton(Canvas& c, bool pressed) {
+}  // namespace
+
+void drawDistanceReadout(Canvas& c, int frame, const std::string& text) {
+  if (frame < 2) return;
+  // Once its bar has filled the readout stays as it is.
+  const int settled = kReadoutSettleFirst + kReadoutSettleStep * static_cast<int>(text.size()) + 6;
+  const int shown = std::min(frame, settled);
+  const Rect& box = L::kReadout;
+  c.cached("mission.readout." + text + "." + std::to_string(shown),
+           {box.x - 1, box.y - 1, box.width + 2, box.height + 2},
+           [shown, &text](Canvas& cc) { drawDistanceReadoutFrame(cc, shown, text); });
+}
+
+namespace {
+
+void drawOpenMenuButtonFace(Canvas& c, bool pressed) {
   const double s = L::kOpenMenu.width;
   const double r = s / 2 - 1;
   const double cy = s / 2 + (pressed ? 1 : 0);
@@ -1003,6 +1022,14 @@ void drawOpenMenuButton(Canvas& c, bool pressed) {
   c.fill(bars);
   c.roundedRect(s / 2 + 1.6, cy - 6, 3.4, 12, 1);
   c.fill(bars);
+}
+
+}  // namespace
+
+void drawOpenMenuButton(Canvas& c, bool pressed) {
+  const double s = L::kOpenMenu.width;
+  c.cached(pressed ? "mission.menu_button.pressed" : "mission.menu_button.up",
+           {-1, -1, s + 2, s + 3}, [pressed](Canvas& cc) { drawOpenMenuButtonFace(cc, pressed); });
 }
 
 void drawMenuBackdrop(Canvas& c, double t) {

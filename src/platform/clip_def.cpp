@@ -75,6 +75,12 @@ ClipBuilder& ClipBuilder::shape(std::function<std::optional<Rect>(const Clip&)> 
   return *this;
 }
 
+ClipBuilder& ClipBuilder::viewport(std::function<std::optional<Rect>(const Clip&)> fn) {
+  def_->viewport = std::move(fn);
+  def_->viewportPlacements = static_cast<int>(def_->placements.size());
+  return *this;
+}
+
 ClipDefPtr ClipBuilder::build() {
   return def_;
 }

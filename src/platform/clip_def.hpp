@@ -51,6 +51,11 @@ struct ClipDef {
   // An extent that changes with the clip's state (a hit zone that follows a
   // moving body); when set it takes the place of `shape`.
   std::function<std::optional<Rect>(const Clip&)> dynamicShape;
+  // A window onto the children of the first `viewportPlacements` placements
+  // (a scene seen through an opening in what covers it): while it gives a
+  // rectangle, in local units, those children draw only inside it.
+  std::function<std::optional<Rect>(const Clip&)> viewport;
+  int viewportPlacements = 0;
 
   int frameOfLabel(const std::string& label) const;  // throws on an unknown label
   std::optional<Rect> ownShape(const Clip& clip) const {
@@ -76,6 +81,8 @@ class ClipBuilder {
   ClipBuilder& hit(Rect r);
   ClipBuilder& shape(Rect r);
   ClipBuilder& shape(std::function<std::optional<Rect>(const Clip&)> fn);
+  // The children of the placements made so far are seen only through `fn`'s rectangle.
+  ClipBuilder& viewport(std::function<std::optional<Rect>(const Clip&)> fn);
   ClipDefPtr build();
   ClipDef& def() { return *def_; }
 

@@ -371,7 +371,28 @@ void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
   const bool layer = clip.alpha < 1;
   if (layer) canvas.beginLayer();
   if (clip.def().art) clip.def().art(canvas, clip);
-  for (const auto& c : clip.children()) drawClip(canvas, *c);
+  // Children seen through the viewport draw inside its rectangle only, so
+  // what lies under the cover around it costs nothing.
+  const std::optional<Rect> view =
+      clip.def().viewport ? clip.def().viewport(clip) : std::optional<Rect>();
+  bool inView = false;
+  for (const auto& c : clip.children()) {
+    const bool seen =
+        view && c->placementIndex_ >= 0 && c->placementIndex_ < clip.def().viewportPlacements;
+    if (seen != inView) {
+      if (seen) {
+        canvas.save();
+        canvas.beginPath();
+        canvas.rect(view->x, view->y, view->width, view->height);
+        canvas.clip();
+      } else {
+        canvas.restore();
+      }
+      inView = seen;
+    }
+    drawClip(canvas, *c);
+  }
+  if (inView) canvas.restore();
   if (layer) canvas.endLayer(clip.alpha);
   canvas.restore();
 }

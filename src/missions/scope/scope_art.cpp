@@ -80,11 +80,6 @@ void segmentedRing(Canvas& c, double r, int n, double gap, double a0, const Colo
   }
 }
 
-void applyPose(Canvas& c, const ScopePose& p) {
-  c.translate(p.dx, p.dy);
-  if (p.rot != 0) c.rotate(p.rot);
-}
-
 // Clips to the glass (inside the pose).
 void clipGlass(Canvas& c, double r = R) {
   c.circle(0, 0, r);
@@ -318,7 +313,49 @@ void hudText(Canvas& c, const std::string& s, double x, double y, double size, c
   drawOutlinedText(c, s, x, y, size, f, col, Color::hex(0x000000, 0.35), 0.45, a);
 }
 
-void drawOverlay(Canvas& c, const GunData& g, int tick) {
+// The coated glass of some sights tints towards the rim. The wash is round
+// about the centre, so a tilted scope shows it unchanged.
+void drawOverlayWash(Canvas& c, const GunData& g) {
+  const Color lit = g.glow;
+  if (g.slot == 6) {
+    c.circle(0, 0, R);
+    c.fill(
+        Gradient::radialFrom(0, 0, R * 0.7, R, {{0, lit.withAlpha(0)}, {1, lit.withAlpha(0.12)}}));
+  } else if (g.slot == 8) {
+    c.circle(0, 0, R);
+    c.fill(
+        Gradient::radialFrom(0, 0, R * 0.55, R, {{0, lit.withAlpha(0)}, {1, lit.withAlpha(0.10)}}));
+  }
+}
+
+bool hasOverlayWash(const GunData& g) {
+  return g.slot == 6 || g.slot == 8;
+}
+
+// The lamps that blink on some sights, drawn apart from the rest of the
+// overlay so that a blink does not redraw the glass.
+bool hasOverlayLamp(const GunData& g) {
+  return g.slot == 9 || g.slot == 10;
+}
+bool overlayLampOn(const GunData& g, int tick) {
+  return g.slot == 9 ? tick % 30 < 20 : tick % 30 < 15;
+}
+// The box around the lamp, in the scope's units.
+Rect overlayLampArea(const GunData& g) {
+  return g.slot == 9 ? Rect{-R * 0.5 - 3, -R * 0.55 - 5, 14, 9}
+                     : Rect{-R * 0.48 - 2, R * 0.55 - 2, 4, 4};
+}
+void drawOverlayLamp(Canvas& c, const GunData& g, bool on);
+
+// The night glass cycles through a few frames of grain, one a tick.
+constexpr int kGrainVariants = 4;
+int grainOf(const GunData& g, int tick) {
+  return g.slot == 9 ? tick % kGrainVariants : 0;
+}
+
+// Everything of a gun's overlay but the wash and the lamp; `grain` picks the
+// night glass's grain.
+void drawOverlayMarks(Canvas& c, const GunData& g, int grain) {
   const Color ink = kWire.withAlpha(0.8);
   const Color lit = g.glow;
   switch (g.slot) {
@@ -378,10 +415,6 @@ void drawOverlay(Canvas& c, const GunData& g, int tick) {
       for (int i = 0; i < 5; ++i) {
         smallText(c, std::to_string(i + 3), 12 - i * 1.4, marks[i] + 1.6, 4.4, ink, Align::Left);
       }
-      // The amber wash of the coated glass at the rim.
-      c.circle(0, 0, R);
-      c.fill(Gradient::radialFrom(0, 0, R * 0.7, R,
-                                  {{0, lit.withAlpha(0)}, {1, lit.withAlpha(0.12)}}));
       break;
     }
     case 7: {
@@ -410,9 +443,6 @@ void drawOverlay(Canvas& c, const GunData& g, int tick) {
       }
       smallText(c, "5", 10, 6, 3.6, ink);
       smallText(c, "10", 20, 6, 3.6, ink);
-      c.circle(0, 0, R);
-      c.fill(Gradient::radialFrom(0, 0, R * 0.55, R,
-                                  {{0, lit.withAlpha(0)}, {1, lit.withAlpha(0.10)}}));
       break;
     }
     case 9: {
@@ -420,7 +450,7 @@ void drawOverlay(Canvas& c, const GunData& g, int tick) {
       c.beginPath();
       for (double y = -R; y < R; y += 3) c.rect(-R, y, 2 * R, 1);
       c.fill(Color::hex(0x001a04, 0.16));
-      unsigned s = static_cast<unsigned>(tick) * 2654435761u + 12345u;
+      unsigned s = static_cast<unsigned>(grain) * 2654435761u + 12345u;
       for (int i = 0; i < 70; ++i) {
         s = s * 1664525u + 1013904223u;
         const double a = (s >> 8) % 6283 / 1000.0;
@@ -429,8 +459,6 @@ void drawOverlay(Canvas& c, const GunData& g, int tick) {
         c.circle(std::cos(a) * r, std::sin(a) * r, 0.45);
         c.fill(Color::hex(0xb6ffc0, 0.22));
       }
-      dot(c, -R * 0.5, -R * 0.55, 1.6, lit.withAlpha(tick % 30 < 20 ? 0.9 : 0.35));
-      hudText(c, "IR", -R * 0.5 + 4, -R * 0.55 + 1.6, 4.4, lit, Align::Left);
       break;
     }
     case 10: {
@@ -446,13 +474,23 @@ void drawOverlay(Canvas& c, const GunData& g, int tick) {
       c.stroke(hud, 0.6);
       c.fillRect(R * 0.42 + 9, R * 0.55 + 1.3, 1, 2, hud);
       c.fillRect(R * 0.42 + 1, R * 0.55 + 1, 5.5, 2.5, hud);
-      // A recording lamp blinking in the corner.
-      if (tick % 30 < 15) dot(c, -R * 0.48, R * 0.55, 1.3, lit);
       hudText(c, "REC", -R * 0.48 + 3, R * 0.55 + 1.6, 4, hud, Align::Left);
       break;
     }
     default:
       break;
+  }
+}
+
+void drawOverlayLamp(Canvas& c, const GunData& g, bool on) {
+  const Color lit = g.glow;
+  if (g.slot == 9) {
+    // The IR lamp.
+    dot(c, -R * 0.5, -R * 0.55, 1.6, lit.withAlpha(on ? 0.9 : 0.35));
+    hudText(c, "IR", -R * 0.5 + 4, -R * 0.55 + 1.6, 4.4, lit, Align::Left);
+  } else if (g.slot == 10 && on) {
+    // A recording lamp blinking in the corner.
+    dot(c, -R * 0.48, R * 0.55, 1.3, lit);
   }
 }
 
@@ -727,61 +765,69 @@ ScopePose scopePose(const GunData& g, int frame) {
 }
 
 // ---------------------------------------------------------------- layers
+//
+// The scope is composed from bitmaps. Whatever is round about the centre of
+// the glass (the tint, the vignette, the tube and the dark surround) is drawn
+// shifted by the pose but never tilted, so one bitmap serves every pose; the
+// tilted parts (reticle, overlay marks, tube marks, reload props) come from
+// bitmaps while the scope is level and are drawn from vectors while it tilts.
+// A level pose with nothing happening inside the glass is the whole scope in
+// one bitmap, drawn by the lens; the glass and overlay layers then draw
+// nothing.
 
-void drawScopeGlass(Canvas& c, const GunData& g, const ScopePose& pose) {
-  c.save();
-  applyPose(c, pose);
+namespace {
+
+// The glass's box, with a little room for its antialiased edge.
+constexpr Rect kGlassArea{-R - 1, -R - 1, 2 * R + 2, 2 * R + 2};
+// The box of the ring bitmap: the glass, the tube, the eyepiece's glow and
+// the surround around them. The surround beyond it is plain rectangles.
+constexpr double kRingHalf = R + 30;
+constexpr Rect kRingArea{-kRingHalf, -kRingHalf, 2 * kRingHalf, 2 * kRingHalf};
+// The rectangles reach this far into the ring's box, where its bitmap is
+// surround too, so no seam shows between them.
+constexpr double kRingOverlap = 2;
+// The surround reaches past the stage wherever the scope is held.
+constexpr Rect kSurroundReach{-1400, -1000, 2800, 2000};
+constexpr Rect kReloadTrackArea{-R - 11, -R - 11, 2 * R + 22, 2 * R + 22};
+
+bool plain(const ScopePose& p) {
+  return p.rot == 0 && p.smoke == 0 && p.flash == 0 && p.dim == 0 && p.reload < 0;
+}
+
+std::string gunKey(const char* layer, const GunData& g) {
+  return std::string("scope.") + layer + "." + g.label();
+}
+
+void drawTint(Canvas& c, const GunData& g) {
   c.circle(0, 0, R);
   c.fill(g.tint);
+}
+
+void drawClippedReticle(Canvas& c, const GunData& g) {
   c.save();
   clipGlass(c);
   drawReticle(c, g);
   c.restore();
+}
+
+void drawClippedOverlay(Canvas& c, const GunData& g, int grain) {
+  c.save();
+  clipGlass(c);
+  drawOverlayWash(c, g);
+  drawOverlayMarks(c, g, grain);
   c.restore();
 }
 
-void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int tick) {
-  c.save();
-  applyPose(c, pose);
-  clipGlass(c);
-  drawOverlay(c, g, tick);
-  c.restore();
+void drawLamp(Canvas& c, const GunData& g, int tick) {
+  if (!hasOverlayLamp(g)) return;
+  const bool on = overlayLampOn(g, tick);
+  c.cached(gunKey(on ? "lamp.on" : "lamp.off", g), overlayLampArea(g),
+           [&g, on](Canvas& cc) { drawOverlayLamp(cc, g, on); });
 }
 
-void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick) {
-  c.save();
-  applyPose(c, pose);
-
-  // Inside the glass: darkening, flash, reload props, vignette, reflection.
-  c.save();
-  clipGlass(c);
-  if (pose.smoke > 0) {
-    c.circle(0, 0, R);
-    c.fill(Color::hex(0x1a140e, 0.45 * pose.smoke));
-  }
-  if (pose.flash > 0) {
-    const double f = pose.flash;
-    c.circle(0, 0, R);
-    c.fill(Gradient::radialFrom(0, R * 0.15, 0, R * 1.05,
-                                {{0, Color::hex(0xfff6d8, 0.95 * f)},
-                                 {0.35, Color::hex(0xffb547, 0.6 * f)},
-                                 {1, Color::hex(0xff4a22, 0.25 * f)}}));
-    // Spikes of the muzzle blast.
-    c.beginPath();
-    for (int i = 0; i < 6; ++i) {
-      const double a = i * kPi / 3 + 0.3;
-      const double len = R * (0.55 + 0.25 * (i % 2)) * f;
-      c.moveTo(std::cos(a + 0.08) * 4, std::sin(a + 0.08) * 4 + R * 0.15);
-      c.lineTo(std::cos(a) * len, std::sin(a) * len + R * 0.15);
-      c.lineTo(std::cos(a - 0.08) * 4, std::sin(a - 0.08) * 4 + R * 0.15);
-    }
-    c.fill(Color::hex(0xfffbe8, 0.7 * f));
-  }
-  if (pose.dim > 0) {
-    c.circle(0, 0, R);
-    c.fill(Color::hex(0x03060b, pose.dim));
-  }
-  if (pose.reload >= 0) drawReloadProps(c, g, pose);
+// The glass's rim and its reflections, then the surround inside the ring's
+// box, the eyepiece and the tube.
+void drawRing(Canvas& c) {
   // Vignette towards the rim, with a cool fringe.
   c.circle(0, 0, R);
   c.fill(Gradient::radialFrom(0, 0, R * 0.6, R,
@@ -789,7 +835,7 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
                                {0.7, Color::hex(0x000000, 0.22)},
                                {1, Color::hex(0x000000, 0.82)}}));
   ring(c, R - 1.6, palette::tealBright.withAlpha(0.10), 1.2);
-  // A crescent of reflected light along the upper left of the glass.
+  // A crescent of light from the room along the upper left of the glass.
   c.beginPath();
   addCircle(c, 0, 0, R - 2);
   addCircle(c, R * 0.09, R * 0.12, R - 3);
@@ -799,12 +845,9 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
   c.ellipse(-R * 0.36, -R * 0.42, R * 0.16, R * 0.07);
   c.fill(Gradient::radialFrom(-R * 0.36, -R * 0.42, 0, R * 0.16,
                               {{0, Color::hex(0xffffff, 0.07)}, {1, Color::hex(0xffffff, 0)}}));
-  c.restore();
 
-  // The dark surround: everything but the glass, reaching past the stage
-  // wherever the scope is.
   c.beginPath();
-  c.rect(-1400, -1000, 2800, 2000);
+  c.rect(kRingArea.x, kRingArea.y, kRingArea.width, kRingArea.height);
   addCircle(c, 0, 0, R);
   c.fill(kSurround, true);
   // The eyepiece rubber just outside the tube catches a little light.
@@ -825,6 +868,10 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
          true);
   ring(c, R + 0.5, palette::steel.withAlpha(0.9), 0.9);
   ring(c, R + 6.2, palette::tealBright.withAlpha(0.14), 0.7);
+}
+
+// The marks and the power engraved on the tube: they tilt with the gun.
+void drawTubeMarks(Canvas& c, const GunData& g) {
   for (int i = 0; i < 12; ++i) {
     const double a = i * kPi / 6;
     const double r0 = R + 1.8;
@@ -832,18 +879,88 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
     line(c, std::cos(a) * r0, std::sin(a) * r0, std::cos(a) * r1, std::sin(a) * r1,
          palette::inkMuted.withAlpha(0.55), 0.5);
   }
-  // Power and model engraved on the tube.
   smallText(c, powerText(g.magnification), 0, R + 14.5, 6, palette::inkDim.withAlpha(0.75),
             Align::Center, Font::CondensedBold);
+}
 
+// The surround beyond the ring's box: four rectangles in one fill.
+void drawSurroundBeyondRing(Canvas& c) {
+  const Rect& s = kSurroundReach;
+  const double in = kRingHalf - kRingOverlap;
+  c.beginPath();
+  c.rect(s.x, s.y, s.width, -s.y - in);
+  c.rect(s.x, in, s.width, s.bottom() - in);
+  c.rect(s.x, -kRingHalf - 1, -s.x - in, 2 * kRingHalf + 2);
+  c.rect(in, -kRingHalf - 1, s.right() - in, 2 * kRingHalf + 2);
+  c.fill(kSurround);
+}
+
+// What happens inside the glass: darkening, flash and the reload.
+void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
+  if (pose.smoke > 0) {
+    c.circle(0, 0, R);
+    c.fill(Color::hex(0x1a140e, 0.45 * pose.smoke));
+  }
+  if (pose.flash > 0) {
+    const double f = pose.flash;
+    c.cached("scope.flash." + std::to_string(std::lround(f * 1000)), kGlassArea, [f](Canvas& cc) {
+      cc.circle(0, 0, R);
+      cc.fill(Gradient::radialFrom(0, R * 0.15, 0, R * 1.05,
+                                   {{0, Color::hex(0xfff6d8, 0.95 * f)},
+                                    {0.35, Color::hex(0xffb547, 0.6 * f)},
+                                    {1, Color::hex(0xff4a22, 0.25 * f)}}));
+    });
+    // Spikes of the muzzle blast.
+    c.save();
+    c.rotate(pose.rot);
+    clipGlass(c);
+    c.beginPath();
+    for (int i = 0; i < 6; ++i) {
+      const double a = i * kPi / 3 + 0.3;
+      const double len = R * (0.55 + 0.25 * (i % 2)) * f;
+      c.moveTo(std::cos(a + 0.08) * 4, std::sin(a + 0.08) * 4 + R * 0.15);
+      c.lineTo(std::cos(a) * len, std::sin(a) * len + R * 0.15);
+      c.lineTo(std::cos(a - 0.08) * 4, std::sin(a - 0.08) * 4 + R * 0.15);
+    }
+    c.fill(Color::hex(0xfffbe8, 0.7 * f));
+    c.restore();
+  }
+  if (pose.dim > 0) {
+    c.circle(0, 0, R);
+    c.fill(Color::hex(0x03060b, pose.dim));
+  }
+  if (pose.reload >= 0) {
+    c.save();
+    c.rotate(pose.rot);
+    clipGlass(c);
+    drawReloadProps(c, g, pose);
+    c.restore();
+  }
+}
+
+// Above the tube: the spent case, the reload's progress and the ready glint.
+void drawLensTop(Canvas& c, const ScopePose& pose, int tick) {
+  const bool tilted = pose.rot != 0;
+  if (tilted) {
+    c.save();
+    c.rotate(pose.rot);
+  }
   if (pose.eject >= 0 && pose.eject < 1) drawEjectedCase(c, pose.eject);
-
-  // Reload progress around the tube.
   if (pose.reload >= 0) {
     c.beginPath();
     c.arc(0, 0, R + 9, -kPi / 2, -kPi / 2 + 2 * kPi * pose.reload);
     c.stroke(palette::amber, 2.2);
-    ring(c, R + 9, palette::amber.withAlpha(0.16), 2.2);
+  }
+  if (tilted) c.restore();
+  if (pose.reload >= 0) {
+    c.cached("scope.reload.track", kReloadTrackArea,
+             [](Canvas& cc) { ring(cc, R + 9, palette::amber.withAlpha(0.16), 2.2); });
+  }
+  if (tilted) {
+    c.save();
+    c.rotate(pose.rot);
+  }
+  if (pose.reload >= 0) {
     const bool on = tick % 16 < 11;
     drawTrackedText(c, "RELOADING", 0, R + 26, 7, Font::CondensedBold,
                     palette::amber.withAlpha(on ? 0.95 : 0.55), 1.4, Align::Center);
@@ -853,14 +970,89 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
     drawTrackedText(c, "READY", 0, R + 26, 7, Font::CondensedBold,
                     palette::lampOn.withAlpha(pose.ready), 1.4, Align::Center);
   }
+  if (tilted) c.restore();
+}
+
+}  // namespace
+
+void drawScopeGlass(Canvas& c, const GunData& g, const ScopePose& pose) {
+  if (plain(pose)) return;  // part of the lens's bitmap
+  c.save();
+  c.translate(pose.dx, pose.dy);
+  if (pose.rot == 0) {
+    c.cached(gunKey("glass", g), kGlassArea, [&g](Canvas& cc) {
+      drawTint(cc, g);
+      drawClippedReticle(cc, g);
+    });
+  } else {
+    drawTint(c, g);
+    c.rotate(pose.rot);
+    drawClippedReticle(c, g);
+  }
+  c.restore();
+}
+
+void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int tick) {
+  if (plain(pose)) return;  // part of the lens's bitmap
+  const int grain = grainOf(g, tick);
+  c.save();
+  c.translate(pose.dx, pose.dy);
+  if (pose.rot == 0) {
+    c.cached(gunKey("overlay", g) + ".grain" + std::to_string(grain), kGlassArea,
+             [&g, grain](Canvas& cc) { drawClippedOverlay(cc, g, grain); });
+    drawLamp(c, g, tick);
+  } else {
+    if (hasOverlayWash(g)) {
+      c.cached(gunKey("wash", g), kGlassArea, [&g](Canvas& cc) { drawOverlayWash(cc, g); });
+    }
+    c.rotate(pose.rot);
+    clipGlass(c);
+    drawOverlayMarks(c, g, grain);
+    drawOverlayLamp(c, g, overlayLampOn(g, tick));
+  }
+  c.restore();
+}
+
+void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick) {
+  c.save();
+  c.translate(pose.dx, pose.dy);
+  if (plain(pose)) {
+    const int grain = grainOf(g, tick);
+    c.cached(gunKey("view", g) + ".grain" + std::to_string(grain), kRingArea,
+             [&g, grain](Canvas& cc) {
+               drawTint(cc, g);
+               drawClippedReticle(cc, g);
+               drawClippedOverlay(cc, g, grain);
+               drawRing(cc);
+               drawTubeMarks(cc, g);
+             });
+    drawLamp(c, g, tick);
+  } else {
+    drawLensInside(c, g, pose);
+    if (pose.rot == 0) {
+      c.cached(gunKey("ring", g), kRingArea, [&g](Canvas& cc) {
+        drawRing(cc);
+        drawTubeMarks(cc, g);
+      });
+    } else {
+      c.cached("scope.ring", kRingArea, [](Canvas& cc) { drawRing(cc); });
+      c.save();
+      c.rotate(pose.rot);
+      drawTubeMarks(c, g);
+      c.restore();
+    }
+  }
+  drawSurroundBeyondRing(c);
+  drawLensTop(c, pose, tick);
   c.restore();
 }
 
 // ---------------------------------------------------------------- magazine
 
-void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick) {
+namespace {
+
+void drawMagazinePanel(Canvas& c, const GunData& g, const MagazineView& v, bool blinkOn) {
   const Rect& box = scope_layout::kMagazinePanel;
-  const bool blinkOn = tick % 20 < 12;
   drawSoftShadow(c, 0, 0, box.width, box.height, 7, 4, 0.4);
   c.roundedRect(0, 0, box.width, box.height, 7);
   c.fill(Gradient::linear(
@@ -928,9 +1120,30 @@ void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick) 
   }
 }
 
+// Values that come from frame counts, kept to three decimals in a key.
+std::string keyValue(double v) {
+  return std::to_string(std::lround(v * 1000));
+}
+
+}  // namespace
+
+void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick) {
+  const bool blinkOn = v.warn && tick % 20 < 12;
+  const std::string key = "scope.magazine." + g.label() + "." + std::to_string(v.loaded) + "." +
+                          keyValue(v.spent) + "." + keyValue(v.empty) + "." +
+                          (v.warn ? blinkOn ? "warn.on" : "warn.off" : "calm") + "." +
+                          keyValue(v.loading);
+  // The panel with its soft shadow around it.
+  const Rect& box = scope_layout::kMagazinePanel;
+  c.cached(key, {box.x - 5, box.y - 5, box.width + 10, box.height + 10},
+           [&g, v, blinkOn](Canvas& cc) { drawMagazinePanel(cc, g, v, blinkOn); });
+}
+
 // ---------------------------------------------------------------- buttons
 
-void drawFireButton(Canvas& c, bool pressed, bool ready) {
+namespace {
+
+void drawFireButtonFace(Canvas& c, bool pressed, bool ready) {
   const Rect& b = scope_layout::kFireButton;
   const double cx = b.width / 2;
   const double cy = b.height / 2 + (pressed ? 2 : 0);
@@ -959,15 +1172,11 @@ void drawFireButton(Canvas& c, bool pressed, bool ready) {
   drawTrackedText(c, "FIRE", cx, cy + 17, 7.5, Font::CondensedBold, ink, 1.2, Align::Center);
 }
 
-void drawReloadButton(Canvas& c, bool pressed, int tick) {
+void drawReloadButtonFace(Canvas& c, bool pressed) {
   const Rect& b = scope_layout::kReloadButton;
   const double cx = b.width / 2;
   const double cy = b.height / 2 + (pressed ? 2 : 0);
   const double r = b.width / 2 - 3;
-  // A pulse calls for the reload.
-  const double pulse = (tick % 24) / 24.0;
-  c.circle(cx, b.height / 2, r + 1 + 2.5 * pulse);
-  c.stroke(palette::amber.withAlpha(0.7 * (1 - pulse)), 1.6);
   c.circle(b.width / 2, b.height / 2 + 2.5, r);
   c.fill(palette::shadow);
   c.circle(cx, cy, r);
@@ -998,6 +1207,35 @@ void drawReloadButton(Canvas& c, bool pressed, int tick) {
     c.fill(ink);
   }
   drawTrackedText(c, "RELOAD", cx, cy + 14.5, 6, Font::CondensedBold, ink, 0.8, Align::Center);
+}
+
+// The buttons' shadows fall a little below them.
+constexpr double kButtonMargin = 2;
+constexpr double kButtonShadow = 4;
+
+}  // namespace
+
+void drawFireButton(Canvas& c, bool pressed, bool ready) {
+  const Rect& b = scope_layout::kFireButton;
+  const char* state = !ready ? "grey" : pressed ? "pressed" : "up";
+  c.cached(std::string("scope.fire.") + state,
+           {-kButtonMargin, -kButtonMargin, b.width + 2 * kButtonMargin,
+            b.height + kButtonMargin + kButtonShadow},
+           [pressed, ready](Canvas& cc) { drawFireButtonFace(cc, pressed, ready); });
+}
+
+void drawReloadButton(Canvas& c, bool pressed, int tick) {
+  const Rect& b = scope_layout::kReloadButton;
+  const double cx = b.width / 2;
+  const double r = b.width / 2 - 3;
+  // A pulse calls for the reload: a thin ring, cheap to draw each frame.
+  const double pulse = (tick % 24) / 24.0;
+  c.circle(cx, b.height / 2, r + 1 + 2.5 * pulse);
+  c.stroke(palette::amber.withAlpha(0.7 * (1 - pulse)), 1.6);
+  c.cached(pressed ? "scope.reload.pressed" : "scope.reload.up",
+           {-kButtonMargin, -kButtonMargin, b.width + 2 * kButtonMargin,
+            b.height + kButtonMargin + kButtonShadow},
+           [pressed](Canvas& cc) { drawReloadButtonFace(cc, pressed); });
 }
 
 }  // namespace v2

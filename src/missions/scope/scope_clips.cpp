@@ -232,7 +232,21 @@ ClipDefPtr reloadButtonDef() {
   return def;
 }
 
+std::optional<Rect> scopeGlassBox(const Clip& mission) {
+  const Clip* holder = mission.child("aim_holder");
+  const Clip* aim = holder ? holder->child("aim") : nullptr;
+  if (!aim || !holder->visible || holder->alpha < 1 || !aim->visible || aim->alpha < 1) {
+    return std::nullopt;
+  }
+  const GunData& g = gunData(holder->currentFrame());
+  const ScopePose pose = scopePose(g, aim->currentFrame());
+  // A pixel of room for the glass's antialiased edge.
+  const double r = L::kRadius + 1;
+  return Rect{holder->x + aim->x + pose.dx - r, holder->y + aim->y + pose.dy - r, 2 * r, 2 * r};
+}
+
 void addScopeControls(ClipBuilder& missionClip, int playFrame) {
+  missionClip.viewport(scopeGlassBox);
   missionClip.place("aim_holder", aimHolderDef(), playFrame, playFrame, L::kStart.x, L::kStart.y)
       .place("bullets_holder", bulletsHolderDef(), playFrame, playFrame, L::kMagazinePos.x,
              L::kMagazinePos.y)

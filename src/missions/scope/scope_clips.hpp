@@ -1,6 +1,9 @@
 #pragma once
 
+#include <optional>
+
 #include "platform/clip_def.hpp"
+#include "platform/geometry.hpp"
 
 namespace v2 {
 
@@ -27,9 +30,14 @@ ClipDefPtr magazineDef(int gun);
 ClipDefPtr fireButtonDef();
 ClipDefPtr reloadButtonDef();
 
+// The box of the scope's glass in the mission clip's units while the scope
+// is shown and covers the stage around it; none otherwise.
+std::optional<Rect> scopeGlassBox(const Clip& mission);
+
 // Places aim_holder, bullets_holder, firebtn and reload_btn (hidden) on
 // `playFrame` of a mission clip, in that depth order above what is already
-// placed, so the buttons and the magazine display sit above the scope.
+// placed, so the buttons and the magazine display sit above the scope. What
+// was placed before is seen through the glass only (scopeGlassBox).
 void addScopeControls(ClipBuilder& missionClip, int playFrame);
 
 }  // namespace v2

@@ -187,12 +187,7 @@ void drawPendantLamp(Canvas& c, double x, double cordTop, double y) {
   polygon(c, {{x - 16, y + 6}, {x + 16, y + 6}, {x + 110, kFloorY}, {x - 110, kFloorY}},
           kLampLight.withAlpha(0.05));
   glow(c, x, y + 6, 70, kLampLight.withAlpha(0.18));
-  c.beginPath();
-  c.moveTo(x - 6, y - 8);
-  c.lineTo(x + 6, y - 8);
-  c.lineTo(x + 20, y + 6);
-  c.lineTo(x - 20, y + 6);
-  c.closePath();
+  art::polygonPath(c, {{x - 6, y - 8}, {x + 6, y - 8}, {x + 20, y + 6}, {x - 20, y + 6}});
   c.fill(Gradient::linear(
       x - 20, 0, x + 20, 0,
       {{0, Color::hex(0x1e4a44)}, {0.4, Color::hex(0x2f6f64)}, {1, Color::hex(0x163a35)}}));
@@ -764,14 +759,8 @@ void drawHall(Canvas& c) {
   // Coat hooks with a coat and a scarf beside the door.
   const double hx = 254;
   c.fillRect(hx, 96, 40, 5, Color::hex(0x3e2a1e));
-  c.beginPath();
-  c.moveTo(hx + 6, 101);
-  c.lineTo(hx - 2, 112);
-  c.lineTo(hx - 4, 186);
-  c.lineTo(hx + 24, 188);
-  c.lineTo(hx + 18, 112);
-  c.closePath();
-  c.fill(Color::hex(0x2f3a2e));
+  polygon(c, {{hx + 6, 101}, {hx - 2, 112}, {hx - 4, 186}, {hx + 24, 188}, {hx + 18, 112}},
+          Color::hex(0x2f3a2e));
   line(c, hx + 8, 112, hx + 8, 184, Color::hex(0x000000, 0.25), 0.8);
   c.roundedRect(hx + 26, 101, 8, 58, 3);
   c.fill(Color::hex(0xa33a2e));

@@ -1,4 +1,5 @@
 #include "content/computer_art.hpp"
+#include "content/art_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -217,12 +218,7 @@ void drawScreenGlare(Canvas& c) {
   c.save();
   c.roundedRect(s.x, s.y, s.width, s.height, 5);
   c.clip();
-  c.beginPath();
-  c.moveTo(s.x, s.y);
-  c.lineTo(s.x + 150, s.y);
-  c.lineTo(s.x + 40, s.bottom());
-  c.lineTo(s.x, s.bottom());
-  c.closePath();
+  art::polygonPath(c, {{s.x, s.y}, {s.x + 150, s.y}, {s.x + 40, s.bottom()}, {s.x, s.bottom()}});
   c.fill(Gradient::linear(s.x, s.y, s.x + 120, s.y + 120,
                           {{0, Color::hex(0xffffff, 0.03)}, {1, Color::hex(0xffffff, 0)}}));
   c.restore();

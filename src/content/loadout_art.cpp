@@ -138,20 +138,18 @@ void drawScope(Canvas& c, const RifleSpec& s, bool digital) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(x0, cy - oc);
-        c.lineTo(x0 + 9, cy - oc);
-        c.lineTo(x0 + 13, cy - r);
-        c.lineTo(x1 - 16, cy - r);
-        c.lineTo(x1 - 9, cy - ob);
-        c.lineTo(x1, cy - ob);
-        c.lineTo(x1, cy + ob);
-        c.lineTo(x1 - 9, cy + ob);
-        c.lineTo(x1 - 16, cy + r);
-        c.lineTo(x0 + 13, cy + r);
-        c.lineTo(x0 + 9, cy + oc);
-        c.lineTo(x0, cy + oc);
-        c.closePath();
+        art::polygonPath(c, {{x0, cy - oc},
+                             {x0 + 9, cy - oc},
+                             {x0 + 13, cy - r},
+                             {x1 - 16, cy - r},
+                             {x1 - 9, cy - ob},
+                             {x1, cy - ob},
+                             {x1, cy + ob},
+                             {x1 - 9, cy + ob},
+                             {x1 - 16, cy + r},
+                             {x0 + 13, cy + r},
+                             {x0 + 9, cy + oc},
+                             {x0, cy + oc}});
       },
       s.metal, cy - ob, cy + ob);
   // Turrets and the glint of the objective lens.
@@ -237,12 +235,7 @@ void drawMagazine(Canvas& c, const RifleSpec& s, double x, double y) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(x, y);
-        c.lineTo(x + w, y);
-        c.lineTo(x + w + 1.5, y + depth);
-        c.lineTo(x + 1.5, y + depth);
-        c.closePath();
+        art::polygonPath(c, {{x, y}, {x + w, y}, {x + w + 1.5, y + depth}, {x + 1.5, y + depth}});
       },
       darker(s.metal, 0.1), y, y + depth);
   rectPart(c, x + 0.5, y + depth - 1, w + 2, 2.4, 0.8, lighter(s.metal, 0.05));
@@ -368,15 +361,7 @@ void drawClassicStock(Canvas& c, const RifleSpec& s) {
 void drawChassisStock(Canvas& c, const RifleSpec& s) {
   const bool skeleton = s.stock == Stock::Skeleton;
   auto butt = [&] {
-    c.beginPath();
-    c.moveTo(4, 18);
-    c.lineTo(44, 20);
-    c.lineTo(58, 23);
-    c.lineTo(58, 30);
-    c.lineTo(44, 31);
-    c.lineTo(16, 37);
-    c.lineTo(4, 38);
-    c.closePath();
+    art::polygonPath(c, {{4, 18}, {44, 20}, {58, 23}, {58, 30}, {44, 31}, {16, 37}, {4, 38}});
     if (skeleton) {
       c.moveTo(12, 23);
       c.lineTo(42, 24.5);
@@ -400,12 +385,7 @@ void drawChassisStock(Canvas& c, const RifleSpec& s) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(58, 28);
-        c.lineTo(66, 28);
-        c.lineTo(63.5, 41);
-        c.lineTo(56, 40);
-        c.closePath();
+        art::polygonPath(c, {{58, 28}, {66, 28}, {63.5, 41}, {56, 40}});
       },
       darker(s.body, 0.15), 28, 41);
   // The chassis under the action and the handguard around the barrel.
@@ -424,25 +404,14 @@ void drawStraightStock(Canvas& c, const RifleSpec& s) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(6, 16.5);
-        c.lineTo(38, 18);
-        c.lineTo(38, 28);
-        c.lineTo(20, 36);
-        c.lineTo(6, 38);
-        c.closePath();
+        art::polygonPath(c, {{6, 16.5}, {38, 18}, {38, 28}, {20, 36}, {6, 38}});
       },
       s.body, 16, 38);
   rectPart(c, 3, 16, 4.5, 23, 1.2, Color::hex(0x111318));
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(66, 28);
-        c.lineTo(74, 28);
-        c.lineTo(71, 41);
-        c.lineTo(63.5, 40);
-        c.closePath();
+        art::polygonPath(c, {{66, 28}, {74, 28}, {71, 41}, {63.5, 40}});
       },
       darker(s.body, 0.1), 28, 41);
   rectPart(c, 62, 25, 40, 7, 1.2, s.body);
@@ -464,15 +433,7 @@ void drawHeavyBody(Canvas& c, const RifleSpec& s) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(4, 16);
-        c.lineTo(50, 17);
-        c.lineTo(58, 21);
-        c.lineTo(58, 32);
-        c.lineTo(50, 31);
-        c.lineTo(14, 38);
-        c.lineTo(4, 38);
-        c.closePath();
+        art::polygonPath(c, {{4, 16}, {50, 17}, {58, 21}, {58, 32}, {50, 31}, {14, 38}, {4, 38}});
       },
       s.body, 16, 38);
   rectPart(c, 1.5, 15, 4.5, 24.5, 1.2, Color::hex(0x111318));
@@ -485,12 +446,7 @@ void drawHeavyBody(Canvas& c, const RifleSpec& s) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(64, 28);
-        c.lineTo(73, 28);
-        c.lineTo(70, 42);
-        c.lineTo(61.5, 41);
-        c.closePath();
+        art::polygonPath(c, {{64, 28}, {73, 28}, {70, 42}, {61.5, 41}});
       },
       darker(s.body, 0.15), 28, 42);
   rectPart(c, 56, 15, 86, 17, 2, s.body);
@@ -513,18 +469,16 @@ void drawBullpupBody(Canvas& c, const RifleSpec& s) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(4, 17);
-        c.lineTo(108, 16);
-        c.lineTo(122, 19);
-        c.lineTo(122, 30);
-        c.lineTo(100, 31);
-        c.lineTo(96, 34);
-        c.lineTo(60, 34);
-        c.lineTo(48, 36);
-        c.lineTo(10, 38);
-        c.lineTo(4, 38);
-        c.closePath();
+        art::polygonPath(c, {{4, 17},
+                             {108, 16},
+                             {122, 19},
+                             {122, 30},
+                             {100, 31},
+                             {96, 34},
+                             {60, 34},
+                             {48, 36},
+                             {10, 38},
+                             {4, 38}});
       },
       s.body, 16, 38);
   rectPart(c, 1.5, 16, 4.5, 23.5, 1.2, Color::hex(0x0b0d11));
@@ -532,12 +486,7 @@ void drawBullpupBody(Canvas& c, const RifleSpec& s) {
   part(
       c,
       [&] {
-        c.beginPath();
-        c.moveTo(82, 33);
-        c.lineTo(90, 33);
-        c.lineTo(88, 45);
-        c.lineTo(80, 44);
-        c.closePath();
+        art::polygonPath(c, {{82, 33}, {90, 33}, {88, 45}, {80, 44}});
       },
       lighter(s.body, 0.06), 33, 45);
   c.beginPath();
@@ -973,12 +922,7 @@ void drawMessageLine(Canvas& c, double w, double h, const std::string& text) {
   // A warning triangle before the text.
   const double cx = 14;
   const double cy = h / 2;
-  c.beginPath();
-  c.moveTo(cx, cy - 7);
-  c.lineTo(cx + 7.5, cy + 6);
-  c.lineTo(cx - 7.5, cy + 6);
-  c.closePath();
-  c.fill(palette::accent);
+  art::polygon(c, {{cx, cy - 7}, {cx + 7.5, cy + 6}, {cx - 7.5, cy + 6}}, palette::accent);
   c.fillRect(cx - 0.8, cy - 3, 1.6, 5, palette::ink);
   c.fillRect(cx - 0.8, cy + 3, 1.6, 1.6, palette::ink);
   const double size = fitTextSize(c, text, 10, Font::SansBold, w - 34);

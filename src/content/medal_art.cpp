@@ -431,15 +431,13 @@ void emblemEye(Canvas& c) {
 
 void crownPath(Canvas& c, double cx, double base, double w, double h) {
   const double l = cx - w / 2;
-  c.beginPath();
-  c.moveTo(l, base);
-  c.lineTo(l - w * 0.04, base - h * 0.78);
-  c.lineTo(l + w * 0.26, base - h * 0.42);
-  c.lineTo(cx, base - h);
-  c.lineTo(l + w * 0.74, base - h * 0.42);
-  c.lineTo(l + w * 1.04, base - h * 0.78);
-  c.lineTo(l + w, base);
-  c.closePath();
+  polygonPath(c, {{l, base},
+                  {l - w * 0.04, base - h * 0.78},
+                  {l + w * 0.26, base - h * 0.42},
+                  {cx, base - h},
+                  {l + w * 0.74, base - h * 0.42},
+                  {l + w * 1.04, base - h * 0.78},
+                  {l + w, base}});
 }
 
 void drawCrown(Canvas& c, double cx, double base, double w, double h) {
@@ -716,13 +714,8 @@ void emblemKing(Canvas& c) {
   c.save();
   starPath(c, kCx, kCy + 3, 5, 18, 7.5);
   c.clip();
-  c.beginPath();
-  c.moveTo(kCx, kCy + 3);
-  c.lineTo(kCx, kCy - 20);
-  c.lineTo(kCx - 30, kCy - 20);
-  c.lineTo(kCx - 30, kCy + 30);
-  c.closePath();
-  c.fill(Color::hex(0xffffff, 0.18));
+  art::polygon(c, {{kCx, kCy + 3}, {kCx, kCy - 20}, {kCx - 30, kCy - 20}, {kCx - 30, kCy + 30}},
+               Color::hex(0xffffff, 0.18));
   c.restore();
   c.circle(kCx, kCy + 4, 3.2);
   c.fill(palette::danger);
@@ -1053,13 +1046,7 @@ void drawMedalAwardCard(Canvas& c, const std::string& name, const std::string& d
                               {{0, kGold.mid.withAlpha(0.38)}, {1, kGold.mid.withAlpha(0)}}));
   if (glint >= 0 && glint <= 1) {
     const double gx = -40 + glint * (w + 80);
-    c.beginPath();
-    c.moveTo(gx, 0);
-    c.lineTo(gx + 22, 0);
-    c.lineTo(gx + 4, h);
-    c.lineTo(gx - 18, h);
-    c.closePath();
-    c.fill(Color::hex(0xffffff, 0.18));
+    art::polygon(c, {{gx, 0}, {gx + 22, 0}, {gx + 4, h}, {gx - 18, h}}, Color::hex(0xffffff, 0.18));
   }
   c.restore();
   c.roundedRect(0.75, 0.75, w - 1.5, h - 5.5, r - 0.5);

@@ -80,19 +80,11 @@ void drawSkyline(Canvas& c, const SkylineLayer& l) {
       c.circle(x + w * 0.5, top - h * 0.25, 0.7);
       c.fill(Color::hex(0xff6a4a, 0.9));
     } else if (roof < 0.48) {
-      c.beginPath();
-      c.moveTo(x, top + 0.5);
-      c.lineTo(x + w, top - w * 0.35);
-      c.lineTo(x + w, top + 0.5);
-      c.closePath();
-      c.fill(l.body);
+      art::polygon(c, {{x, top + 0.5}, {x + w, top - w * 0.35}, {x + w, top + 0.5}}, l.body);
     } else if (roof < 0.55) {
-      c.beginPath();
-      c.moveTo(x + w * 0.3, top + 0.5);
-      c.lineTo(x + w * 0.5, top - h * 0.3);
-      c.lineTo(x + w * 0.7, top + 0.5);
-      c.closePath();
-      c.fill(l.body);
+      art::polygon(
+          c, {{x + w * 0.3, top + 0.5}, {x + w * 0.5, top - h * 0.3}, {x + w * 0.7, top + 0.5}},
+          l.body);
     }
     // Rim light from the glow over the horizon on the left edge and roof line.
     c.fillRect(x, top, 0.8, h, l.rim);
@@ -306,13 +298,7 @@ void drawHaze(Canvas& c, double y0, double y1, double alpha) {
 void drawTower(Canvas& c) {
   constexpr double x = 300;
   const Color body = Color::hex(0x10243a);
-  c.beginPath();
-  c.moveTo(x - 5, 262);
-  c.lineTo(x - 1.6, 130);
-  c.lineTo(x + 1.6, 130);
-  c.lineTo(x + 5, 262);
-  c.closePath();
-  c.fill(body);
+  art::polygon(c, {{x - 5, 262}, {x - 1.6, 130}, {x + 1.6, 130}, {x + 5, 262}}, body);
   c.ellipse(x, 134, 7, 3.5);
   c.fill(body);
   c.fillRect(x - 3.5, 134, 7, 5, body);
@@ -511,12 +497,10 @@ void drawTitleGlint(Canvas& c, const TitleLayout& t, double progress) {
   const double travel = a.width + 2 * slant + 40;
   const double gx = a.x - slant - 20 + travel * progress;
   auto band = [&](double half) {
-    c.beginPath();
-    c.moveTo(gx - half + slant, a.y);
-    c.lineTo(gx + half + slant, a.y);
-    c.lineTo(gx + half - slant, a.bottom());
-    c.lineTo(gx - half - slant, a.bottom());
-    c.closePath();
+    art::polygonPath(c, {{gx - half + slant, a.y},
+                         {gx + half + slant, a.y},
+                         {gx + half - slant, a.bottom()},
+                         {gx - half - slant, a.bottom()}});
   };
   const std::array<std::pair<double, double>, 2> passes{{{11, 0.35}, {3.5, 0.9}}};
   for (const auto& [half, alpha] : passes) {
@@ -537,20 +521,19 @@ void drawRifleGlyph(Canvas& c, double x, double y, double s, const Color& color)
   c.save();
   c.translate(x, y);
   c.scale(s, s);
-  c.beginPath();
-  c.moveTo(0, 4.2);  // stock
-  c.lineTo(6.5, 3.4);
-  c.lineTo(8.5, 3.4);
-  c.lineTo(24, 3.4);  // barrel
-  c.lineTo(24, 4.3);
-  c.lineTo(11.5, 4.3);
-  c.lineTo(10, 6.2);  // grip
-  c.lineTo(8.6, 6.2);
-  c.lineTo(8.9, 4.6);
-  c.lineTo(6.2, 5.0);
-  c.lineTo(0.6, 7.6);
-  c.closePath();
-  c.fill(color);
+  art::polygon(c,
+               {{0, 4.2},  // stock
+                {6.5, 3.4},
+                {8.5, 3.4},
+                {24, 3.4},  // barrel
+                {24, 4.3},
+                {11.5, 4.3},
+                {10, 6.2},  // grip
+                {8.6, 6.2},
+                {8.9, 4.6},
+                {6.2, 5.0},
+                {0.6, 7.6}},
+               color);
   c.roundedRect(8.6, 0.4, 9.6, 2.0, 1.0);  // scope
   c.fill(color);
   c.fillRect(10.5, 2.2, 1, 1.4, color);
@@ -620,12 +603,7 @@ void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed
   // The accent notch on the left, cut at a slant.
   const Color nTop = grey ? Color::hex(0x4a505b) : palette::accentLight;
   const Color nBase = grey ? Color::hex(0x3a3f48) : palette::accent;
-  c.beginPath();
-  c.moveTo(0, y);
-  c.lineTo(notch + 6, y);
-  c.lineTo(notch - 2, y + faceH);
-  c.lineTo(0, y + faceH);
-  c.closePath();
+  art::polygonPath(c, {{0, y}, {notch + 6, y}, {notch - 2, y + faceH}, {0, y + faceH}});
   c.fill(Gradient::linear(0, y, 0, y + faceH,
                           {{0, nTop.mix(black, dim)}, {1, nBase.mix(black, dim)}}));
   c.fillRect(0, y, w, faceH * 0.46, Color::hex(0xffffff, pressed ? 0.02 : 0.05));
@@ -761,12 +739,7 @@ void drawConfirmPanel(Canvas& c) {
   // A warning mark beside the question.
   constexpr double ix = 34;
   constexpr double iy = 66;
-  c.beginPath();
-  c.moveTo(ix, iy - 13);
-  c.lineTo(ix + 14, iy + 11);
-  c.lineTo(ix - 14, iy + 11);
-  c.closePath();
-  c.fill(palette::amber);
+  art::polygon(c, {{ix, iy - 13}, {ix + 14, iy + 11}, {ix - 14, iy + 11}}, palette::amber);
   c.roundedRect(ix - 1.4, iy - 5, 2.8, 10, 1.4);
   c.fill(palette::navyDeep);
   c.circle(ix, iy + 7.8, 1.6);

@@ -90,12 +90,11 @@ void drawRetryGlyph(Canvas& c, double cx, double cy, double s, const Color& colo
   const double ex = cx + r * std::cos(a0);
   const double ey = cy + r * std::sin(a0);
   const double d = s * 0.22;
-  c.beginPath();
-  c.moveTo(ex + d * 0.9, ey - d * 0.15);
-  c.lineTo(ex - d * 0.35, ey - d * 0.85);
-  c.lineTo(ex - d * 0.25, ey + d * 0.6);
-  c.closePath();
-  c.fill(color);
+  art::polygon(c,
+               {{ex + d * 0.9, ey - d * 0.15},
+                {ex - d * 0.35, ey - d * 0.85},
+                {ex - d * 0.25, ey + d * 0.6}},
+               color);
 }
 
 void drawExitGlyph(Canvas& c, double cx, double cy, double s, const Color& color) {
@@ -682,13 +681,7 @@ void drawStockPhoto(Canvas& c, int index) {
     }
     case 1: {  // A street: road in perspective, a parked car, the subject.
       skyline(70, 0.62);
-      c.beginPath();
-      c.moveTo(0, h);
-      c.lineTo(w * 0.42, 70);
-      c.lineTo(w * 0.58, 70);
-      c.lineTo(w, h);
-      c.closePath();
-      c.fill(shade(0.72));
+      art::polygon(c, {{0, h}, {w * 0.42, 70}, {w * 0.58, 70}, {w, h}}, shade(0.72));
       c.beginPath();
       c.moveTo(w / 2, 74);
       c.lineTo(w / 2, h);
@@ -708,12 +701,7 @@ void drawStockPhoto(Canvas& c, int index) {
       c.fillRect(0, 82, w, 3, shade(0.7));
       const double tx = fx > w / 2 ? 26 : w - 46;
       c.fillRect(tx, 40, 22, 26, shade(0.86));
-      c.beginPath();
-      c.moveTo(tx - 2, 40);
-      c.lineTo(tx + 11, 32);
-      c.lineTo(tx + 24, 40);
-      c.closePath();
-      c.fill(shade(0.86));
+      art::polygon(c, {{tx - 2, 40}, {tx + 11, 32}, {tx + 24, 40}}, shade(0.86));
       c.beginPath();
       c.moveTo(tx + 3, 66);
       c.lineTo(tx + 1, 84);
@@ -736,13 +724,7 @@ void drawStockPhoto(Canvas& c, int index) {
       }
       c.fillRect(0, 86, w * 0.6, 6, shade(0.85));
       for (int i = 0; i < 5; ++i) c.fillRect(8 + i * 18, 92, 3, 18, shade(0.88));
-      c.beginPath();
-      c.moveTo(w - 64, 72);
-      c.lineTo(w - 14, 72);
-      c.lineTo(w - 22, 82);
-      c.lineTo(w - 58, 82);
-      c.closePath();
-      c.fill(shade(0.82));
+      art::polygon(c, {{w - 64, 72}, {w - 14, 72}, {w - 22, 82}, {w - 58, 82}}, shade(0.82));
       const double px = std::min(fx, w * 0.5);
       drawFigure(c, px, 86, 28, shade(0.92));
       headX = px;

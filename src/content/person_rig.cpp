@@ -1282,12 +1282,9 @@ void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
   // Clothing details at the front edge, seen in profile.
   switch (look.topType) {
     case TopType::Shirt:
-      c.beginPath();
-      c.moveTo(d.chestF - 2.8, -L + 0.4);
-      c.lineTo(d.chestF + 0.2, -L + 1.4);
-      c.lineTo(d.chestF - 1.7, -L + 3.2);
-      c.closePath();
-      c.fill(light(top, 0.25));
+      art::polygon(
+          c, {{d.chestF - 2.8, -L + 0.4}, {d.chestF + 0.2, -L + 1.4}, {d.chestF - 1.7, -L + 3.2}},
+          light(top, 0.25));
       break;
     case TopType::Uniform: {
       c.fillRect(-20, -L - 1, 40, 2.2, shade(top, 0.35));
@@ -1301,12 +1298,9 @@ void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
     }
     case TopType::SuitJacket:
     case TopType::Coat: {
-      c.beginPath();
-      c.moveTo(d.chestF - 3.4, -L + 0.2);
-      c.lineTo(d.chestF + 0.4, -L + 1.2);
-      c.lineTo(d.chestF + 0.4, -10.8);
-      c.closePath();
-      c.fill(look.shirt);
+      art::polygon(
+          c, {{d.chestF - 3.4, -L + 0.2}, {d.chestF + 0.4, -L + 1.2}, {d.chestF + 0.4, -10.8}},
+          look.shirt);
       c.beginPath();
       c.moveTo(d.chestF - 3.6, -L + 0.2);
       c.lineTo(d.chestF - 0.3, -10.8);
@@ -1360,13 +1354,12 @@ void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
 
   if (look.tie && (look.topType == TopType::Shirt || look.topType == TopType::SuitJacket ||
                    look.topType == TopType::Uniform)) {
-    c.beginPath();
-    c.moveTo(d.chestF - 1.6, -L + 1.0);
-    c.lineTo(d.chestF + 0.6, -L + 1.4);
-    c.lineTo(d.bellyF + 0.9, -6.4);
-    c.lineTo(d.bellyF - 0.4, -5.2);
-    c.closePath();
-    c.fill(look.tieColor);
+    art::polygon(c,
+                 {{d.chestF - 1.6, -L + 1.0},
+                  {d.chestF + 0.6, -L + 1.4},
+                  {d.bellyF + 0.9, -6.4},
+                  {d.bellyF - 0.4, -5.2}},
+                 look.tieColor);
     c.circle(d.chestF - 0.4, -L + 1.7, 0.9);
     c.fill(shade(look.tieColor, 0.2));
   }
@@ -1432,13 +1425,12 @@ void drawHem(Canvas& c, const Rig& r, const PersonLook& look) {
     c.curveTo(hb.x, hb.y - 6, -d.hipB - 1, 0, -d.waistB - 0.3, y0);
     c.closePath();
     c.clip();
-    c.beginPath();
-    c.moveTo(-12, y0);
-    c.lineTo(lerp(hb.x, hf.x, 0.35), y0);
-    c.lineTo(lerp(hb.x, hf.x, 0.3), hb.y + 3);
-    c.lineTo(-12, hb.y + 3);
-    c.closePath();
-    c.fill(kShadeTone.withAlpha(0.2));
+    art::polygon(c,
+                 {{-12, y0},
+                  {lerp(hb.x, hf.x, 0.35), y0},
+                  {lerp(hb.x, hf.x, 0.3), hb.y + 3},
+                  {-12, hb.y + 3}},
+                 kShadeTone.withAlpha(0.2));
     c.beginPath();
     c.moveTo(lerp(-d.waistB, d.bellyF, 0.6), y0 + 2);
     c.lineTo(lerp(hb.x, hf.x, 0.62), std::max(hf.y, hb.y));
@@ -1683,25 +1675,13 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
 
 // Items are drawn in their own frame: the grip at the origin, along +x.
 void drawRifle(Canvas& c) {
-  c.beginPath();
-  c.moveTo(-13, -0.6);
-  c.lineTo(-4, -1.2);
-  c.lineTo(-4, 1.4);
-  c.lineTo(-13, 3.0);
-  c.closePath();
-  c.fill(kWood);
+  art::polygon(c, {{-13, -0.6}, {-4, -1.2}, {-4, 1.4}, {-13, 3.0}}, kWood);
   c.beginPath();
   c.moveTo(-13, -0.6);
   c.lineTo(-4, -1.2);
   c.stroke(light(kWood, 0.25), 0.5);
   c.fillRect(-4.2, -1.5, 10.4, 2.8, kGunMetal);
-  c.beginPath();
-  c.moveTo(-2.2, 1.1);
-  c.lineTo(-0.8, 4.0);
-  c.lineTo(0.6, 4.0);
-  c.lineTo(-0.4, 1.1);
-  c.closePath();
-  c.fill(kGunMetal);
+  art::polygon(c, {{-2.2, 1.1}, {-0.8, 4.0}, {0.6, 4.0}, {-0.4, 1.1}}, kGunMetal);
   c.fillRect(6.0, -0.9, 7, 2.0, kWood);
   c.fillRect(6.0, -0.7, 17, 1.0, kGunMetal);
   c.fillRect(22.2, -1.2, 1.2, 1.9, kGunMetal);
@@ -1714,13 +1694,7 @@ void drawRifle(Canvas& c) {
 
 void drawPistol(Canvas& c) {
   c.fillRect(-1.0, -2.2, 6.2, 1.8, kGunMetal);
-  c.beginPath();
-  c.moveTo(-1.0, -0.6);
-  c.lineTo(1.4, -0.6);
-  c.lineTo(0.9, 2.4);
-  c.lineTo(-1.2, 2.4);
-  c.closePath();
-  c.fill(Color::hex(0x1f2228));
+  art::polygon(c, {{-1.0, -0.6}, {1.4, -0.6}, {0.9, 2.4}, {-1.2, 2.4}}, Color::hex(0x1f2228));
 }
 
 void drawSqueegee(Canvas& c) {
@@ -1773,13 +1747,7 @@ void drawGlass(Canvas& c, const Color& drink) {
   c.beginPath();
   cup();
   c.fill(Color::hex(0xe4f3f8, 0.75));
-  c.beginPath();
-  c.moveTo(-1.75, -3.6);
-  c.lineTo(1.75, -3.6);
-  c.lineTo(1.5, 0.8);
-  c.lineTo(-1.5, 0.8);
-  c.closePath();
-  c.fill(drink);
+  art::polygon(c, {{-1.75, -3.6}, {1.75, -3.6}, {1.5, 0.8}, {-1.5, 0.8}}, drink);
   c.fillRect(-1.3, -6.0, 0.6, 6.2, Color::hex(0xffffff, 0.55));
 }
 
@@ -1892,12 +1860,7 @@ void drawFlash(Canvas& c, const Rig& r) {
   c.circle(3, 0, 7 * k);
   c.fill(Gradient::radialFrom(3, 0, 0, 7 * k,
                               {{0, Color::hex(0xfff3c4, 0.8)}, {1, Color::hex(0xffb547, 0)}}));
-  c.beginPath();
-  c.moveTo(0, -1.4 * k);
-  c.lineTo(9 * k, 0);
-  c.lineTo(0, 1.4 * k);
-  c.lineTo(3 * k, 0);
-  c.closePath();
+  art::polygonPath(c, {{0, -1.4 * k}, {9 * k, 0}, {0, 1.4 * k}, {3 * k, 0}});
   c.moveTo(1, 0);
   c.lineTo(4.5 * k, -3.2 * k);
   c.lineTo(3.5 * k, 0);

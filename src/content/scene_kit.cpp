@@ -1655,12 +1655,8 @@ void drawBalloon(Canvas& c, double x, double y, double s, const Color& color, do
   c.fill(Color::hex(0xffffff, 0.55));
   polygon(c, {{x - 1.2 * s, by + 8.2 * s}, {x + 1.2 * s, by + 8.2 * s}, {x, by + 7 * s}},
           darker(color, 0.2));
-  c.beginPath();
-  c.moveTo(x - 1.4 * s, by + 9 * s);
-  c.lineTo(x + 1.4 * s, by + 9 * s);
-  c.lineTo(x, by + 7.2 * s);
-  c.closePath();
-  c.fill(darker(color, 0.2));
+  polygon(c, {{x - 1.4 * s, by + 9 * s}, {x + 1.4 * s, by + 9 * s}, {x, by + 7.2 * s}},
+          darker(color, 0.2));
 }
 
 void drawStringLights(Canvas& c, double x0, double y0, double x1, double y1, double sag, double t) {
@@ -1908,12 +1904,10 @@ void drawGravestone(Canvas& c, double x, double gy, double s, StoneKind kind, ui
 void drawOpenGrave(Canvas& c, double x, double gy, double w, double depth, TimeOfDay time) {
   const Color earth = tint(Color::hex(0x6b4a2e), time);
   // The hole: a dark opening with its far wall lit and the near edge cut.
-  c.beginPath();
-  c.moveTo(x - w / 2, gy - 3);
-  c.lineTo(x + w / 2, gy - 3);
-  c.lineTo(x + w / 2 - 2, gy + depth);
-  c.lineTo(x - w / 2 + 2, gy + depth);
-  c.closePath();
+  art::polygonPath(c, {{x - w / 2, gy - 3},
+                       {x + w / 2, gy - 3},
+                       {x + w / 2 - 2, gy + depth},
+                       {x - w / 2 + 2, gy + depth}});
   c.fill(Gradient::linear(0, gy - 3, 0, gy + depth,
                           {{0, darker(earth, 0.35)}, {1, darker(earth, 0.75)}}));
   c.beginPath();

@@ -1,4 +1,5 @@
 #include "content/story_art.hpp"
+#include "content/art_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -170,12 +171,7 @@ void silhouetteShape(Canvas& c, const std::string& name, Pose pose, double t, co
   const double half = sand ? 10.5 : harlow ? 10 : 8.5;
   // Legs, scissoring when walking.
   const double stride = pose == Pose::Walk || pose == Pose::Run ? std::sin(t * 0.42) * 6 : 0;
-  c.beginPath();
-  c.moveTo(-4.5 - stride, 0);
-  c.lineTo(-1.5 - stride, 0);
-  c.lineTo(0.5, -24);
-  c.lineTo(-5, -24);
-  c.closePath();
+  art::polygonPath(c, {{-4.5 - stride, 0}, {-1.5 - stride, 0}, {0.5, -24}, {-5, -24}});
   c.moveTo(1.5 + stride, 0);
   c.lineTo(5 + stride, 0);
   c.lineTo(5.5, -24);
@@ -215,13 +211,8 @@ void silhouetteShape(Canvas& c, const std::string& name, Pose pose, double t, co
     c.fill(ink);
   } else if (!sand) {
     // Collar turned up.
-    c.beginPath();
-    c.moveTo(-5, shoulder + 1);
-    c.lineTo(-4, shoulder - 5);
-    c.lineTo(5, shoulder - 5);
-    c.lineTo(6, shoulder + 1);
-    c.closePath();
-    c.fill(ink);
+    art::polygon(c, {{-5, shoulder + 1}, {-4, shoulder - 5}, {5, shoulder - 5}, {6, shoulder + 1}},
+                 ink);
   }
 }
 
@@ -554,13 +545,12 @@ void drawMeridianTower(Canvas& c, const Rect& area, scene::TimeOfDay time, doubl
   // The crown: the tower narrows in two steps to a spire.
   const Color crown = scene::tint(Color::hex(0x3a4c63), time);
   const Color crownEdge = scene::tint(Color::hex(0x6d87a6), time);
-  c.beginPath();
-  c.moveTo(x, bodyTop + 1);
-  c.lineTo(x + w * 0.12, area.y + crownH * 0.45);
-  c.lineTo(x + w * 0.88, area.y + crownH * 0.45);
-  c.lineTo(x + w, bodyTop + 1);
-  c.closePath();
-  c.fill(crown);
+  art::polygon(c,
+               {{x, bodyTop + 1},
+                {x + w * 0.12, area.y + crownH * 0.45},
+                {x + w * 0.88, area.y + crownH * 0.45},
+                {x + w, bodyTop + 1}},
+               crown);
   c.fillRect(x + w * 0.12, area.y + crownH * 0.45, w * 0.76, 1.2, crownEdge);
   // The chairman's floor: a band of glass near the top.
   const double bandY = bodyTop + 2;
@@ -670,28 +660,11 @@ void drawLaptop(Canvas& c, double x, double y, double scale, bool on) {
   c.translate(x, y);
   c.scale(scale, scale);
   // Base.
-  c.beginPath();
-  c.moveTo(-24, 0);
-  c.lineTo(24, 0);
-  c.lineTo(20, -4);
-  c.lineTo(-20, -4);
-  c.closePath();
-  c.fill(Color::hex(0x8e97a4));
+  art::polygon(c, {{-24, 0}, {24, 0}, {20, -4}, {-20, -4}}, Color::hex(0x8e97a4));
   c.fillRect(-24, 0, 48, 1.2, Color::hex(0x4b525c));
   // Screen, tilted back.
-  c.beginPath();
-  c.moveTo(-19, -4);
-  c.lineTo(-16, -31);
-  c.lineTo(16, -31);
-  c.lineTo(19, -4);
-  c.closePath();
-  c.fill(Color::hex(0x2b3038));
-  c.beginPath();
-  c.moveTo(-17, -6);
-  c.lineTo(-14.5, -29);
-  c.lineTo(14.5, -29);
-  c.lineTo(17, -6);
-  c.closePath();
+  art::polygon(c, {{-19, -4}, {-16, -31}, {16, -31}, {19, -4}}, Color::hex(0x2b3038));
+  art::polygonPath(c, {{-17, -6}, {-14.5, -29}, {14.5, -29}, {17, -6}});
   if (on) {
     c.fill(Gradient::linear(0, -29, 0, -6, {{0, Color::hex(0x6fa8d8)}, {1, Color::hex(0x24507c)}}));
     // A window of text on the screen.
@@ -716,13 +689,7 @@ void drawDeskPhone(Canvas& c, double x, double y, double scale, double ring) {
   c.save();
   c.translate(x + shake, y);
   c.scale(scale, scale);
-  c.beginPath();
-  c.moveTo(-13, 0);
-  c.lineTo(13, 0);
-  c.lineTo(10, -9);
-  c.lineTo(-10, -9);
-  c.closePath();
-  c.fill(Color::hex(0x2a2d33));
+  art::polygon(c, {{-13, 0}, {13, 0}, {10, -9}, {-10, -9}}, Color::hex(0x2a2d33));
   for (int r = 0; r < 3; ++r) {
     for (int k = 0; k < 3; ++k)
       c.fillRect(-5 + k * 3.6, -7.4 + r * 2.3, 2.4, 1.4, Color::hex(0xb8bec8));

@@ -542,13 +542,7 @@ void drawDummy(Canvas& c, int frame, double t) {
   c.circle(rx, ry, 1.8);
   c.fill(Color::hex(0xd23a2a));
   // The head: a stuffed sack tied with rope, stitched eyes and a grin.
-  c.beginPath();
-  c.moveTo(-3, -68);
-  c.lineTo(3, -68);
-  c.lineTo(2.5, -72);
-  c.lineTo(-2.5, -72);
-  c.closePath();
-  c.fill(scene::tint(kRope, kDawn));
+  polygon(c, {{-3, -68}, {3, -68}, {2.5, -72}, {-2.5, -72}}, scene::tint(kRope, kDawn));
   c.ellipse(0, -80, 9.5, 9);
   c.fill(Gradient::radialFrom(-3, -83, 1, 11, {{0, lighter(burlap, 0.15)}, {1, burlapDark}}));
   c.beginPath();
@@ -621,34 +615,32 @@ void drawBottle(Canvas& c, int frame, double rise) {
     c.restore();
     if (rise < 1) {
       const double a = std::sin(kPi * std::clamp(rise, 0.0, 1.0));
-      c.beginPath();
-      c.moveTo(0, -25);
-      c.lineTo(0.8, -21);
-      c.lineTo(4.5, -20.2);
-      c.lineTo(0.8, -19.4);
-      c.lineTo(0, -15.5);
-      c.lineTo(-0.8, -19.4);
-      c.lineTo(-4.5, -20.2);
-      c.lineTo(-0.8, -21);
-      c.closePath();
-      c.fill(Color::hex(0xffffff, 0.9 * a));
+      polygon(c,
+              {{0, -25},
+               {0.8, -21},
+               {4.5, -20.2},
+               {0.8, -19.4},
+               {0, -15.5},
+               {-0.8, -19.4},
+               {-4.5, -20.2},
+               {-0.8, -21}},
+              Color::hex(0xffffff, 0.9 * a));
     }
     return;
   }
   // The hit: a flash, shards flying and falling, a spray of drops, and the
   // jagged foot left on the crate.
   const double age = frame - 2;
-  c.beginPath();
-  c.moveTo(-3.6, 0);
-  c.lineTo(-3.6, -3.5);
-  c.lineTo(-2, -5);
-  c.lineTo(-0.8, -3.2);
-  c.lineTo(0.6, -5.6);
-  c.lineTo(2, -3.4);
-  c.lineTo(3.6, -4.6);
-  c.lineTo(3.6, 0);
-  c.closePath();
-  c.fill(darker(glass, 0.15));
+  polygon(c,
+          {{-3.6, 0},
+           {-3.6, -3.5},
+           {-2, -5},
+           {-0.8, -3.2},
+           {0.6, -5.6},
+           {2, -3.4},
+           {3.6, -4.6},
+           {3.6, 0}},
+          darker(glass, 0.15));
   if (frame < 7) {
     const double k = 1 - progress(frame, 2, 7);
     c.circle(0, -9, 4 + 9 * (1 - k));

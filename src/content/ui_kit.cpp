@@ -269,15 +269,13 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
     }
     case Icon::Home: {
       const double d = s * 0.42;
-      c.beginPath();
-      c.moveTo(cx, cy - d);
-      c.lineTo(cx + d, cy - d * 0.05);
-      c.lineTo(cx + d * 0.72, cy - d * 0.05);
-      c.lineTo(cx + d * 0.72, cy + d * 0.85);
-      c.lineTo(cx - d * 0.72, cy + d * 0.85);
-      c.lineTo(cx - d * 0.72, cy - d * 0.05);
-      c.lineTo(cx - d, cy - d * 0.05);
-      c.closePath();
+      art::polygonPath(c, {{cx, cy - d},
+                           {cx + d, cy - d * 0.05},
+                           {cx + d * 0.72, cy - d * 0.05},
+                           {cx + d * 0.72, cy + d * 0.85},
+                           {cx - d * 0.72, cy + d * 0.85},
+                           {cx - d * 0.72, cy - d * 0.05},
+                           {cx - d, cy - d * 0.05}});
       c.rect(cx - d * 0.2, cy + d * 0.3, d * 0.4, d * 0.55);
       c.fill(color, true);
       break;
@@ -294,15 +292,14 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
     case Icon::Mute: {
       const double d = s * 0.36;
       const double left = cx - d * 1.15;
-      c.beginPath();
-      c.moveTo(left, cy - d * 0.35);
-      c.lineTo(left + d * 0.45, cy - d * 0.35);
-      c.lineTo(left + d * 1.05, cy - d * 0.9);
-      c.lineTo(left + d * 1.05, cy + d * 0.9);
-      c.lineTo(left + d * 0.45, cy + d * 0.35);
-      c.lineTo(left, cy + d * 0.35);
-      c.closePath();
-      c.fill(color);
+      art::polygon(c,
+                   {{left, cy - d * 0.35},
+                    {left + d * 0.45, cy - d * 0.35},
+                    {left + d * 1.05, cy - d * 0.9},
+                    {left + d * 1.05, cy + d * 0.9},
+                    {left + d * 0.45, cy + d * 0.35},
+                    {left, cy + d * 0.35}},
+                   color);
       const double ox = left + d * 1.35;
       if (icon == Icon::SoundOn) {
         for (int i = 1; i <= 2; ++i) {
@@ -325,12 +322,7 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
     }
     case Icon::Play: {
       const double d = s * 0.34;
-      c.beginPath();
-      c.moveTo(cx - d * 0.7, cy - d);
-      c.lineTo(cx + d, cy);
-      c.lineTo(cx - d * 0.7, cy + d);
-      c.closePath();
-      c.fill(color);
+      art::polygon(c, {{cx - d * 0.7, cy - d}, {cx + d, cy}, {cx - d * 0.7, cy + d}}, color);
       break;
     }
   }

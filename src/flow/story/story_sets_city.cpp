@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstdint>
 
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_kit.hpp"
@@ -62,13 +63,8 @@ void harbour(Canvas& c, const SetFrame& f) {
   }
   // A small boat crossing the bay with its lamp.
   const double bx = std::fmod(80 + f.t * 0.35, W + 60) - 30;
-  c.beginPath();
-  c.moveTo(bx - 14, 282);
-  c.lineTo(bx + 14, 282);
-  c.lineTo(bx + 10, 288);
-  c.lineTo(bx - 11, 288);
-  c.closePath();
-  c.fill(Color::hex(0x0b0f17));
+  art::polygon(c, {{bx - 14, 282}, {bx + 14, 282}, {bx + 10, 288}, {bx - 11, 288}},
+               Color::hex(0x0b0f17));
   c.fillRect(bx - 4, 276, 8, 6, Color::hex(0x0b0f17));
   c.circle(bx + 2, 278, 1.2);
   c.fill(palette::amber);
@@ -247,18 +243,17 @@ void sawmillOutside(Canvas& c, const SetFrame& f) {
     c.lineTo(x, 252);
   }
   c.stroke(dark.withAlpha(0.6), 0.6);
-  c.beginPath();
-  c.moveTo(100, 152);
-  c.lineTo(176, 110);
-  c.lineTo(176, 152);
-  c.lineTo(250, 110);
-  c.lineTo(250, 152);
-  c.lineTo(324, 110);
-  c.lineTo(324, 152);
-  c.lineTo(380, 124);
-  c.lineTo(380, 152);
-  c.closePath();
-  c.fill(scene::tint(Color::hex(0x4a4f57), time));
+  art::polygon(c,
+               {{100, 152},
+                {176, 110},
+                {176, 152},
+                {250, 110},
+                {250, 152},
+                {324, 110},
+                {324, 152},
+                {380, 124},
+                {380, 152}},
+               scene::tint(Color::hex(0x4a4f57), time));
   c.fillRect(332, 84, 14, 40, scene::tint(Color::hex(0x5a4438), time));
   // Smoke from the chimney: somebody is inside.
   for (int k = 0; k < 4; ++k) {
@@ -387,18 +382,9 @@ void trainOutside(Canvas& c, const SetFrame& f) {
                    80 + static_cast<uint32_t>(car));
   }
   // The engine's nose and headlight beam.
-  c.beginPath();
-  c.moveTo(head - 2, 196);
-  c.lineTo(head + 10, 206);
-  c.lineTo(head + 10, 218);
-  c.lineTo(head - 2, 218);
-  c.closePath();
-  c.fill(Color::hex(0x222a38));
-  c.beginPath();
-  c.moveTo(head + 10, 208);
-  c.lineTo(head + 130, 196);
-  c.lineTo(head + 130, 222);
-  c.closePath();
+  art::polygon(c, {{head - 2, 196}, {head + 10, 206}, {head + 10, 218}, {head - 2, 218}},
+               Color::hex(0x222a38));
+  art::polygonPath(c, {{head + 10, 208}, {head + 130, 196}, {head + 130, 222}});
   c.fill(Gradient::linear(head + 10, 0, head + 130, 0,
                           {{0, Color::hex(0xfff2c8, 0.5)}, {1, Color::hex(0xfff2c8, 0)}}));
 }

@@ -138,17 +138,10 @@ void drawRifleParts(Canvas& c, double p) {
   const Color metal = Color::hex(0x2a2e35);
   const Color metalHi = Color::hex(0x4a515c);
   // Stock and receiver, already in place.
-  c.beginPath();
-  c.moveTo(90, 150);
-  c.lineTo(200, 146);
-  c.lineTo(230, 146);
-  c.lineTo(230, 162);
-  c.lineTo(180, 166);
-  c.lineTo(150, 184);
-  c.lineTo(96, 184);
-  c.lineTo(86, 170);
-  c.closePath();
-  c.fill(Color::hex(0x5a3a22));
+  art::polygon(
+      c,
+      {{90, 150}, {200, 146}, {230, 146}, {230, 162}, {180, 166}, {150, 184}, {96, 184}, {86, 170}},
+      Color::hex(0x5a3a22));
   c.fillRect(200, 144, 70, 18, metal);
   c.fillRect(200, 144, 70, 3, metalHi);
   // The barrel slides in from its slot.
@@ -173,13 +166,7 @@ void drawRifleParts(Canvas& c, double p) {
   // The magazine clicks in from below.
   const double mx = 236 + (1 - magIn) * 160;
   const double my = 160 + (1 - magIn) * 110;
-  c.beginPath();
-  c.moveTo(mx, my);
-  c.lineTo(mx + 18, my);
-  c.lineTo(mx + 22, my + 26);
-  c.lineTo(mx + 4, my + 26);
-  c.closePath();
-  c.fill(metal);
+  art::polygon(c, {{mx, my}, {mx + 18, my}, {mx + 22, my + 26}, {mx + 4, my + 26}}, metal);
   c.fillRect(mx + 2, my + 2, 14, 2, Color::hex(0xc9a04a));
 }
 

@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "content/apartment_art.hpp"
+#include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 #include "content/story_art.hpp"
 #include "content/ui_kit.hpp"
@@ -112,22 +113,14 @@ void doorway(Canvas& c, const SetFrame& f) {
   c.fillRect(door.x - 6, door.y - 6, 6, door.height + 6, Color::hex(0x3a3f4e));
   c.fillRect(door.right(), door.y - 6, 6, door.height + 6, Color::hex(0x3a3f4e));
   c.fillRect(door.x - 6, door.y - 6, door.width + 12, 6, Color::hex(0x3a3f4e));
-  c.beginPath();
-  c.moveTo(door.x, door.y);
-  c.lineTo(door.x - 34, door.y - 14);
-  c.lineTo(door.x - 34, fy + 16);
-  c.lineTo(door.x, fy);
-  c.closePath();
-  c.fill(Color::hex(0x3a2618));
+  art::polygon(c,
+               {{door.x, door.y}, {door.x - 34, door.y - 14}, {door.x - 34, fy + 16}, {door.x, fy}},
+               Color::hex(0x3a2618));
   c.circle(door.x - 28, 190, 2);
   c.fill(Color::hex(0xc9a45a));
   // The wedge of light on the floor.
-  c.beginPath();
-  c.moveTo(door.x, fy);
-  c.lineTo(door.right(), fy);
-  c.lineTo(door.right() + 90, 320);
-  c.lineTo(door.x - 60, 320);
-  c.closePath();
+  art::polygonPath(
+      c, {{door.x, fy}, {door.right(), fy}, {door.right() + 90, 320}, {door.x - 60, 320}});
   c.fill(Gradient::linear(
       0, fy, 0, 320, {{0, Color::hex(0xffe2a0, 0.45 * glow)}, {1, Color::hex(0xffe2a0, 0.08)}}));
   // Light spilling onto the wall around the frame.
@@ -284,12 +277,7 @@ void sawmill(Canvas& c, const SetFrame& f) {
   c.fill(Color::hex(0xb08a5a, 0.35));
   for (int k = 0; k < 3; ++k) {
     const double x = 90 + k * 170;
-    c.beginPath();
-    c.moveTo(x, 0);
-    c.lineTo(x + 12, 0);
-    c.lineTo(x + 110, fy + 40);
-    c.lineTo(x + 60, fy + 40);
-    c.closePath();
+    art::polygonPath(c, {{x, 0}, {x + 12, 0}, {x + 110, fy + 40}, {x + 60, fy + 40}});
     c.fill(Gradient::linear(x, 0, x + 80, fy,
                             {{0, Color::hex(0xbcd4ff, 0.16)}, {1, Color::hex(0xbcd4ff, 0.02)}}));
   }
@@ -467,14 +455,12 @@ void sandOffice(Canvas& c, const SetFrame& f) {
     c.fill(Gradient::radialFrom(x, y - 7, 0, 7,
                                 {{0, Color::hex(0xfff0c0, 0.35)}, {1, Color::hex(0xfff0c0, 0)}}));
     c.fillRect(x - 1.7, y - 0.8, 3.4, 0.8, Color::hex(0x9a6a1a));
-    c.beginPath();
-    c.moveTo(x - 1.5, y - 0.8);
-    c.lineTo(x - 1.5, y - 7);
-    c.lineTo(x - 0.9, y - 8.2);
-    c.lineTo(x + 0.9, y - 8.2);
-    c.lineTo(x + 1.5, y - 7);
-    c.lineTo(x + 1.5, y - 0.8);
-    c.closePath();
+    art::polygonPath(c, {{x - 1.5, y - 0.8},
+                         {x - 1.5, y - 7},
+                         {x - 0.9, y - 8.2},
+                         {x + 0.9, y - 8.2},
+                         {x + 1.5, y - 7},
+                         {x + 1.5, y - 0.8}});
     c.fill(Gradient::linear(
         x - 1.5, 0, x + 1.5, 0,
         {{0, Color::hex(0xa0741e)}, {0.4, Color::hex(0xf6d77a)}, {1, Color::hex(0x8a6016)}}));

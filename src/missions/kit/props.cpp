@@ -1,4 +1,5 @@
 #include "missions/kit/props.hpp"
+#include "content/art_kit.hpp"
 
 #include <algorithm>
 #include <cmath>
@@ -34,20 +35,12 @@ void drawGull(Canvas& c, double x, double y, double span, double t, double facin
   c.fill(white);
   c.circle(half * 0.34, -half * 0.06, half * 0.1);
   c.fill(white);
-  c.beginPath();
-  c.moveTo(half * 0.42, -half * 0.06);
-  c.lineTo(half * 0.56, -half * 0.02);
-  c.lineTo(half * 0.42, 0);
-  c.closePath();
-  c.fill(Color::hex(0xf2b824));
+  art::polygon(c, {{half * 0.42, -half * 0.06}, {half * 0.56, -half * 0.02}, {half * 0.42, 0}},
+               Color::hex(0xf2b824));
   c.circle(half * 0.37, -half * 0.09, half * 0.025 + 0.15);
   c.fill(ink);
-  c.beginPath();
-  c.moveTo(-half * 0.36, 0);
-  c.lineTo(-half * 0.52, -half * 0.05);
-  c.lineTo(-half * 0.5, half * 0.1);
-  c.closePath();
-  c.fill(grey);
+  art::polygon(c, {{-half * 0.36, 0}, {-half * 0.52, -half * 0.05}, {-half * 0.5, half * 0.1}},
+               grey);
   wing(-flap, grey);
   c.restore();
 }

@@ -1,6 +1,7 @@
 // Mission 0: a window cleaner on his platform high up a glass tower.
 #include <cmath>
 
+#include "content/art_kit.hpp"
 #include "content/person_rig.hpp"
 #include "content/ui_kit.hpp"
 #include "missions/catalogue/catalogue.hpp"
@@ -45,13 +46,8 @@ void drawTower(Canvas& c) {
       c.fill(Gradient::linear(
           x, y, x + 31, y + 24,
           {{0, Color::hex(0x8cc9e8)}, {0.5, Color::hex(0x5d9cc4)}, {1, Color::hex(0x3b6f93)}}));
-      c.beginPath();
-      c.moveTo(x + 8, y + 2);
-      c.lineTo(x + 16, y + 2);
-      c.lineTo(x + 6, y + 26);
-      c.lineTo(x + 2, y + 26);
-      c.closePath();
-      c.fill(Color::hex(0xffffff, 0.18));
+      art::polygon(c, {{x + 8, y + 2}, {x + 16, y + 2}, {x + 6, y + 26}, {x + 2, y + 26}},
+                   Color::hex(0xffffff, 0.18));
     }
   }
   // The roof crane that holds the cables.

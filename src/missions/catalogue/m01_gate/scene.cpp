@@ -330,13 +330,12 @@ void drawMansion(Canvas& c) {
   const Color roof = tinted(0x7a3b2e);
   c.fillRect(house.x + 96, house.y - 40, 10, 24, tinted(0x8a4b3a));
   c.fillRect(house.x + 94, house.y - 42, 14, 3, tinted(0x5a2a20));
-  c.beginPath();
-  c.moveTo(house.x - 8, house.y + 1);
-  c.lineTo(house.x + 26, house.y - 26);
-  c.lineTo(house.right() - 26, house.y - 26);
-  c.lineTo(house.right() + 8, house.y + 1);
-  c.closePath();
-  c.fill(roof);
+  art::polygon(c,
+               {{house.x - 8, house.y + 1},
+                {house.x + 26, house.y - 26},
+                {house.right() - 26, house.y - 26},
+                {house.right() + 8, house.y + 1}},
+               roof);
   for (double y = house.y - 20; y < house.y; y += 5) {
     c.fillRect(house.x, y, house.width, 0.7,
                scene::tint(Color::hex(0x4a2018), kTime).withAlpha(0.5));

@@ -171,14 +171,13 @@ void drawCliffLayer(Canvas& c) {
                                     : (i % 3 == 1 ? Color::hex(0xf4f1ea) : Color::hex(0xd96b8a));
     c.circle(x, kCliffTop - 2.4, 1.3);
     c.fill(flower);
-    c.beginPath();
-    c.moveTo(x - 2, kCliffTop);
-    c.lineTo(x - 0.5, kCliffTop - 3.5);
-    c.lineTo(x + 0.6, kCliffTop);
-    c.lineTo(x + 2, kCliffTop - 3);
-    c.lineTo(x + 2.6, kCliffTop);
-    c.closePath();
-    c.fill(Color::hex(0x4f8a3a));
+    art::polygon(c,
+                 {{x - 2, kCliffTop},
+                  {x - 0.5, kCliffTop - 3.5},
+                  {x + 0.6, kCliffTop},
+                  {x + 2, kCliffTop - 3},
+                  {x + 2.6, kCliffTop}},
+                 Color::hex(0x4f8a3a));
   }
   // The sign: "DANGER - STEEP DROP".
   c.fillRect(118, kCliffTop - 26, 2.4, 26, Color::hex(0x6b4a32));
@@ -199,25 +198,10 @@ void drawSeaLife(Canvas& c, double t) {
   // A sailing boat drifting along the horizon.
   const double bx = 40 + std::fmod(t * 0.06, 520) - 20;
   const double by = kHorizon + 14;
-  c.beginPath();
-  c.moveTo(bx - 9, by);
-  c.lineTo(bx + 9, by);
-  c.lineTo(bx + 6, by + 3);
-  c.lineTo(bx - 7, by + 3);
-  c.closePath();
-  c.fill(Color::hex(0x2a2e36));
-  c.beginPath();
-  c.moveTo(bx, by - 1);
-  c.lineTo(bx, by - 18);
-  c.lineTo(bx + 8, by - 2);
-  c.closePath();
-  c.fill(Color::hex(0xf7f5ee));
-  c.beginPath();
-  c.moveTo(bx - 1, by - 2);
-  c.lineTo(bx - 1, by - 14);
-  c.lineTo(bx - 7, by - 2);
-  c.closePath();
-  c.fill(Color::hex(0xe7e2d6));
+  art::polygon(c, {{bx - 9, by}, {bx + 9, by}, {bx + 6, by + 3}, {bx - 7, by + 3}},
+               Color::hex(0x2a2e36));
+  art::polygon(c, {{bx, by - 1}, {bx, by - 18}, {bx + 8, by - 2}}, Color::hex(0xf7f5ee));
+  art::polygon(c, {{bx - 1, by - 2}, {bx - 1, by - 14}, {bx - 7, by - 2}}, Color::hex(0xe7e2d6));
   scene::drawBirds(c, {0, 20, 480, 70}, t, 4, 3, kTime);
 }
 

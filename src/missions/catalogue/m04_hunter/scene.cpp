@@ -197,12 +197,7 @@ void drawDeer(Canvas& c, double graze, double leap, bool bounding, double tailFl
   c.fill(ink);
   c.circle(0.8, -0.9, 0.8);
   c.fill(ink);
-  c.beginPath();
-  c.moveTo(-2.5, -2);
-  c.lineTo(-5.5, -6);
-  c.lineTo(-1, -3.2);
-  c.closePath();
-  c.fill(dark);
+  art::polygon(c, {{-2.5, -2}, {-5.5, -6}, {-1, -3.2}}, dark);
   // Antlers.
   c.beginPath();
   c.moveTo(-0.5, -2.6);

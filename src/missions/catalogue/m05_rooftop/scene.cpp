@@ -1,4 +1,5 @@
 #include "missions/catalogue/m05_rooftop/scene.hpp"
+#include "content/art_kit.hpp"
 
 #include <cmath>
 #include <numbers>
@@ -78,22 +79,20 @@ void drawHut(Canvas& c) {
   c.rect(kDoorX, doorTop, kDoorW, 40);
   c.fill(Gradient::linear(0, doorTop, 0, kHutBase,
                           {{0, Color::hex(0xffcf7a)}, {1, Color::hex(0xd98a3a)}}));
-  c.beginPath();
-  c.moveTo(kDoorX + 6, doorTop);
-  c.lineTo(kDoorX + kDoorW, doorTop - 2);
-  c.lineTo(kDoorX + kDoorW, kHutBase + 2);
-  c.lineTo(kDoorX + 6, kHutBase);
-  c.closePath();
-  c.fill(tinted(0x5e7a8a));
+  art::polygon(c,
+               {{kDoorX + 6, doorTop},
+                {kDoorX + kDoorW, doorTop - 2},
+                {kDoorX + kDoorW, kHutBase + 2},
+                {kDoorX + 6, kHutBase}},
+               tinted(0x5e7a8a));
   c.fillRect(kDoorX + 8, doorTop + 19, 3, 1.6, tinted(0xd8d8d0));
   // The light falls out onto the deck.
-  c.beginPath();
-  c.moveTo(kDoorX, kHutBase);
-  c.lineTo(kDoorX + 6, kHutBase);
-  c.lineTo(kDoorX + 2, kHutBase + 12);
-  c.lineTo(kDoorX - 12, kHutBase + 12);
-  c.closePath();
-  c.fill(Color::hex(0xffc46a, 0.35));
+  art::polygon(c,
+               {{kDoorX, kHutBase},
+                {kDoorX + 6, kHutBase},
+                {kDoorX + 2, kHutBase + 12},
+                {kDoorX - 12, kHutBase + 12}},
+               Color::hex(0xffc46a, 0.35));
   // A caged lamp over the door with its glow.
   const double lx = kDoorX + kDoorW / 2;
   const double ly = doorTop - 8;
@@ -118,15 +117,8 @@ void drawHut(Canvas& c) {
 // A landmark tower on the skyline with a spire (its light blinks in the props).
 void drawLandmark(Canvas& c) {
   const Color body = Color::hex(0x4a3e6a);
-  c.beginPath();
-  c.moveTo(380, kDeckTop);
-  c.lineTo(384, 96);
-  c.lineTo(392, 84);
-  c.lineTo(404, 84);
-  c.lineTo(412, 96);
-  c.lineTo(416, kDeckTop);
-  c.closePath();
-  c.fill(body);
+  art::polygon(c, {{380, kDeckTop}, {384, 96}, {392, 84}, {404, 84}, {412, 96}, {416, kDeckTop}},
+               body);
   c.fillRect(397, 40, 2, 44, body);
   c.fillRect(390, 78, 16, 6, body);
   c.beginPath();
@@ -168,13 +160,12 @@ void drawChairAndCrate(Canvas& c, double x, double gy) {
   c.fill(tinted(0x5a2a20));
   // Chair: seat at the height a person sits at, its back leaning a little.
   c.fillRect(x, gy - kSeatHeight - 1.5, 18, 2.6, plastic);
-  c.beginPath();
-  c.moveTo(x + 15, gy - kSeatHeight);
-  c.lineTo(x + 18, gy - 34);
-  c.lineTo(x + 20.5, gy - 34);
-  c.lineTo(x + 17.6, gy - kSeatHeight);
-  c.closePath();
-  c.fill(plastic);
+  art::polygon(c,
+               {{x + 15, gy - kSeatHeight},
+                {x + 18, gy - 34},
+                {x + 20.5, gy - 34},
+                {x + 17.6, gy - kSeatHeight}},
+               plastic);
   c.fillRect(x + 1, gy - kSeatHeight, 1.6, kSeatHeight, plastic);
   c.fillRect(x + 15, gy - kSeatHeight, 1.6, kSeatHeight, plastic);
   c.fillRect(x, gy - kSeatHeight + 1, 18, 0.8, Color::hex(0x000000, 0.15));
@@ -202,13 +193,12 @@ void drawWashingLine(Canvas& c) {
   for (int i = 0; i < 3; ++i) {
     const Point p = at(spots[i]);
     const double w = widths[i];
-    c.beginPath();
-    c.moveTo(p.x - w / 2, p.y);
-    c.lineTo(p.x + w / 2, p.y);
-    c.lineTo(p.x + w / 2 + 0.6, p.y + w * 1.2);
-    c.lineTo(p.x - w / 2 - 0.4, p.y + w * 1.1);
-    c.closePath();
-    c.fill(tinted(colours[i]));
+    art::polygon(c,
+                 {{p.x - w / 2, p.y},
+                  {p.x + w / 2, p.y},
+                  {p.x + w / 2 + 0.6, p.y + w * 1.2},
+                  {p.x - w / 2 - 0.4, p.y + w * 1.1}},
+                 tinted(colours[i]));
     c.fillRect(p.x - 0.5, p.y - 1, 1, 2, tinted(0x8a6a4a));
   }
 }
@@ -238,11 +228,7 @@ void drawBackdrop(Canvas& c) {
   drawWashingLine(c);
   // A skylight and vent stacks between hut and tank.
   c.fillRect(226, 224, 30, 10, tinted(0x7a8088));
-  c.beginPath();
-  c.moveTo(228, 224);
-  c.lineTo(241, 216);
-  c.lineTo(254, 224);
-  c.closePath();
+  art::polygonPath(c, {{228, 224}, {241, 216}, {254, 224}});
   c.fill(Gradient::linear(228, 216, 254, 224,
                           {{0, Color::hex(0xffc0a0, 0.7)}, {1, Color::hex(0x6e4c86, 0.7)}}));
   for (double vx : {94.0, 310.0, 356.0}) {

@@ -1,4 +1,5 @@
 #include "missions/catalogue/m06_garden_party/scene.hpp"
+#include "content/art_kit.hpp"
 
 #include <algorithm>
 #include <array>
@@ -84,13 +85,7 @@ Rect scaled(const Rect& r, double s) {
 void drawVilla(Canvas& c) {
   // Roof first, then the lit facade with its terrace doors.
   const Color roof = tinted(0x9a4a3a);
-  c.beginPath();
-  c.moveTo(28, 92);
-  c.lineTo(70, 58);
-  c.lineTo(206, 58);
-  c.lineTo(248, 92);
-  c.closePath();
-  c.fill(roof);
+  art::polygon(c, {{28, 92}, {70, 58}, {206, 58}, {248, 92}}, roof);
   c.beginPath();
   for (double x = 40; x < 240; x += 7) {
     c.moveTo(x, 92);
@@ -111,24 +106,15 @@ void drawVilla(Canvas& c) {
   // The light from the windows falls on the lawn.
   for (int col = 0; col < 5; ++col) {
     const double x = 36 + 204.0 / 5 * (col + 0.5);
-    c.beginPath();
-    c.moveTo(x - 9, kHedgeY);
-    c.lineTo(x + 9, kHedgeY);
-    c.lineTo(x + 16, kHedgeY + 14);
-    c.lineTo(x - 16, kHedgeY + 14);
-    c.closePath();
-    c.fill(Color::hex(0xffb547, 0.08));
+    art::polygon(
+        c, {{x - 9, kHedgeY}, {x + 9, kHedgeY}, {x + 16, kHedgeY + 14}, {x - 16, kHedgeY + 14}},
+        Color::hex(0xffb547, 0.08));
   }
 }
 
 void drawDanceFloor(Canvas& c) {
   const Color wood = Color::hex(0x6a4a3a);
-  c.beginPath();
-  c.moveTo(76, kFloorTop);
-  c.lineTo(298, kFloorTop);
-  c.lineTo(318, kFloorBottom);
-  c.lineTo(56, kFloorBottom);
-  c.closePath();
+  art::polygonPath(c, {{76, kFloorTop}, {298, kFloorTop}, {318, kFloorBottom}, {56, kFloorBottom}});
   c.fill(Gradient::linear(0, kFloorTop, 0, kFloorBottom,
                           {{0, wood.mix(Color::hex(0x10101e), 0.35)}, {1, wood}}));
   c.beginPath();
@@ -167,13 +153,8 @@ void drawPostsAndBar(Canvas& c) {
   scene::drawDrinks(c, bx - 18, by - 26, 1, 62);
   scene::drawDrinks(c, bx + 8, by - 26, 1, 63);
   // An ice bucket.
-  c.beginPath();
-  c.moveTo(bx - 4, by - 36);
-  c.lineTo(bx + 4, by - 36);
-  c.lineTo(bx + 3, by - 26);
-  c.lineTo(bx - 3, by - 26);
-  c.closePath();
-  c.fill(Color::hex(0xb8c0cc));
+  art::polygon(c, {{bx - 4, by - 36}, {bx + 4, by - 36}, {bx + 3, by - 26}, {bx - 3, by - 26}},
+               Color::hex(0xb8c0cc));
   c.fillRect(bx - 2, by - 42, 1.6, 6, Color::hex(0x2a5a3a));
 }
 

@@ -1,4 +1,5 @@
 #include "missions/catalogue/m07_scaffold/scene.hpp"
+#include "content/art_kit.hpp"
 
 #include <cmath>
 #include <optional>
@@ -93,13 +94,12 @@ void drawStreetAndVan(Canvas& c) {
   c.text("PAINTERS", 368, 294, 6, Font::SansBold, kNewPaint, Align::Center);
   // Traffic cones and paint tins on the pavement.
   for (double x : {70.0, 418.0}) {
-    c.beginPath();
-    c.moveTo(x - 4, kGroundY + 10);
-    c.lineTo(x + 4, kGroundY + 10);
-    c.lineTo(x + 1, kGroundY - 2);
-    c.lineTo(x - 1, kGroundY - 2);
-    c.closePath();
-    c.fill(Color::hex(0xff6a22));
+    art::polygon(c,
+                 {{x - 4, kGroundY + 10},
+                  {x + 4, kGroundY + 10},
+                  {x + 1, kGroundY - 2},
+                  {x - 1, kGroundY - 2}},
+                 Color::hex(0xff6a22));
     c.fillRect(x - 2.6, kGroundY + 3, 5.2, 1.6, Color::hex(0xffffff));
     c.fillRect(x - 6, kGroundY + 10, 12, 1.6, Color::hex(0xff6a22));
   }
@@ -119,13 +119,12 @@ void drawScaffoldDetails(Canvas& c) {
   drawTin(c, kUpperX + 64, boardY(1), Color::hex(0xf2f0ea));
   drawTin(c, kLowerX - 34, boardY(0), kNewPaint);
   // A roller tray and a small radio on the lower board.
-  c.beginPath();
-  c.moveTo(kLowerX + 56, boardY(0));
-  c.lineTo(kLowerX + 74, boardY(0));
-  c.lineTo(kLowerX + 70, boardY(0) - 3);
-  c.lineTo(kLowerX + 58, boardY(0) - 3);
-  c.closePath();
-  c.fill(kNewPaint);
+  art::polygon(c,
+               {{kLowerX + 56, boardY(0)},
+                {kLowerX + 74, boardY(0)},
+                {kLowerX + 70, boardY(0) - 3},
+                {kLowerX + 58, boardY(0) - 3}},
+               kNewPaint);
   c.roundedRect(kLowerX + 100, boardY(0) - 9, 14, 9, 1.5);
   c.fill(Color::hex(0x3a4a5a));
   c.circle(kLowerX + 104, boardY(0) - 4.5, 2.6);

@@ -1,4 +1,5 @@
 #include "missions/catalogue/m08_cemetery/scene.hpp"
+#include "content/art_kit.hpp"
 
 #include <array>
 #include <cmath>
@@ -53,20 +54,10 @@ void drawChapel(Canvas& c) {
   const double x = 352;
   const double base = kHorizon - 2;
   c.fillRect(x, base - 44, 70, 44, wall);
-  c.beginPath();
-  c.moveTo(x - 4, base - 42);
-  c.lineTo(x + 35, base - 66);
-  c.lineTo(x + 74, base - 42);
-  c.closePath();
-  c.fill(roof);
+  art::polygon(c, {{x - 4, base - 42}, {x + 35, base - 66}, {x + 74, base - 42}}, roof);
   // The steeple with its cross.
   c.fillRect(x + 4, base - 88, 18, 88, wall.mix(Color::hex(0x000000), 0.1));
-  c.beginPath();
-  c.moveTo(x + 1, base - 88);
-  c.lineTo(x + 13, base - 118);
-  c.lineTo(x + 25, base - 88);
-  c.closePath();
-  c.fill(roof);
+  art::polygon(c, {{x + 1, base - 88}, {x + 13, base - 118}, {x + 25, base - 88}}, roof);
   c.fillRect(x + 12.2, base - 130, 1.6, 13, roof);
   c.fillRect(x + 8.5, base - 126, 9, 1.6, roof);
   // Lit arched windows.
@@ -106,15 +97,14 @@ void drawTop(Canvas& c) {
 
 void drawCoffinInGrave(Canvas& c) {
   const double y = kGraveY + 4;
-  c.beginPath();
-  c.moveTo(kGraveX - 20, y + 3);
-  c.lineTo(kGraveX - 16, y);
-  c.lineTo(kGraveX + 18, y);
-  c.lineTo(kGraveX + 21, y + 3);
-  c.lineTo(kGraveX + 18, y + 8);
-  c.lineTo(kGraveX - 16, y + 8);
-  c.closePath();
-  c.fill(tinted(0x7a4b2c));
+  art::polygon(c,
+               {{kGraveX - 20, y + 3},
+                {kGraveX - 16, y},
+                {kGraveX + 18, y},
+                {kGraveX + 21, y + 3},
+                {kGraveX + 18, y + 8},
+                {kGraveX - 16, y + 8}},
+               tinted(0x7a4b2c));
   c.fillRect(kGraveX - 14, y + 1, 30, 0.8, tinted(0xb07a4a));
   c.fillRect(kGraveX - 3, y + 1.6, 1.2, 5, tinted(0xc9a36b));
   c.fillRect(kGraveX - 5.5, y + 3.2, 6.2, 1.2, tinted(0xc9a36b));

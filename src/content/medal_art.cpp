@@ -892,7 +892,9 @@ void drawTrophy(Canvas& c, double cx, double cy, double s, const Color& dim) {
 
 }  // namespace
 
-void drawMedal(Canvas& c, std::string_view key, double size) {
+namespace {
+
+void paintMedal(Canvas& c, std::string_view key, double size) {
   MedalStyle st;
   if (!styleOf(key, st)) return;
   c.save();
@@ -905,7 +907,11 @@ void drawMedal(Canvas& c, std::string_view key, double size) {
   c.restore();
 }
 
-void drawMedalCover(Canvas& c, double size) {
+}  // namespace
+
+namespace {
+
+void paintMedalCover(Canvas& c, double size) {
   c.save();
   c.scale(size / 100, size / 100);
   c.roundedRect(4, 6, 92, 92, 12);
@@ -934,6 +940,8 @@ void drawMedalCover(Canvas& c, double size) {
   c.restore();
 }
 
+}  // namespace
+
 Point medalSlotPosition(int index) {
   namespace L = medal_layout;
   const int row = index < 4 ? 0 : index < 8 ? 1 : 2;
@@ -952,19 +960,22 @@ void drawMedalCabinetPanel(Canvas& c, int shown, int total) {
   c.fillRect(0, 0, 480, 320, Color::hex(0x02040a, 0.72));
   c.save();
   c.translate(p.x, p.y);
-  drawPanel(c, p.width, p.height, "MEDAL CABINET");
-  // The count, right of the title.
-  const std::string count = std::to_string(shown) + " / " + std::to_string(total);
-  const double cw = measureTrackedText(c, count, 13, Font::CondensedBold, 0.6);
-  const double right = L::kClose.x - 10;
-  c.roundedRect(right - cw - 30, 12, cw + 30, 20, 10);
-  c.fill(Color::hex(0x060b16, 0.8));
-  c.roundedRect(right - cw - 30, 12, cw + 30, 20, 10);
-  c.stroke(kGold.mid.withAlpha(0.45), 1);
-  starPath(c, right - cw - 17, 22, 5, 6, 2.5);
-  c.fill(kGold.mid);
-  drawTrackedText(c, count, right - 8, 26.5, 13, Font::CondensedBold, kGold.light, 0.6,
-                  Align::Right);
+  c.cached(layerKey("medal.cabinet.panel", shown, total), {-1, -1, p.width + 2, p.height + 2},
+           [&](Canvas& cc) {
+             drawPanel(cc, p.width, p.height, "MEDAL CABINET");
+             // The count, right of the title.
+             const std::string count = std::to_string(shown) + " / " + std::to_string(total);
+             const double cw = measureTrackedText(cc, count, 13, Font::CondensedBold, 0.6);
+             const double right = L::kClose.x - 10;
+             cc.roundedRect(right - cw - 30, 12, cw + 30, 20, 10);
+             cc.fill(Color::hex(0x060b16, 0.8));
+             cc.roundedRect(right - cw - 30, 12, cw + 30, 20, 10);
+             cc.stroke(kGold.mid.withAlpha(0.45), 1);
+             starPath(cc, right - cw - 17, 22, 5, 6, 2.5);
+             cc.fill(kGold.mid);
+             drawTrackedText(cc, count, right - 8, 26.5, 13, Font::CondensedBold, kGold.light, 0.6,
+                             Align::Right);
+           });
   c.restore();
 }
 
@@ -996,7 +1007,9 @@ void slotPlate(Canvas& c, bool lit) {
 
 }  // namespace
 
-void drawMedalSlot(Canvas& c, std::string_view key, const std::string& name) {
+namespace {
+
+void paintMedalSlot(Canvas& c, std::string_view key, const std::string& name) {
   namespace L = medal_layout;
   slotPlate(c, true);
   c.save();
@@ -1008,7 +1021,11 @@ void drawMedalSlot(Canvas& c, std::string_view key, const std::string& name) {
          Align::Center);
 }
 
-void drawMedalSlotCover(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintMedalSlotCover(Canvas& c) {
   namespace L = medal_layout;
   slotPlate(c, false);
   c.save();
@@ -1019,7 +1036,11 @@ void drawMedalSlotCover(Canvas& c) {
                   palette::inkMuted, 1.5, Align::Center);
 }
 
-void drawTrophyButton(Canvas& c, double size, bool pressed) {
+}  // namespace
+
+namespace {
+
+void paintTrophyButton(Canvas& c, double size, bool pressed) {
   const RoundFace f = drawRoundButtonFace(c, size, pressed, Color::hex(0x27557a),
                                           Color::hex(0x1a3a5a), Color::hex(0x0c1f33));
   c.circle(f.cx, f.cy, f.r - 3);
@@ -1027,45 +1048,60 @@ void drawTrophyButton(Canvas& c, double size, bool pressed) {
   drawTrophy(c, f.cx, f.cy + size * 0.02, size * 0.56, Color::hex(0, f.dim));
 }
 
+}  // namespace
+
 void drawMedalAwardCard(Canvas& c, const std::string& name, const std::string& description,
                         double glint, double sparkle) {
   namespace L = medal_layout;
   const double w = L::kCard.width;
   const double h = L::kCard.height;
   const double r = 10;
-  drawSoftShadow(c, 0, 2, w, h - 4, r, 5, 0.35);
-  c.roundedRect(0, 0, w, h - 4, r);
-  c.fill(Gradient::linear(
-      0, 0, 0, h - 4, {{0, Color::hex(0x1f3658)}, {0.55, palette::navy}, {1, palette::navyDeep}}));
-  c.save();
-  c.roundedRect(0, 0, w, h - 4, r);
-  c.clip();
-  // Warm light behind the medal.
-  c.circle(37, 40, 46);
-  c.fill(Gradient::radialFrom(37, 40, 0, 46,
-                              {{0, kGold.mid.withAlpha(0.38)}, {1, kGold.mid.withAlpha(0)}}));
+  const Rect area{-1, -1, w + 2, h + 2};
+  // The card is two bitmaps, its face and its rim with the texts; the shine
+  // passes between them and the stars fly over them.
+  c.cached("medal.card.face", {-6, -4, w + 12, h + 8}, [&](Canvas& cc) {
+    drawSoftShadow(cc, 0, 2, w, h - 4, r, 5, 0.35);
+    cc.roundedRect(0, 0, w, h - 4, r);
+    cc.fill(Gradient::linear(
+        0, 0, 0, h - 4,
+        {{0, Color::hex(0x1f3658)}, {0.55, palette::navy}, {1, palette::navyDeep}}));
+    cc.save();
+    cc.roundedRect(0, 0, w, h - 4, r);
+    cc.clip();
+    // Warm light behind the medal.
+    cc.circle(37, 40, 46);
+    cc.fill(Gradient::radialFrom(37, 40, 0, 46,
+                                 {{0, kGold.mid.withAlpha(0.38)}, {1, kGold.mid.withAlpha(0)}}));
+    cc.restore();
+  });
   if (glint >= 0 && glint <= 1) {
+    c.save();
+    c.roundedRect(0, 0, w, h - 4, r);
+    c.clip();
     const double gx = -40 + glint * (w + 80);
     art::polygon(c, {{gx, 0}, {gx + 22, 0}, {gx + 4, h}, {gx - 18, h}}, Color::hex(0xffffff, 0.18));
+    c.restore();
   }
-  c.restore();
-  c.roundedRect(0.75, 0.75, w - 1.5, h - 5.5, r - 0.5);
-  c.stroke(kGold.mid.withAlpha(0.85), 1.5);
-  c.roundedRect(3, 3, w - 6, h - 10, r - 2.5);
-  c.stroke(kGold.light.withAlpha(0.14), 1);
+  c.cached(layerKey("medal.card.front", name, description), area, [&](Canvas& cc) {
+    cc.roundedRect(0.75, 0.75, w - 1.5, h - 5.5, r - 0.5);
+    cc.stroke(kGold.mid.withAlpha(0.85), 1.5);
+    cc.roundedRect(3, 3, w - 6, h - 10, r - 2.5);
+    cc.stroke(kGold.light.withAlpha(0.14), 1);
 
-  // Banner, name and what earned it.
-  const double tx = 78;
-  const double tw = w - tx - 12;
-  c.roundedRect(tx - 2, 8,
-                measureTrackedText(c, "MEDAL EARNED", 9.5, Font::CondensedBold, 1.8) + 14, 14, 3);
-  c.fill(palette::accent);
-  drawTrackedText(c, "MEDAL EARNED", tx + 5, 20.5, 9.5, Font::CondensedBold, palette::ink, 1.8);
-  const double ns = fitTextSize(c, name, 19, Font::CondensedBold, tw);
-  c.text(name, tx, 44, ns, Font::CondensedBold, Color::hex(0x000000, 0.4));
-  c.text(name, tx, 43, ns, Font::CondensedBold, kGold.light);
-  const double ds = fitTextSize(c, description, 10, Font::Sans, tw);
-  c.text(description, tx, 58, ds, Font::Sans, palette::inkDim);
+    // Banner, name and what earned it.
+    const double tx = 78;
+    const double tw = w - tx - 12;
+    cc.roundedRect(tx - 2, 8,
+                   measureTrackedText(cc, "MEDAL EARNED", 9.5, Font::CondensedBold, 1.8) + 14, 14,
+                   3);
+    cc.fill(palette::accent);
+    drawTrackedText(cc, "MEDAL EARNED", tx + 5, 20.5, 9.5, Font::CondensedBold, palette::ink, 1.8);
+    const double ns = fitTextSize(cc, name, 19, Font::CondensedBold, tw);
+    cc.text(name, tx, 44, ns, Font::CondensedBold, Color::hex(0x000000, 0.4));
+    cc.text(name, tx, 43, ns, Font::CondensedBold, kGold.light);
+    const double ds = fitTextSize(cc, description, 10, Font::Sans, tw);
+    cc.text(description, tx, 58, ds, Font::Sans, palette::inkDim);
+  });
 
   if (sparkle > 0 && sparkle < 1) {
     // Stars fly out of the medal and fade.
@@ -1081,7 +1117,9 @@ void drawMedalAwardCard(Canvas& c, const std::string& name, const std::string& d
   }
 }
 
-void drawMedalHintBubble(Canvas& c, const std::string& text) {
+namespace {
+
+void paintMedalHintBubble(Canvas& c, const std::string& text) {
   namespace L = medal_layout;
   const double w = L::kHint.width;
   const double h = L::kHint.height;
@@ -1126,6 +1164,42 @@ void drawMedalHintBubble(Canvas& c, const std::string& text) {
     c.text(line, tail + 30, y, kSize, Font::SansBold, Color::hex(0x1a2438));
     y += kLine;
   }
+}
+
+}  // namespace
+
+// The medals, slots and buttons are painted once per look and blitted after.
+
+void drawMedal(Canvas& c, std::string_view key, double size) {
+  c.cached(layerKey("medal", key, size), {-1, -1, size + 2, size + 2},
+           [&](Canvas& cc) { paintMedal(cc, key, size); });
+}
+
+void drawMedalCover(Canvas& c, double size) {
+  c.cached(layerKey("medal.cover", size), {-1, -1, size + 2, size + 2},
+           [size](Canvas& cc) { paintMedalCover(cc, size); });
+}
+
+void drawMedalSlot(Canvas& c, std::string_view key, const std::string& name) {
+  namespace L = medal_layout;
+  c.cached(layerKey("medal.slot", key, name), {-1, -1, L::kSlotW + 2, L::kSlotH + 2},
+           [&](Canvas& cc) { paintMedalSlot(cc, key, name); });
+}
+
+void drawMedalSlotCover(Canvas& c) {
+  namespace L = medal_layout;
+  c.cached("medal.slot.cover", {-1, -1, L::kSlotW + 2, L::kSlotH + 2}, paintMedalSlotCover);
+}
+
+void drawTrophyButton(Canvas& c, double size, bool pressed) {
+  c.cached(layerKey("medal.trophy_button", size, pressed), {-1, -1, size + 2, size + 2},
+           [=](Canvas& cc) { paintTrophyButton(cc, size, pressed); });
+}
+
+void drawMedalHintBubble(Canvas& c, const std::string& text) {
+  namespace L = medal_layout;
+  c.cached(layerKey("medal.hint", text), {-1, -1, L::kHint.width + 2, L::kHint.height + 2},
+           [&](Canvas& cc) { paintMedalHintBubble(cc, text); });
 }
 
 }  // namespace v2

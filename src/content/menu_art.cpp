@@ -502,14 +502,20 @@ void drawTitleGlint(Canvas& c, const TitleLayout& t, double progress) {
                          {gx + half - slant, a.bottom()},
                          {gx - half - slant, a.bottom()}});
   };
+  // The lit letters are one bitmap; each pass shows it through its band at
+  // its own strength, so a sweep frame costs two small blits.
   const std::array<std::pair<double, double>, 2> passes{{{11, 0.35}, {3.5, 0.9}}};
   for (const auto& [half, alpha] : passes) {
     c.save();
     band(half);
     c.clip();
-    wordText(c, t, 0, 0, Color::hex(0xffffff, alpha));
-    twoText(c, t, 0, 0, Color::hex(0xffe2cc, alpha));
-    drawRing(c, t, 0, 0, Color::hex(0xffe2cc, alpha), 3.2);
+    c.beginLayer();
+    c.cached("menu.title.glint", a, [&t](Canvas& cc) {
+      wordText(cc, t, 0, 0, Color::hex(0xffffff));
+      twoText(cc, t, 0, 0, Color::hex(0xffe2cc));
+      drawRing(cc, t, 0, 0, Color::hex(0xffe2cc), 3.2);
+    });
+    c.endLayer(alpha);
     c.restore();
   }
 }
@@ -576,7 +582,9 @@ void drawMenuTitle(Canvas& c, int frame) {
   }
 }
 
-void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed) {
+namespace {
+
+void paintMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed) {
   constexpr double w = menu_layout::kButtonW;
   constexpr double h = menu_layout::kButtonH;
   constexpr double faceH = h - 4;
@@ -631,7 +639,11 @@ void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed
                   grey ? Color::hex(0x5e6573) : palette::ink.mix(black, dim), 1.6, Align::Center);
 }
 
-void drawMenuButtonSlot(Canvas& c, bool active) {
+}  // namespace
+
+namespace {
+
+void paintMenuButtonSlot(Canvas& c, bool active) {
   constexpr double w = menu_layout::kSlotW;
   constexpr double h = menu_layout::kSlotH;
   constexpr double r = 8;
@@ -677,11 +689,15 @@ void drawMenuButtonSlot(Canvas& c, bool active) {
   }
 }
 
+}  // namespace
+
 void drawSocialButton(Canvas& c, bool pressed) {
   drawIconButton(c, 34, Icon::Social, pressed);
 }
 
-void drawPrequelButton(Canvas& c, bool pressed) {
+namespace {
+
+void paintPrequelButton(Canvas& c, bool pressed) {
   constexpr double w = 128;
   constexpr double h = 34;
   constexpr double faceH = h - 4;
@@ -725,14 +741,22 @@ void drawPrequelButton(Canvas& c, bool pressed) {
          Font::CondensedBold, palette::accentLight.mix(black, dim));
 }
 
-void drawModalBackdrop(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintModalBackdrop(Canvas& c) {
   c.beginPath();
   c.rect(0, 0, kStageW, kStageH);
   c.fill(Gradient::radialFrom(240, 160, 60, 300,
                               {{0, Color::hex(0x02050b, 0.5)}, {1, Color::hex(0x02050b, 0.78)}}));
 }
 
-void drawConfirmPanel(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintConfirmPanel(Canvas& c) {
   constexpr double w = menu_layout::kConfirmPanel.width;
   constexpr double h = menu_layout::kConfirmPanel.height;
   drawPanel(c, w, h, "NEW GAME");
@@ -749,7 +773,11 @@ void drawConfirmPanel(Canvas& c) {
               palette::inkDim);
 }
 
-void drawCreditsPanel(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintCreditsPanel(Canvas& c) {
   constexpr double w = menu_layout::kCreditsPanel.width;
   constexpr double h = menu_layout::kCreditsPanel.height;
   constexpr Rect win = menu_layout::kCreditsWindow;
@@ -771,6 +799,8 @@ void drawCreditsPanel(Canvas& c) {
          palette::inkDim);
 }
 
+}  // namespace
+
 void drawCreditsWindowFades(Canvas& c) {
   constexpr Rect win = menu_layout::kCreditsWindow;
   const Color bg = Color::hex(0x050a15);
@@ -787,16 +817,25 @@ void drawCreditsText(Canvas& c, const std::vector<std::string>& lines) {
   constexpr double cx = menu_layout::kCreditsColumnWidth / 2;
   constexpr double lh = menu_layout::kCreditsLineHeight;
   constexpr double width = menu_layout::kCreditsColumnWidth - 8;
+  constexpr Rect kLine{0, 0, menu_layout::kCreditsColumnWidth, lh};
   double top = 0;
+  // Each line is a bitmap of its text, so the scroll only moves bitmaps.
   for (const auto& line : lines) {
-    if (line.rfind("# ", 0) == 0) {
-      const std::string heading = line.substr(2);
-      const double size = fitTextSize(c, heading, 11.5, Font::CondensedBold, width);
-      drawTrackedText(c, heading, cx, top + 12, size, Font::CondensedBold, palette::accentLight,
-                      1.5, Align::Center);
-    } else if (!line.empty()) {
-      const double size = fitTextSize(c, line, 11, Font::Sans, width);
-      c.text(line, cx, top + 12, size, Font::Sans, palette::ink, Align::Center);
+    if (!line.empty()) {
+      c.save();
+      c.translate(0, top);
+      c.cached(layerKey("menu.credits.line", line), kLine, [&line](Canvas& cc) {
+        if (line.rfind("# ", 0) == 0) {
+          const std::string heading = line.substr(2);
+          const double size = fitTextSize(cc, heading, 11.5, Font::CondensedBold, width);
+          drawTrackedText(cc, heading, cx, 12, size, Font::CondensedBold, palette::accentLight, 1.5,
+                          Align::Center);
+        } else {
+          const double size = fitTextSize(cc, line, 11, Font::Sans, width);
+          cc.text(line, cx, 12, size, Font::Sans, palette::ink, Align::Center);
+        }
+      });
+      c.restore();
     }
     top += lh;
   }
@@ -810,33 +849,37 @@ void drawAgeWarning(Canvas& c, double alpha) {
   constexpr double h = 138;
   c.save();
   c.translate((kStageW - w) / 2, (kStageH - h) / 2);
-  drawPanel(c, w, h, "");
-  // The rating badge.
-  constexpr double bx = 20;
-  constexpr double by = 22;
-  constexpr double bs = 86;
-  c.roundedRect(bx, by + 3, bs, bs, 12);
-  c.fill(Color::hex(0x000000, 0.4));
-  c.roundedRect(bx, by, bs, bs, 12);
-  c.fill(
-      Gradient::linear(0, by, 0, by + bs, {{0, palette::accentLight}, {1, palette::accentDark}}));
-  c.roundedRect(bx + 4, by + 4, bs - 8, bs - 8, 9);
-  c.stroke(Color::hex(0xffffff, 0.55), 1.4);
-  c.text("17+", bx + bs / 2, by + 50, 36, Font::CondensedBold, palette::ink, Align::Center);
-  drawTrackedText(c, "AGE", bx + bs / 2, by + 68, 9, Font::CondensedBold, Color::hex(0xffffff, 0.8),
-                  2.5, Align::Center);
-  // The notice.
-  constexpr double tx = bx + bs + 18;
-  drawTrackedText(c, "MATURE CONTENT", tx, by + 16, 12, Font::CondensedBold, palette::accentLight,
-                  1.8);
-  c.fillRect(tx, by + 23, 28, 1.5, palette::accent);
-  c.paragraph("This game contains violence and is intended for players aged 17 and over.", tx,
-              by + 42, w - tx - 18, 11.5, 15, Font::Sans, palette::ink);
+  c.cached("menu.age_warning", {-1, -1, w + 2, h + 2}, [](Canvas& cc) {
+    drawPanel(cc, w, h, "");
+    // The rating badge.
+    constexpr double bx = 20;
+    constexpr double by = 22;
+    constexpr double bs = 86;
+    cc.roundedRect(bx, by + 3, bs, bs, 12);
+    cc.fill(Color::hex(0x000000, 0.4));
+    cc.roundedRect(bx, by, bs, bs, 12);
+    cc.fill(
+        Gradient::linear(0, by, 0, by + bs, {{0, palette::accentLight}, {1, palette::accentDark}}));
+    cc.roundedRect(bx + 4, by + 4, bs - 8, bs - 8, 9);
+    cc.stroke(Color::hex(0xffffff, 0.55), 1.4);
+    cc.text("17+", bx + bs / 2, by + 50, 36, Font::CondensedBold, palette::ink, Align::Center);
+    drawTrackedText(cc, "AGE", bx + bs / 2, by + 68, 9, Font::CondensedBold,
+                    Color::hex(0xffffff, 0.8), 2.5, Align::Center);
+    // The notice.
+    constexpr double tx = bx + bs + 18;
+    drawTrackedText(cc, "MATURE CONTENT", tx, by + 16, 12, Font::CondensedBold,
+                    palette::accentLight, 1.8);
+    cc.fillRect(tx, by + 23, 28, 1.5, palette::accent);
+    cc.paragraph("This game contains violence and is intended for players aged 17 and over.", tx,
+                 by + 42, w - tx - 18, 11.5, 15, Font::Sans, palette::ink);
+  });
   c.restore();
   c.endLayer(std::min(alpha, 1.0));
 }
 
-void drawInterimCard(Canvas& c, const std::string& title, const std::string& subtitle) {
+namespace {
+
+void paintInterimCard(Canvas& c, const std::string& title, const std::string& subtitle) {
   c.beginPath();
   c.rect(0, 0, kStageW, kStageH);
   c.fill(Gradient::linear(
@@ -885,6 +928,47 @@ void drawInterimCard(Canvas& c, const std::string& title, const std::string& sub
   c.roundedRect(cx - barW / 2, cy + 26, barW, 3, 1.5);
   c.fill(palette::accent);
   c.paragraph(subtitle, cx - 180, cy + 48, 360, 12, 16, Font::Sans, palette::inkDim, Align::Center);
+}
+
+}  // namespace
+
+// Every static piece is painted once per look and blitted after.
+
+void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed) {
+  c.cached(layerKey("menu.button", label, grey, pressed),
+           {-1, -1, menu_layout::kButtonW + 2, menu_layout::kButtonH + 2},
+           [&](Canvas& cc) { paintMenuButton(cc, label, grey, pressed); });
+}
+
+void drawMenuButtonSlot(Canvas& c, bool active) {
+  c.cached(layerKey("menu.slot", active),
+           {-1, -1, menu_layout::kSlotW + 2, menu_layout::kSlotH + 2},
+           [active](Canvas& cc) { paintMenuButtonSlot(cc, active); });
+}
+
+void drawPrequelButton(Canvas& c, bool pressed) {
+  c.cached(layerKey("menu.prequel", pressed),
+           {-1, -1, menu_layout::kPrequel.width + 2, menu_layout::kPrequel.height + 2},
+           [pressed](Canvas& cc) { paintPrequelButton(cc, pressed); });
+}
+
+void drawModalBackdrop(Canvas& c) {
+  c.cached("menu.backdrop", {0, 0, kStageW, kStageH}, paintModalBackdrop);
+}
+
+void drawConfirmPanel(Canvas& c) {
+  const Rect& p = menu_layout::kConfirmPanel;
+  c.cached("menu.confirm", {-1, -1, p.width + 2, p.height + 2}, paintConfirmPanel);
+}
+
+void drawCreditsPanel(Canvas& c) {
+  const Rect& p = menu_layout::kCreditsPanel;
+  c.cached("menu.credits", {-1, -1, p.width + 2, p.height + 2}, paintCreditsPanel);
+}
+
+void drawInterimCard(Canvas& c, const std::string& title, const std::string& subtitle) {
+  c.cached(layerKey("menu.interim", title, subtitle), {0, 0, kStageW, kStageH},
+           [&](Canvas& cc) { paintInterimCard(cc, title, subtitle); });
 }
 
 }  // namespace v2

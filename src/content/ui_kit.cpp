@@ -104,8 +104,10 @@ double fitTextSize(Canvas& c, const std::string& s, double size, Font font, doub
   return size * width / w;
 }
 
-void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonStyle style,
-                bool pressed) {
+namespace {
+
+void paintButton(Canvas& c, double w, double h, const std::string& label, ButtonStyle style,
+                 bool pressed) {
   const ButtonColors col = buttonColors(style);
   const Raised g = raisedGeometry(h, pressed);
   const double r = std::min(6.0, g.faceH / 3);
@@ -141,7 +143,11 @@ void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonS
   c.text(label, w / 2, baseline, size, Font::CondensedBold, col.label, Align::Center);
 }
 
-void drawPanel(Canvas& c, double w, double h, const std::string& title) {
+}  // namespace
+
+namespace {
+
+void paintPanel(Canvas& c, double w, double h, const std::string& title) {
   constexpr double r = 9;
   // Shadow inside the box: the body stops 4 units above the bottom.
   const double bodyH = h - 4;
@@ -179,8 +185,12 @@ void drawPanel(Canvas& c, double w, double h, const std::string& title) {
   c.stroke(palette::tealBright.withAlpha(0.16), 1);
 }
 
-void drawTextField(Canvas& c, double w, double h, const std::string& text, double size,
-                   Align align) {
+}  // namespace
+
+namespace {
+
+void paintTextField(Canvas& c, double w, double h, const std::string& text, double size,
+                    Align align) {
   const double r = std::min(5.0, h / 3);
   c.roundedRect(0, 0, w, h, r);
   c.fill(Color::hex(0x060b16, 0.85));
@@ -201,7 +211,11 @@ void drawTextField(Canvas& c, double w, double h, const std::string& text, doubl
   c.stroke(palette::tealBright.withAlpha(0.22), 1);
 }
 
-void drawNotice(Canvas& c, double w, double h, const std::string& title, const std::string& body) {
+}  // namespace
+
+namespace {
+
+void paintNotice(Canvas& c, double w, double h, const std::string& title, const std::string& body) {
   constexpr double r = 6;
   const double bodyH = h - 3;
   c.roundedRect(1, 3, w - 2, bodyH, r);
@@ -228,6 +242,8 @@ void drawNotice(Canvas& c, double w, double h, const std::string& title, const s
   c.paragraph(body, 14, y, w - 26, 10.5, 13.5, Font::Sans, palette::inkDim);
   c.restore();
 }
+
+}  // namespace
 
 void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color& color) {
   const double lw = s * 0.13;
@@ -328,7 +344,9 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
   }
 }
 
-void drawIconButton(Canvas& c, double size, Icon icon, bool pressed) {
+namespace {
+
+void paintIconButton(Canvas& c, double size, Icon icon, bool pressed) {
   const bool social = icon == Icon::Social;
   const Color top = social ? Color::hex(0x5a82d6) : Color::hex(0x27557a);
   const Color base = social ? palette::social : Color::hex(0x1a3a5a);
@@ -336,6 +354,8 @@ void drawIconButton(Canvas& c, double size, Icon icon, bool pressed) {
   const RoundFace f = drawRoundButtonFace(c, size, pressed, top, base, lip);
   drawIcon(c, icon, f.cx, f.cy, size * 0.62, darker(palette::ink, f.dim * 0.5));
 }
+
+}  // namespace
 
 RoundFace drawRoundButtonFace(Canvas& c, double size, bool pressed, const Color& top,
                               const Color& base, const Color& lip) {
@@ -357,6 +377,45 @@ RoundFace drawRoundButtonFace(Canvas& c, double size, bool pressed, const Color&
   c.stroke(Color::hex(0xffffff, pressed ? 0.12 : 0.28), 1.2);
   c.restore();
   return {cx, cy, r, dim};
+}
+
+// Each control is painted once per look into a bitmap and blitted after; the
+// key holds everything its picture depends on. The area reaches one unit past
+// the box so anti-aliased edges are never cut.
+
+namespace {
+
+Rect pieceArea(double w, double h) {
+  return {-1, -1, w + 2, h + 2};
+}
+
+}  // namespace
+
+void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonStyle style,
+                bool pressed) {
+  c.cached(layerKey("ui.button", w, h, label, static_cast<int>(style), pressed), pieceArea(w, h),
+           [&](Canvas& cc) { paintButton(cc, w, h, label, style, pressed); });
+}
+
+void drawPanel(Canvas& c, double w, double h, const std::string& title) {
+  c.cached(layerKey("ui.panel", w, h, title), pieceArea(w, h),
+           [&](Canvas& cc) { paintPanel(cc, w, h, title); });
+}
+
+void drawTextField(Canvas& c, double w, double h, const std::string& text, double size,
+                   Align align) {
+  c.cached(layerKey("ui.field", w, h, text, size, static_cast<int>(align)), pieceArea(w, h),
+           [&](Canvas& cc) { paintTextField(cc, w, h, text, size, align); });
+}
+
+void drawNotice(Canvas& c, double w, double h, const std::string& title, const std::string& body) {
+  c.cached(layerKey("ui.notice", w, h, title, body), pieceArea(w, h),
+           [&](Canvas& cc) { paintNotice(cc, w, h, title, body); });
+}
+
+void drawIconButton(Canvas& c, double size, Icon icon, bool pressed) {
+  c.cached(layerKey("ui.icon_button", size, static_cast<int>(icon), pressed), pieceArea(size, size),
+           [&](Canvas& cc) { paintIconButton(cc, size, icon, pressed); });
 }
 
 }  // namespace v2

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdio>
 #include <string>
+#include <string_view>
+#include <type_traits>
 
 #include "platform/canvas.hpp"
 
@@ -45,12 +48,45 @@ inline constexpr Color inkGrey = Color::hex(0x7c8390);
 inline constexpr Color shadow = Color::hex(0x000000, 0.45);
 }  // namespace palette
 
+// The cache key of a drawing: its name and every value its picture depends
+// on, joined by '|'. Numbers keep six significant digits, enough to tell
+// apart any two sizes or positions the art uses.
+namespace layer_key_detail {
+inline void append(std::string& k, std::string_view s) {
+  k += s;
+}
+inline void append(std::string& k, const char* s) {
+  k += s;
+}
+inline void append(std::string& k, const std::string& s) {
+  k += s;
+}
+inline void append(std::string& k, bool b) {
+  k += b ? '1' : '0';
+}
+template <typename N>
+requires std::is_arithmetic_v<N>
+void append(std::string& k, N n) {
+  char buf[32];
+  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(n));
+  k += buf;
+}
+}  // namespace layer_key_detail
+
+template <typename... Parts>
+std::string layerKey(std::string_view name, const Parts&... parts) {
+  std::string k(name);
+  ((k += '|', layer_key_detail::append(k, parts)), ...);
+  return k;
+}
+
 enum class ButtonStyle { Primary, Secondary, Grey, Danger };
 
 enum class Icon { Close, Back, Social, Home, Menu, SoundOn, Mute, Play };
 
 // Every piece draws in stage units with its origin at its top-left corner and
-// stays inside its w by h box (shadows included).
+// stays inside its w by h box (shadows included). Buttons, panels, fields,
+// notices and icon buttons are cached per look (size, text and state).
 
 // A raised button with a darker lip; pressed, it sinks 2 units and darkens.
 // Grey is the disabled look. Labels shrink to fit the width.

@@ -39,28 +39,23 @@ ClipDefPtr backdropDef() {
   });
 }
 
-// All eleven slots with their medals: a static layer.
+// All eleven slots with their medals.
 ClipDefPtr slotsDef() {
   return makeArtDef("achiev_slots", [](Canvas& c, const Clip&) {
-    c.cached("medal.cabinet.slots", L::kPanel, [](Canvas& cc) {
-      int i = 0;
-      for (const MedalInfo& m : medalInfo()) {
-        const Point p = medalSlotPosition(i++);
-        cc.save();
-        cc.translate(p.x, p.y);
-        drawMedalSlot(cc, m.key, std::string(m.name));
-        cc.restore();
-      }
-    });
+    int i = 0;
+    for (const MedalInfo& m : medalInfo()) {
+      const Point p = medalSlotPosition(i++);
+      c.save();
+      c.translate(p.x, p.y);
+      drawMedalSlot(c, m.key, std::string(m.name));
+      c.restore();
+    }
   });
 }
 
 ClipDefPtr coverDef(const std::string& name) {
   return ClipBuilder(name)
-      .art([](Canvas& c, const Clip&) {
-        c.cached("medal.cabinet.cover", {0, 0, L::kSlotW, L::kSlotH},
-                 [](Canvas& cc) { drawMedalSlotCover(cc); });
-      })
+      .art([](Canvas& c, const Clip&) { drawMedalSlotCover(c); })
       .shape({0, 0, L::kSlotW, L::kSlotH})
       .build();
 }

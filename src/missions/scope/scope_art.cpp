@@ -80,10 +80,12 @@ void segmentedRing(Canvas& c, double r, int n, double gap, double a0, const Colo
   }
 }
 
-// Clips to the glass (inside the pose).
-void clipGlass(Canvas& c, double r = R) {
-  c.circle(0, 0, r);
-  c.clip();
+// Whatever is drawn inside the glass is drawn without a clip: the ring and
+// the surround drawn over it cover everything outside the glass. A uniform
+// fill of the glass is therefore a fill of its square, far cheaper than a
+// disc.
+void fillGlass(Canvas& c, const Color& col) {
+  c.fillRect(-R - 1, -R - 1, 2 * R + 2, 2 * R + 2, col);
 }
 
 // A heavy post from radius `from` to `to` along the unit direction (ux, uy),
@@ -606,7 +608,15 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
   // The props fade with the eye coming back to the glass.
   const double fade = clamp01(p.dim / 0.62 * 1.3);
   if (fade <= 0) return;
-  c.beginLayer();
+  // A fading group is kept to the glass's box; at full strength there is no group.
+  const bool layered = fade < 1;
+  if (layered) {
+    c.save();
+    c.beginPath();
+    c.rect(-R - 1, -R - 1, 2 * R + 2, 2 * R + 2);
+    c.clip();
+    c.beginLayer();
+  }
   receiver(c, false);
   if (g.singleShot()) {
     // Bolt up and back, a round dropped into the port, bolt forward and down.
@@ -674,7 +684,10 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
                             {{0, Color::hex(0x7d8ca2)}, {1, Color::hex(0x1a2029)}}));
   }
   if (p.seat > 0) glow(c, -4, kRecBottom, 30, Color::hex(0xfff3d0, 0.35 * p.seat));
-  c.endLayer(fade);
+  if (layered) {
+    c.endLayer(fade);
+    c.restore();
+  }
 }
 
 // The spent case tumbling away to the upper right, outside the glass.
@@ -799,23 +812,12 @@ std::string gunKey(const char* layer, const GunData& g) {
 }
 
 void drawTint(Canvas& c, const GunData& g) {
-  c.circle(0, 0, R);
-  c.fill(g.tint);
+  fillGlass(c, g.tint);
 }
 
-void drawClippedReticle(Canvas& c, const GunData& g) {
-  c.save();
-  clipGlass(c);
-  drawReticle(c, g);
-  c.restore();
-}
-
-void drawClippedOverlay(Canvas& c, const GunData& g, int grain) {
-  c.save();
-  clipGlass(c);
+void drawOverlay(Canvas& c, const GunData& g, int grain) {
   drawOverlayWash(c, g);
   drawOverlayMarks(c, g, grain);
-  c.restore();
 }
 
 void drawLamp(Canvas& c, const GunData& g, int tick) {
@@ -897,10 +899,7 @@ void drawSurroundBeyondRing(Canvas& c) {
 
 // What happens inside the glass: darkening, flash and the reload.
 void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
-  if (pose.smoke > 0) {
-    c.circle(0, 0, R);
-    c.fill(Color::hex(0x1a140e, 0.45 * pose.smoke));
-  }
+  if (pose.smoke > 0) fillGlass(c, Color::hex(0x1a140e, 0.45 * pose.smoke));
   if (pose.flash > 0) {
     const double f = pose.flash;
     c.cached("scope.flash." + std::to_string(std::lround(f * 1000)), kGlassArea, [f](Canvas& cc) {
@@ -913,7 +912,6 @@ void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
     // Spikes of the muzzle blast.
     c.save();
     c.rotate(pose.rot);
-    clipGlass(c);
     c.beginPath();
     for (int i = 0; i < 6; ++i) {
       const double a = i * kPi / 3 + 0.3;
@@ -925,14 +923,10 @@ void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
     c.fill(Color::hex(0xfffbe8, 0.7 * f));
     c.restore();
   }
-  if (pose.dim > 0) {
-    c.circle(0, 0, R);
-    c.fill(Color::hex(0x03060b, pose.dim));
-  }
+  if (pose.dim > 0) fillGlass(c, Color::hex(0x03060b, pose.dim));
   if (pose.reload >= 0) {
     c.save();
     c.rotate(pose.rot);
-    clipGlass(c);
     drawReloadProps(c, g, pose);
     c.restore();
   }
@@ -982,12 +976,12 @@ void drawScopeGlass(Canvas& c, const GunData& g, const ScopePose& pose) {
   if (pose.rot == 0) {
     c.cached(gunKey("glass", g), kGlassArea, [&g](Canvas& cc) {
       drawTint(cc, g);
-      drawClippedReticle(cc, g);
+      drawReticle(cc, g);
     });
   } else {
     drawTint(c, g);
     c.rotate(pose.rot);
-    drawClippedReticle(c, g);
+    drawReticle(c, g);
   }
   c.restore();
 }
@@ -999,14 +993,13 @@ void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int ti
   c.translate(pose.dx, pose.dy);
   if (pose.rot == 0) {
     c.cached(gunKey("overlay", g) + ".grain" + std::to_string(grain), kGlassArea,
-             [&g, grain](Canvas& cc) { drawClippedOverlay(cc, g, grain); });
+             [&g, grain](Canvas& cc) { drawOverlay(cc, g, grain); });
     drawLamp(c, g, tick);
   } else {
     if (hasOverlayWash(g)) {
       c.cached(gunKey("wash", g), kGlassArea, [&g](Canvas& cc) { drawOverlayWash(cc, g); });
     }
     c.rotate(pose.rot);
-    clipGlass(c);
     drawOverlayMarks(c, g, grain);
     drawOverlayLamp(c, g, overlayLampOn(g, tick));
   }
@@ -1021,8 +1014,8 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
     c.cached(gunKey("view", g) + ".grain" + std::to_string(grain), kRingArea,
              [&g, grain](Canvas& cc) {
                drawTint(cc, g);
-               drawClippedReticle(cc, g);
-               drawClippedOverlay(cc, g, grain);
+               drawReticle(cc, g);
+               drawOverlay(cc, g, grain);
                drawRing(cc);
                drawTubeMarks(cc, g);
              });

@@ -108,6 +108,13 @@ void part(Canvas& c, const std::function<void()>& path, const Color& base, doubl
   }
 }
 
+// A part outlined by the polygon through `pts`.
+void polygonPart(Canvas& c, std::initializer_list<Point> pts, const Color& base, double y0,
+                 double y1) {
+  part(
+      c, [&] { art::polygonPath(c, pts); }, base, y0, y1);
+}
+
 void rectPart(Canvas& c, double x, double y, double w, double h, double r, const Color& base) {
   part(
       c, [&] { c.roundedRect(x, y, w, h, r); }, base, y, y + h);
@@ -135,23 +142,20 @@ void drawScope(Canvas& c, const RifleSpec& s, bool digital) {
   const double r = 2.4;
   const double oc = 3.4;
   const double ob = s.objectiveR;
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{x0, cy - oc},
-                             {x0 + 9, cy - oc},
-                             {x0 + 13, cy - r},
-                             {x1 - 16, cy - r},
-                             {x1 - 9, cy - ob},
-                             {x1, cy - ob},
-                             {x1, cy + ob},
-                             {x1 - 9, cy + ob},
-                             {x1 - 16, cy + r},
-                             {x0 + 13, cy + r},
-                             {x0 + 9, cy + oc},
-                             {x0, cy + oc}});
-      },
-      s.metal, cy - ob, cy + ob);
+  polygonPart(c,
+              {{x0, cy - oc},
+               {x0 + 9, cy - oc},
+               {x0 + 13, cy - r},
+               {x1 - 16, cy - r},
+               {x1 - 9, cy - ob},
+               {x1, cy - ob},
+               {x1, cy + ob},
+               {x1 - 9, cy + ob},
+               {x1 - 16, cy + r},
+               {x0 + 13, cy + r},
+               {x0 + 9, cy + oc},
+               {x0, cy + oc}},
+              s.metal, cy - ob, cy + ob);
   // Turrets and the glint of the objective lens.
   const double tx = (x0 + x1) / 2 - 3;
   rectPart(c, tx, cy - r - 3.2, 6, 3.4, 0.8, lighter(s.metal, 0.08));
@@ -232,12 +236,8 @@ void drawMagazine(Canvas& c, const RifleSpec& s, double x, double y) {
   if (s.magRounds <= 0) return;
   const double depth = 4 + s.magRounds * 2.6;
   const double w = s.magRounds >= 5 ? 14 : 11;
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{x, y}, {x + w, y}, {x + w + 1.5, y + depth}, {x + 1.5, y + depth}});
-      },
-      darker(s.metal, 0.1), y, y + depth);
+  polygonPart(c, {{x, y}, {x + w, y}, {x + w + 1.5, y + depth}, {x + 1.5, y + depth}},
+              darker(s.metal, 0.1), y, y + depth);
   rectPart(c, x + 0.5, y + depth - 1, w + 2, 2.4, 0.8, lighter(s.metal, 0.05));
 }
 
@@ -382,12 +382,7 @@ void drawChassisStock(Canvas& c, const RifleSpec& s) {
   c.circle(27, 20.2, 1.1);
   c.fill(lighter(s.metal, 0.2));
   // Pistol grip.
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{58, 28}, {66, 28}, {63.5, 41}, {56, 40}});
-      },
-      darker(s.body, 0.15), 28, 41);
+  polygonPart(c, {{58, 28}, {66, 28}, {63.5, 41}, {56, 40}}, darker(s.body, 0.15), 28, 41);
   // The chassis under the action and the handguard around the barrel.
   rectPart(c, 58, 25, 58, 7, 1.5, s.body);
   part(
@@ -401,19 +396,9 @@ void drawChassisStock(Canvas& c, const RifleSpec& s) {
 void drawStraightStock(Canvas& c, const RifleSpec& s) {
   // Buffer tube, a sliding stock, pistol grip, lower and upper receiver, long handguard.
   rectPart(c, 20, 20.5, 44, 5, 1.5, darker(s.metal, 0.05));
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{6, 16.5}, {38, 18}, {38, 28}, {20, 36}, {6, 38}});
-      },
-      s.body, 16, 38);
+  polygonPart(c, {{6, 16.5}, {38, 18}, {38, 28}, {20, 36}, {6, 38}}, s.body, 16, 38);
   rectPart(c, 3, 16, 4.5, 23, 1.2, Color::hex(0x111318));
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{66, 28}, {74, 28}, {71, 41}, {63.5, 40}});
-      },
-      darker(s.body, 0.1), 28, 41);
+  polygonPart(c, {{66, 28}, {74, 28}, {71, 41}, {63.5, 40}}, darker(s.body, 0.1), 28, 41);
   rectPart(c, 62, 25, 40, 7, 1.2, s.body);
   rectPart(c, 62, 18, 52, 8, 1.2, s.metal);
   part(
@@ -430,12 +415,8 @@ void drawStraightStock(Canvas& c, const RifleSpec& s) {
 
 void drawHeavyBody(Canvas& c, const RifleSpec& s) {
   // A long flat buttstock with a monopod, a deep receiver and a carry handle.
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{4, 16}, {50, 17}, {58, 21}, {58, 32}, {50, 31}, {14, 38}, {4, 38}});
-      },
-      s.body, 16, 38);
+  polygonPart(c, {{4, 16}, {50, 17}, {58, 21}, {58, 32}, {50, 31}, {14, 38}, {4, 38}}, s.body, 16,
+              38);
   rectPart(c, 1.5, 15, 4.5, 24.5, 1.2, Color::hex(0x111318));
   c.beginPath();
   c.moveTo(24, 35.5);
@@ -443,12 +424,7 @@ void drawHeavyBody(Canvas& c, const RifleSpec& s) {
   c.stroke(darker(s.metal, 0.05), 2.2);
   c.roundedRect(21, 45.5, 6, 2, 0.8);
   c.fill(Color::hex(0x0b0d11));
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{64, 28}, {73, 28}, {70, 42}, {61.5, 41}});
-      },
-      darker(s.body, 0.15), 28, 42);
+  polygonPart(c, {{64, 28}, {73, 28}, {70, 42}, {61.5, 41}}, darker(s.body, 0.15), 28, 42);
   rectPart(c, 56, 15, 86, 17, 2, s.body);
   // Recoil springs showing along the receiver.
   for (int i = 0; i < 9; ++i) {
@@ -466,29 +442,21 @@ void drawHeavyBody(Canvas& c, const RifleSpec& s) {
 
 void drawBullpupBody(Canvas& c, const RifleSpec& s) {
   // One angular shell from butt to shroud, magazine behind the grip.
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{4, 17},
-                             {108, 16},
-                             {122, 19},
-                             {122, 30},
-                             {100, 31},
-                             {96, 34},
-                             {60, 34},
-                             {48, 36},
-                             {10, 38},
-                             {4, 38}});
-      },
-      s.body, 16, 38);
+  polygonPart(c,
+              {{4, 17},
+               {108, 16},
+               {122, 19},
+               {122, 30},
+               {100, 31},
+               {96, 34},
+               {60, 34},
+               {48, 36},
+               {10, 38},
+               {4, 38}},
+              s.body, 16, 38);
   rectPart(c, 1.5, 16, 4.5, 23.5, 1.2, Color::hex(0x0b0d11));
   // Grip ahead of the magazine, with a full hand guard.
-  part(
-      c,
-      [&] {
-        art::polygonPath(c, {{82, 33}, {90, 33}, {88, 45}, {80, 44}});
-      },
-      lighter(s.body, 0.06), 33, 45);
+  polygonPart(c, {{82, 33}, {90, 33}, {88, 45}, {80, 44}}, lighter(s.body, 0.06), 33, 45);
   c.beginPath();
   c.moveTo(90, 34);
   c.curveTo(92, 40, 98, 40, 100, 34);

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <string>
 
+#include "content/art_kit.hpp"
 #include "content/motion.hpp"
 #include "content/ui_kit.hpp"
 
@@ -46,12 +47,7 @@ void addCircle(Canvas& c, double cx, double cy, double r) {
   c.closePath();
 }
 
-void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& col, double w) {
-  c.beginPath();
-  c.moveTo(x0, y0);
-  c.lineTo(x1, y1);
-  c.stroke(col, w);
-}
+using art::line;
 
 void dot(Canvas& c, double x, double y, double r, const Color& col) {
   c.circle(x, y, r);

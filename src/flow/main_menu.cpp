@@ -211,54 +211,57 @@ void addMainMenu(ClipBuilder& root, ClipDefPtr medalCabinet) {
     return makeArtDef(active ? "continue_noGray" : "continue_grayed",
                       [active](Canvas& c, const Clip&) { drawMenuButtonSlot(c, active); });
   };
-  root.place("menu_bg",
+  // The menu frame is the menu's one view; the buttons stay on through the
+  // exit sequence (`shown`), the rest only until a choice is made (`menu`).
+  const kit::Frames shown{first, exitEnd};
+  const kit::Frames menu{first, menuFrame(2)};
+  const auto slotAt = [bx](double y) { return Point{bx - L::kSlotInset, y - L::kSlotInset}; };
+  kit::View(root, first)
+      .place("menu_bg",
              makeArtDef("menu_bg",
                         [](Canvas& c, const Clip&) {
                           c.cached(kMenuBackgroundKey, {0, 0, 480, 320},
                                    [](Canvas& cc) { drawMenuBackground(cc); });
                         }),
-             first, exitEnd)
+             shown)
       .place("menu_title",
              makeArtDef("menu_title",
                         [](Canvas& c, const Clip& self) {
                           drawMenuTitle(c, static_cast<int>(self.stage()->ticks() % 100000));
                         }),
-             first, exitEnd)
-      .place("continue_noGray", slot(true), first, menuFrame(2), bx - L::kSlotInset,
-             L::kContinueY - L::kSlotInset)
-      .place("continue_grayed", slot(false), first, menuFrame(2), bx - L::kSlotInset,
-             L::kContinueY - L::kSlotInset, false)
-      .place("newgame_slot", slot(true), first, menuFrame(2), bx - L::kSlotInset,
-             L::kNewGameY - L::kSlotInset)
-      .place("credits_slot", slot(true), first, menuFrame(2), bx - L::kSlotInset,
-             L::kCreditsY - L::kSlotInset)
+             shown)
+      .place("continue_noGray", slot(true), menu, slotAt(L::kContinueY))
+      .placeHidden("continue_grayed", slot(false), menu, slotAt(L::kContinueY))
+      .place("newgame_slot", slot(true), menu, slotAt(L::kNewGameY))
+      .place("credits_slot", slot(true), menu, slotAt(L::kCreditsY))
       .place("continue_btn",
-             menuButtonDef("continue_btn", "CONTINUE", false, 10, 0, "continue_btnPress"), first,
-             exitEnd, bx, L::kContinueY)
-      .place("continueGray_btn",
-             menuButtonDef("continueGray_btn", "CONTINUE", true, 10, 0, "continue_btnPress"), first,
-             exitEnd, bx, L::kContinueY, false)
-      .place("newgame_btn", menuButtonDef("newgame_btn", "NEW GAME", false, 5, 2, ""), first,
-             exitEnd, bx, L::kNewGameY)
-      .place("credits_btn", menuButtonDef("credits_btn", "CREDITS", false, 1, 4, ""), first,
-             exitEnd, bx, L::kCreditsY)
+             menuButtonDef("continue_btn", "CONTINUE", false, 10, 0, "continue_btnPress"), shown,
+             Point{bx, L::kContinueY})
+      .placeHidden("continueGray_btn",
+                   menuButtonDef("continueGray_btn", "CONTINUE", true, 10, 0, "continue_btnPress"),
+                   shown, Point{bx, L::kContinueY})
+      .place("newgame_btn", menuButtonDef("newgame_btn", "NEW GAME", false, 5, 2, ""), shown,
+             Point{bx, L::kNewGameY})
+      .place("credits_btn", menuButtonDef("credits_btn", "CREDITS", false, 1, 4, ""), shown,
+             Point{bx, L::kCreditsY})
       .place("continue_btnPress",
-             ClipBuilder("continue_btnPress").hit({0, 0, L::kButtonW, L::kButtonH}).build(), first,
-             menuFrame(2), bx, L::kContinueY)
+             ClipBuilder("continue_btnPress").hit({0, 0, L::kButtonW, L::kButtonH}).build(), menu,
+             Point{bx, L::kContinueY})
       .place("fb_btn",
              makeButtonDef("fb_btn", L::kSocial.width, L::kSocial.height,
                            [](Canvas& c, bool pressed) { drawSocialButton(c, pressed); }),
-             first, menuFrame(2), L::kSocial.x, L::kSocial.y)
+             menu, L::kSocial)
       .place("varnley1_btn",
              makeButtonDef("varnley1_btn", L::kPrequel.width, L::kPrequel.height,
                            [](Canvas& c, bool pressed) { drawPrequelButton(c, pressed); }),
-             first, menuFrame(2), L::kPrequel.x, L::kPrequel.y)
-      .place("achievements_mc", std::move(medalCabinet), first, menuFrame(2), 428, 12)
-      .place("newGame_confirm", confirmDef(), first, first)
-      .place("credits_mc", creditsDef(), first, menuFrame(2))
-      .place("warning", ageWarningDef(), first, menuFrame(2))
-      .script(first, menuFrameScript)
-      .script(menuFrame(3), menuExitFirst)
+             menu, L::kPrequel)
+      .place("achievements_mc", std::move(medalCabinet), menu, Point{428, 12})
+      .place("newGame_confirm", confirmDef())
+      .place("credits_mc", creditsDef(), menu)
+      .place("warning", ageWarningDef(), menu)
+      .setUp(menuFrameScript);
+  // The exit sequence.
+  root.script(menuFrame(3), menuExitFirst)
       .script(menuFrame(6),
               [](Clip& r) {
                 if (Clip* c = r.child("newgame_btn")) c->gotoAndPlay("out");

@@ -90,7 +90,11 @@ View& View::place(const std::string& name, ClipDefPtr def, Frames span, const Re
 }
 
 View& View::placeHidden(const std::string& name, ClipDefPtr def, Point at) {
-  screen_.place(name, std::move(def), frame_, frame_, at.x, at.y, false);
+  return placeHidden(name, std::move(def), Frames{frame_, frame_}, at);
+}
+
+View& View::placeHidden(const std::string& name, ClipDefPtr def, Frames span, Point at) {
+  screen_.place(name, std::move(def), span.first, span.last, at.x, at.y, false);
   return *this;
 }
 

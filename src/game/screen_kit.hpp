@@ -92,6 +92,7 @@ class View {
   View& place(const std::string& name, ClipDefPtr def, Frames span, const Rect& box);
   // Placed but hidden until the set-up shows it.
   View& placeHidden(const std::string& name, ClipDefPtr def, Point at = {});
+  View& placeHidden(const std::string& name, ClipDefPtr def, Frames span, Point at = {});
   // Runs on each entry to the view's frame, after any set-up given before.
   View& setUp(FrameScript fn);
 

@@ -391,7 +391,8 @@ ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
   paper.place("txtzoom", zoomHintDef(), L::kZoomHint)
       .place("back", backButtonDef("back"), L::kBackButton);
   zoomed.place("back", backButtonDef("back"), L::kBackButton);
-  paper.placeHidden("backipad", backButtonDef("backipad"), {L::kBackButton.x, L::kBackButton.y})
+  paper
+      .placeHidden("backipad", backButtonDef("backipad"), Point{L::kBackButton.x, L::kBackButton.y})
       .setUp(newspaper);
   zoomed.setUp(zoomedNewspaper);
 

@@ -235,6 +235,7 @@ class Views : public ::testing::Test {
     room.placeHidden("notice", ClipBuilder("art").build(), Point{7, 8})
         .setUp([this](Clip& s) { log.push_back("room " + std::to_string(s.currentFrame())); })
         .setUp([this](Clip&) { log.push_back("room again"); });
+    shelf.placeHidden("tag", ClipBuilder("art").build(), kit::Frames{3, 4}, Point{1, 2});
     shelf.setUp([this](Clip& s) {
       log.push_back("shelf " + std::to_string(s.currentFrame()));
       s.stop();
@@ -262,7 +263,8 @@ TEST_F(Views, PlaceInCallOrderOnTheirFrames) {
   const Want want[] = {{"backdrop", 1, 2, 0, 0, true},
                        {"door", 2, 2, 10, 20, true},
                        {"sign", 3, 4, 5, 6, true},
-                       {"notice", 2, 2, 7, 8, false}};
+                       {"notice", 2, 2, 7, 8, false},
+                       {"tag", 3, 4, 1, 2, false}};
   ASSERT_EQ(def->placements.size(), std::size(want));
   for (size_t i = 0; i < std::size(want); ++i) {
     const Placement& p = def->placements[i];

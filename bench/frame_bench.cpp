@@ -15,6 +15,7 @@
 
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
+#include "platform/cairo/font_cache.hpp"
 #include "platform/cairo/surface_cache.hpp"
 #include "support/screen_setups.hpp"
 
@@ -65,7 +66,8 @@ void warmFrame(benchmark::State& state, const Screen& screen, Size size, v2::Lay
   state.counters["cache_bytes"] = static_cast<double>(cache.bytes());
 }
 
-// The first frame of a screen: everything it caches is built in that frame.
+// The first frame of a screen: every bitmap it caches and every text it
+// measures is made in that frame.
 void firstFrame(benchmark::State& state, const Screen& screen, Size size) {
   GameRun run;
   screen.enter(run);
@@ -74,6 +76,7 @@ void firstFrame(benchmark::State& state, const Screen& screen, Size size) {
   for (auto _ : state) {
     state.PauseTiming();
     auto cache = std::make_unique<v2::SurfaceCache>();
+    v2::FontCache::shared().forgetText();
     state.ResumeTiming();
     drawFrame(run, frame, *cache, v2::Layers::Cached);
     state.PauseTiming();

@@ -81,10 +81,13 @@ void drawTrackedText(Canvas& c, const std::string& s, double x, double y, double
   double pen = align == Align::Left ? x : align == Align::Center ? x - total / 2 : x - total;
   // Each character is placed at the advance of the prefix before it, so kerning
   // and fractional advances survive the extra spacing.
-  for (std::size_t i = 0; i < s.size(); ++i) {
-    const std::string ch(1, s[i]);
-    const double advance = c.measureText(s.substr(0, i), size, font);
-    c.text(ch, pen + advance + tracking * static_cast<double>(i), y, size, font, color);
+  const std::vector<double> advances = c.textAdvances(s, size, font);
+  for (std::size_t i = 0; i < s.size();) {
+    std::size_t end = i + 1;
+    while (end < s.size() && (static_cast<unsigned char>(s[end]) & 0xc0) == 0x80) ++end;
+    c.text(s.substr(i, end - i), pen + advances[i] + tracking * static_cast<double>(i), y, size,
+           font, color);
+    i = end;
   }
 }
 

@@ -88,6 +88,18 @@ std::vector<std::string> Canvas::wrap(const std::string& s, double width, double
   return lines;
 }
 
+std::vector<double> Canvas::textAdvances(const std::string& s, double size, Font font) {
+  std::vector<double> out(s.size() + 1, 0.0);
+  double at = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xc0) != 0x80)
+      at = measureText(s.substr(0, i), size, font);
+    out[i] = at;
+  }
+  out[s.size()] = measureText(s, size, font);
+  return out;
+}
+
 double Canvas::paragraph(const std::string& s, double x, double y, double width, double size,
                          double lineHeight, Font font, const Color& color, Align align) {
   const double ax = align == Align::Left ? x : align == Align::Center ? x + width / 2 : x + width;

@@ -99,6 +99,11 @@ class Canvas {
   virtual void text(const std::string& s, double x, double y, double size, Font font,
                     const Color& color, Align align = Align::Left) = 0;
   virtual double measureText(const std::string& s, double size, Font font) = 0;
+  // The pen position before each byte of `s` and after its last byte
+  // (s.size() + 1 values, the last the whole advance), for text laid out a
+  // character at a time. Bytes inside a multi-byte character share the
+  // position of its start. Backends may measure it in one pass.
+  virtual std::vector<double> textAdvances(const std::string& s, double size, Font font);
 
   // Draws `draw` into a cached bitmap of `area` (in current units), once per
   // key and device scale, and paints the bitmap; for static layers.
@@ -111,7 +116,8 @@ class Canvas {
   void ellipse(double cx, double cy, double rx, double ry);
   void fillRect(double x, double y, double w, double h, const Color& color);
   // Splits `s` into lines no wider than `width`; '\n' forces a break.
-  std::vector<std::string> wrap(const std::string& s, double width, double size, Font font);
+  // Backends may remember the result.
+  virtual std::vector<std::string> wrap(const std::string& s, double width, double size, Font font);
   // Draws wrapped text from baseline y, each line `lineHeight` below the last;
   // returns the baseline after the last line.
   double paragraph(const std::string& s, double x, double y, double width, double size,

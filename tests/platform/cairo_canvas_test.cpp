@@ -137,10 +137,13 @@ TEST(CairoCanvas, CachedDrawsOncePerKeyAndScaleAndPaintsInPlace) {
   EXPECT_EQ(draws, 1);
   EXPECT_EQ(frameAt(1920, 1080, "bg"), kRed);  // a resized window needs a new bitmap
   EXPECT_EQ(draws, 2);
-  EXPECT_EQ(frameAt(960, 640, "bg"), kRed);
+  EXPECT_EQ(frameAt(1920, 1080, "bg"), kRed);
   EXPECT_EQ(draws, 2);
-  frameAt(960, 640, "other");
+  // Back at the old size: the resize dropped the old bitmap with the rest.
+  EXPECT_EQ(frameAt(960, 640, "bg"), kRed);
   EXPECT_EQ(draws, 3);
+  frameAt(960, 640, "other");
+  EXPECT_EQ(draws, 4);
 }
 
 TEST(CairoCanvas, CachedBitmapMatchesDirectDrawing) {
@@ -171,17 +174,18 @@ TEST(CairoCanvas, CachedBitmapMatchesDirectDrawing) {
 
 TEST(SurfaceCache, KeepsTheNewestScalesOfAKey) {
   SurfaceCache cache;
+  CairoFrame frame(480, 320);
   int draws = 0;
-  auto at = [&](int w) {
-    CairoFrame frame(w, 320);
+  auto at = [&](int sx) {
     CairoCanvas c(frame.context(), cache);
+    c.scale(sx, 1);
     c.cached("bg", Rect{0, 0, 10, 10}, [&draws](Canvas&) { ++draws; });
   };
-  at(480);
-  at(960);
-  at(1440);
+  at(1);
+  at(2);
+  at(3);
   EXPECT_EQ(cache.size(), static_cast<std::size_t>(SurfaceCache::kScalesPerKey));
-  at(1440);
+  at(3);
   EXPECT_EQ(draws, 3);
   cache.erase("bg");
   EXPECT_EQ(cache.size(), 0u);

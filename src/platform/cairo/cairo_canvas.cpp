@@ -18,16 +18,23 @@ cairo_fill_rule_t rule(bool evenOdd) {
 }  // namespace
 
 CairoCanvas::CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers)
-    : cr_(cr),
-      cache_(cache),
-      fonts_(fonts),
-      layers_(layers),
-      options_(cairo_font_options_create()) {
-  cairo_font_options_set_hint_metrics(options_, CAIRO_HINT_METRICS_OFF);
-  cairo_font_options_set_hint_style(options_, CAIRO_HINT_STYLE_NONE);
-  cairo_font_options_set_antialias(options_, CAIRO_ANTIALIAS_GRAY);
+    : cr_(cr), cache_(cache), fonts_(fonts), layers_(layers) {
+  // Bitmaps belong to one output size; a canvas over a new one drops them.
+  cairo_surface_t* target = cairo_get_target(cr_);
+  if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
+    cache_.useOutput(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
+  }
+  begin();
+}
+
+CairoCanvas::CairoCanvas(Nested, cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers)
+    : cr_(cr), cache_(cache), fonts_(fonts), layers_(layers) {
+  begin();
+}
+
+void CairoCanvas::begin() {
   cairo_save(cr_);
-  cairo_set_font_options(cr_, options_);
+  cairo_set_font_options(cr_, FontCache::textOptions());
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
   cairo_new_path(cr_);
@@ -43,7 +50,6 @@ CairoCanvas::~CairoCanvas() {
   }
   cairo_new_path(cr_);
   cairo_restore(cr_);
-  cairo_font_options_destroy(options_);
 }
 
 void CairoCanvas::save() {
@@ -157,19 +163,20 @@ void CairoCanvas::text(const std::string& s, double x, double y, double size, Fo
 }
 
 double CairoCanvas::measureText(const std::string& s, double size, Font font) {
-  if (s.empty() || size <= 0) return 0;
-  // Measured on a scaled font with an identity device transform: the result
-  // depends on the text, size and font only, never on the window size.
-  cairo_matrix_t fontMatrix;
-  cairo_matrix_t ctm;
-  cairo_matrix_init_scale(&fontMatrix, size, size);
-  cairo_matrix_init_identity(&ctm);
-  cairo_scaled_font_t* sf =
-      cairo_scaled_font_create(fonts_.face(font), &fontMatrix, &ctm, options_);
-  cairo_text_extents_t e{};
-  cairo_scaled_font_text_extents(sf, s.c_str(), &e);
-  cairo_scaled_font_destroy(sf);
-  return e.x_advance;
+  return fonts_.measure(s, size, font);
+}
+
+std::vector<double> CairoCanvas::textAdvances(const std::string& s, double size, Font font) {
+  return fonts_.advances(s, size, font);
+}
+
+std::vector<std::string> CairoCanvas::wrap(const std::string& s, double width, double size,
+                                           Font font) {
+  const TextKey key{s, font, size, width};
+  if (auto lines = fonts_.wrapped(key)) return std::move(*lines);
+  std::vector<std::string> lines = Canvas::wrap(s, width, size, font);
+  fonts_.rememberWrapped(key, lines);
+  return lines;
 }
 
 void CairoCanvas::cached(const std::string& key, const Rect& area,
@@ -191,17 +198,25 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
   if (surface == nullptr) {
     const int w = std::max(1, static_cast<int>(std::ceil(area.width * sx - 1e-6)));
     const int h = std::max(1, static_cast<int>(std::ceil(area.height * sy - 1e-6)));
+    // A layer that would not fit the whole budget is drawn live every time.
+    if (!cache_.fits(w, h)) {
+      save();
+      draw(*this);
+      restore();
+      return;
+    }
     surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
     cairo_t* inner = cairo_create(surface);
     cairo_scale(inner, sx, sy);
     cairo_translate(inner, -area.x, -area.y);
     {
-      CairoCanvas c(inner, cache_, fonts_, layers_);
+      CairoCanvas c(Nested{}, inner, cache_, fonts_, layers_);
       draw(c);
     }
     cairo_destroy(inner);
     cairo_surface_flush(surface);
-    cache_.store(key, sx, sy, area, surface);
+    surface = cache_.store(key, sx, sy, area, surface);
+    if (surface == nullptr) return;
   }
   // Paint in device space at a whole pixel so the bitmap is copied, not resampled.
   double dx = area.x;

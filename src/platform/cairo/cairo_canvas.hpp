@@ -18,9 +18,9 @@ enum class Layers { Cached, Live };
 // on construction and restores it on destruction, so its own state (and any
 // save or layer left open by the art) never leaks into the caller's context.
 //
-// Lines are drawn with round joins and round caps. Text metrics are unhinted
-// and measured independently of the device transform, so a layout is the same
-// at every window size.
+// Lines are drawn with round joins and round caps. Text is measured by the
+// font cache (unhinted, independent of the device transform, so a layout is
+// the same at every window size), which also remembers measurements and wraps.
 class CairoCanvas : public Canvas {
  public:
   CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts = FontCache::shared(),
@@ -56,6 +56,9 @@ class CairoCanvas : public Canvas {
   void text(const std::string& s, double x, double y, double size, Font font, const Color& color,
             Align align = Align::Left) override;
   double measureText(const std::string& s, double size, Font font) override;
+  std::vector<double> textAdvances(const std::string& s, double size, Font font) override;
+  std::vector<std::string> wrap(const std::string& s, double width, double size,
+                                Font font) override;
 
   void cached(const std::string& key, const Rect& area,
               const std::function<void(Canvas&)>& draw) override;
@@ -63,13 +66,16 @@ class CairoCanvas : public Canvas {
   cairo_t* context() const { return cr_; }
 
  private:
+  // A canvas over a cached layer's own bitmap, which is not the output.
+  struct Nested {};
+  CairoCanvas(Nested, cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers);
+  void begin();
   void setFont(double size, Font font);
 
   cairo_t* cr_;
   SurfaceCache& cache_;
   FontCache& fonts_;
   Layers layers_;
-  cairo_font_options_t* options_;
   // Open save() and beginLayer() calls, innermost last, so unbalanced calls
   // are ignored instead of corrupting the context.
   std::vector<bool> stack_;  // true for a layer, false for a save

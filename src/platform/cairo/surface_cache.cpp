@@ -1,8 +1,11 @@
 #include "platform/cairo/surface_cache.hpp"
 
+#include <algorithm>
 #include <cmath>
 
 namespace v2 {
+
+SurfaceCache::SurfaceCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
 SurfaceCache::~SurfaceCache() {
   clear();
@@ -12,15 +15,28 @@ int64_t SurfaceCache::quantize(double s) {
   return std::llround(s * 1e6);
 }
 
+std::size_t SurfaceCache::bytesOf(cairo_surface_t* surface) {
+  return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
+         static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+}
+
+bool SurfaceCache::fits(int w, int h) const {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(1, w));
+  return stride > 0 &&
+         static_cast<std::size_t>(stride) * static_cast<std::size_t>(std::max(1, h)) <= budget_;
+}
+
 cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy,
                                     const Rect& area) {
   const int64_t qx = quantize(sx);
   const int64_t qy = quantize(sy);
-  for (auto it = entries_.begin(); it != entries_.end(); ++it) {
-    if (it->key == key && it->sx == qx && it->sy == qy && it->area.x == area.x &&
-        it->area.y == area.y && it->area.width == area.width && it->area.height == area.height) {
-      entries_.splice(entries_.begin(), entries_, it);
-      return entries_.front().surface;
+  const auto [first, last] = byKey_.equal_range(key);
+  for (auto k = first; k != last; ++k) {
+    const Entry& e = *k->second;
+    if (e.sx == qx && e.sy == qy && e.area.x == area.x && e.area.y == area.y &&
+        e.area.width == area.width && e.area.height == area.height) {
+      entries_.splice(entries_.begin(), entries_, k->second);
+      return e.surface;
     }
   }
   return nullptr;
@@ -28,42 +44,72 @@ cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy
 
 cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double sy, const Rect& area,
                                      cairo_surface_t* surface) {
-  entries_.push_front({key, quantize(sx), quantize(sy), area, surface});
+  const std::size_t size = bytesOf(surface);
+  if (size > budget_) {
+    cairo_surface_destroy(surface);
+    return nullptr;
+  }
+  entries_.push_front({key, quantize(sx), quantize(sy), area, surface, size});
+  byKey_.emplace(key, entries_.begin());
+  bytes_ += size;
+  // Older scales of the same key go first: the newest kScalesPerKey stay.
   int seen = 0;
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->key == key && ++seen > kScalesPerKey) {
-      cairo_surface_destroy(it->surface);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
+    const auto next = std::next(it);
+    if (it->key == key && ++seen > kScalesPerKey) drop(it);
+    it = next;
   }
+  trimTo(budget_, &entries_.front());
+  peak_ = std::max(peak_, bytes_);
   return surface;
 }
 
-std::size_t SurfaceCache::bytes() const {
-  std::size_t total = 0;
-  for (const auto& e : entries_) {
-    total += static_cast<std::size_t>(cairo_image_surface_get_stride(e.surface)) *
-             static_cast<std::size_t>(cairo_image_surface_get_height(e.surface));
+void SurfaceCache::drop(List::iterator it) {
+  const auto [first, last] = byKey_.equal_range(it->key);
+  for (auto k = first; k != last; ++k) {
+    if (k->second == it) {
+      byKey_.erase(k);
+      break;
+    }
   }
-  return total;
+  bytes_ -= it->bytes;
+  cairo_surface_destroy(it->surface);
+  entries_.erase(it);
+}
+
+void SurfaceCache::trimTo(std::size_t budget, const Entry* keep) {
+  while (bytes_ > budget && !entries_.empty()) {
+    auto last = std::prev(entries_.end());
+    if (&*last == keep) break;
+    drop(last);
+  }
+}
+
+void SurfaceCache::useOutput(int width, int height) {
+  if (width == outputWidth_ && height == outputHeight_) return;
+  clear();
+  outputWidth_ = width;
+  outputHeight_ = height;
+}
+
+void SurfaceCache::setBudget(std::size_t budgetBytes) {
+  budget_ = budgetBytes;
+  trimTo(budget_, nullptr);
 }
 
 void SurfaceCache::erase(const std::string& key) {
   for (auto it = entries_.begin(); it != entries_.end();) {
-    if (it->key == key) {
-      cairo_surface_destroy(it->surface);
-      it = entries_.erase(it);
-    } else {
-      ++it;
-    }
+    const auto next = std::next(it);
+    if (it->key == key) drop(it);
+    it = next;
   }
 }
 
 void SurfaceCache::clear() {
   for (auto& e : entries_) cairo_surface_destroy(e.surface);
   entries_.clear();
+  byKey_.clear();
+  bytes_ = 0;
 }
 
 }  // namespace v2

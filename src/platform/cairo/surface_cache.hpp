@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <list>
 #include <string>
+#include <unordered_map>
 
 #include <cairo.h>
 
@@ -11,30 +12,53 @@
 
 namespace v2 {
 
-// Bitmaps of static layers, one per key and device scale, kept across frames.
-// A layer seen at a new scale (the window was resized) gets a new bitmap; each
-// key keeps its most recently used kScalesPerKey bitmaps and drops older ones.
+// Bitmaps of static layers, one per key, device scale and area, kept across
+// frames within a budget of pixel bytes. When a new bitmap would go over the
+// budget, the least recently used ones are dropped first. A layer seen at a
+// new scale gets a new bitmap; each key keeps its most recently used
+// kScalesPerKey bitmaps and drops older ones. Bitmaps belong to one output
+// size: a new output size (a resized window) drops them all.
 class SurfaceCache {
  public:
   static constexpr int kScalesPerKey = 2;
+  // Room for the layers of the busiest screen at 1920x1080 (about four
+  // full-stage bitmaps) while the game stays well inside its memory goal.
+  static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
 
-  SurfaceCache() = default;
+  explicit SurfaceCache(std::size_t budgetBytes = kDefaultBudget);
   ~SurfaceCache();
   SurfaceCache(const SurfaceCache&) = delete;
   SurfaceCache& operator=(const SurfaceCache&) = delete;
 
-  // The bitmap stored for (key, sx, sy) over `area`, or null.
+  // The bitmap stored for (key, sx, sy) over `area`, or null. A hit makes it
+  // the most recently used.
   cairo_surface_t* find(const std::string& key, double sx, double sy, const Rect& area);
-  // Stores `surface` (the cache takes the reference) and returns it.
+  // Stores `surface` (the cache takes the reference) as the most recently
+  // used, drops what the budget no longer holds, and returns it. A surface
+  // larger than the whole budget is not kept: it is released at once and
+  // null is returned.
   cairo_surface_t* store(const std::string& key, double sx, double sy, const Rect& area,
                          cairo_surface_t* surface);
+  // Whether a bitmap of w by h pixels can be kept at all.
+  bool fits(int w, int h) const;
+
+  // Tells the cache the size of the output it draws for; a size different
+  // from the last one drops every bitmap.
+  void useOutput(int width, int height);
 
   std::size_t size() const { return entries_.size(); }
-  // Bytes of pixel memory held.
-  std::size_t bytes() const;
+  // Bytes of pixel memory held now, and the most ever held at once.
+  std::size_t bytes() const { return bytes_; }
+  std::size_t peakBytes() const { return peak_; }
+  std::size_t budget() const { return budget_; }
+  // A smaller budget drops the least recently used bitmaps at once.
+  void setBudget(std::size_t budgetBytes);
   // Drops every bitmap of `key`.
   void erase(const std::string& key);
   void clear();
+
+  // Bytes of pixel memory of an image surface.
+  static std::size_t bytesOf(cairo_surface_t* surface);
 
  private:
   struct Entry {
@@ -43,10 +67,21 @@ class SurfaceCache {
     int64_t sy = 0;
     Rect area;
     cairo_surface_t* surface = nullptr;
+    std::size_t bytes = 0;
   };
+  using List = std::list<Entry>;
   static int64_t quantize(double s);
+  void drop(List::iterator it);
+  void trimTo(std::size_t budget, const Entry* keep);
 
-  std::list<Entry> entries_;  // most recently used first
+  std::size_t budget_;
+  std::size_t bytes_ = 0;
+  std::size_t peak_ = 0;
+  int outputWidth_ = 0;
+  int outputHeight_ = 0;
+  List entries_;  // most recently used first
+  // Each key's entries, for lookups that do not walk the whole list.
+  std::unordered_multimap<std::string, List::iterator> byKey_;
 };
 
 }  // namespace v2

@@ -4,11 +4,12 @@
 #include <string>
 #include <vector>
 
-#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
+#include "game/game_root.hpp"
 #include "game/scenes.hpp"
+#include "game/screen_kit.hpp"
 
 namespace v2 {
 
@@ -47,10 +48,8 @@ ClipDefPtr interimCardDef(const std::string& symbol, const std::string& title,
   // The card wires its own buttons each time it appears.
   b.script(1, [buttons = buttons](Clip& c) {
     for (const auto& button : buttons) {
-      if (Clip* btn = c.child(button.name)) {
-        btn->on(EventKind::Press, button.name,
-                [action = button.action](const Event& e) { action(GameRoot::of(*e.current)); });
-      }
+      kit::wire(c, button.name, EventKind::Press, button.name,
+                [action = button.action](Clip& card) { action(GameRoot::of(card)); });
     }
   });
   return b.build();

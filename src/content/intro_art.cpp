@@ -8,6 +8,7 @@
 
 #include "content/art_kit.hpp"
 #include "content/menu_art.hpp"
+#include "content/motion.hpp"
 #include "content/ui_kit.hpp"
 
 namespace v2 {
@@ -18,16 +19,8 @@ constexpr double kPi = std::numbers::pi;
 constexpr double kStageW = 480;
 constexpr double kStageH = 320;
 
-double clamp01(double t) {
-  return std::clamp(t, 0.0, 1.0);
-}
-// Progress of `f` through [a, b] as 0..1.
-double span(double f, double a, double b) {
-  return clamp01((f - a) / (b - a));
-}
-double smooth(double t) {
-  return t * t * (3 - 2 * t);
-}
+using motion::smooth;
+using motion::span;
 double easeOutCubic(double t) {
   return 1 - std::pow(1 - t, 3);
 }

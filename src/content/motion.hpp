@@ -4,6 +4,20 @@
 
 namespace v2::motion {
 
+inline double clamp01(double v) {
+  return std::clamp(v, 0.0, 1.0);
+}
+// Progress of `t` through [from, to] as 0..1, for times between whole frames;
+// an empty span is a step at `to`.
+inline double span(double t, double from, double to) {
+  if (to <= from) return t >= to ? 1.0 : 0.0;
+  return clamp01((t - from) / (to - from));
+}
+// Eases in and out of t clamped to [0, 1] (smoothstep).
+inline double smooth(double t) {
+  t = clamp01(t);
+  return t * t * (3 - 2 * t);
+}
 // Progress of `frame` through [from, to] as 0..1.
 inline double progress(int frame, int from, int to) {
   if (to <= from) return frame >= to ? 1.0 : 0.0;

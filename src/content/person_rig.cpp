@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/art_kit.hpp"
+#include "content/motion.hpp"
 
 namespace v2 {
 
@@ -21,17 +22,9 @@ double rad(double degrees) {
 using art::lerp;
 using art::smoothClosed;
 
-double clamp01(double v) {
-  return std::clamp(v, 0.0, 1.0);
-}
-double smooth(double t) {
-  t = clamp01(t);
-  return t * t * (3 - 2 * t);
-}
-// Progress of t through [from, to] as 0..1.
-double span(double t, double from, double to) {
-  return clamp01((t - from) / (to - from));
-}
+using motion::clamp01;
+using motion::smooth;
+using motion::span;
 // A sine that makes k cycles every `period` frames, so loops join seamlessly.
 double osc(double t, double period, double k, double phase = 0) {
   return std::sin(2 * kPi * k * t / period + phase);

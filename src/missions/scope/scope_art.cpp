@@ -25,19 +25,13 @@ const Color kBrassLight = Color::hex(0xf6d68a);
 const Color kBrassDark = Color::hex(0x8a5a1c);
 const Color kCopper = Color::hex(0xb8643a);
 
-double clamp01(double v) {
-  return std::clamp(v, 0.0, 1.0);
-}
+using motion::clamp01;
+using motion::span;
 
 // 0 at the ends of [a, b], 1 in its middle.
 double bump(double t, double a, double b) {
   if (t <= a || t >= b) return 0;
   return std::sin(kPi * (t - a) / (b - a));
-}
-
-double progressOf(double t, double a, double b) {
-  if (b <= a) return t >= b ? 1.0 : 0.0;
-  return clamp01((t - a) / (b - a));
 }
 
 // Adds a circle to the path being built (Canvas::circle starts a new path).
@@ -616,9 +610,9 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
   receiver(c, false);
   if (g.singleShot()) {
     // Bolt up and back, a round dropped into the port, bolt forward and down.
-    const double lift = p.rack > 0 ? 1 - progressOf(p.rack, 0.7, 1) : progressOf(p.pullOut, 0, 0.4);
-    const double back = p.rack > 0 ? 1 - motion::easeInOut(progressOf(p.rack, 0, 0.7))
-                                   : motion::easeInOut(progressOf(p.pullOut, 0.4, 1));
+    const double lift = p.rack > 0 ? 1 - span(p.rack, 0.7, 1) : span(p.pullOut, 0, 0.4);
+    const double back = p.rack > 0 ? 1 - motion::easeInOut(span(p.rack, 0, 0.7))
+                                   : motion::easeInOut(span(p.pullOut, 0.4, 1));
     const double face = kPortL + 40 * back;
     if (p.insert > 0) {
       const double mid = (kRecTop + kRecBottom) / 2;
@@ -753,13 +747,13 @@ ScopePose scopePose(const GunData& g, int frame) {
   if (frame >= g.reloadStart && frame < ready) {
     const double q = static_cast<double>(frame - g.reloadStart) / (ready - g.reloadStart);
     p.reload = q;
-    const double dipIn = motion::easeOut(progressOf(q, 0, 0.14));
-    const double rise = motion::easeInOut(progressOf(q, 0.82, 1));
+    const double dipIn = motion::easeOut(span(q, 0, 0.14));
+    const double rise = motion::easeInOut(span(q, 0.82, 1));
     const double env = dipIn * (1 - rise);
-    p.pullOut = progressOf(q, 0.06, 0.24);
-    p.insert = progressOf(q, 0.24, 0.46);
+    p.pullOut = span(q, 0.06, 0.24);
+    p.insert = span(q, 0.24, 0.46);
     p.seat = bump(q, 0.44, 0.54);
-    p.rack = progressOf(q, 0.56, 0.78);
+    p.rack = span(q, 0.56, 0.78);
     p.dim = 0.62 * env;
     p.dy = 30 * env + 3 * p.seat + 4 * bump(p.rack, 0, 1) * env;
     p.dx = -6 * env + 6 * bump(p.rack, 0, 1) * env;

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -244,6 +245,32 @@ TEST_F(ScopeTest, SecondFingerFiresWhileThePrimaryDrags) {
   primary(Stage::PointerKind::Move, 100, 90);
   EXPECT_EQ(scope.x, x0 + 40);
   EXPECT_EQ(scope.y, y0 + 30);
+}
+
+TEST_F(ScopeTest, TheSceneIsSeenThroughTheGlassWhereverTheScopeAndItsPoseTakeIt) {
+  EXPECT_FALSE(scopeGlassBox(mission()).has_value()) << "no scope before the play frame";
+  startMission("gun6");
+  Clip& scope = named("aim_holder");
+  Clip& aim = named("aim_holder.aim");
+  // The reload started by the play frame dips the view below the holder.
+  stage.tick();
+  const ScopePose pose = scopePose(gunData(6), aim.currentFrame());
+  ASSERT_NE(pose.dy, 0);
+  scope.x = 37.5;
+  scope.y = 290;
+  const std::optional<Rect> box = scopeGlassBox(mission());
+  ASSERT_TRUE(box.has_value());
+  EXPECT_DOUBLE_EQ(box->center().x, 37.5 + pose.dx);
+  EXPECT_DOUBLE_EQ(box->center().y, 290 + pose.dy);
+  EXPECT_GE(box->width, 2 * scope_layout::kRadius);
+  EXPECT_LE(box->width, 2 * scope_layout::kRadius + 4);
+  EXPECT_DOUBLE_EQ(box->height, box->width);
+  // A hidden or fading scope covers nothing: the whole scene shows.
+  scope.alpha = 0.5;
+  EXPECT_FALSE(scopeGlassBox(mission()).has_value());
+  scope.alpha = 1;
+  scope.visible = false;
+  EXPECT_FALSE(scopeGlassBox(mission()).has_value());
 }
 
 TEST_F(ScopeTest, HandlersWithoutControlsDoNothing) {

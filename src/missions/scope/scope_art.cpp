@@ -1200,8 +1200,8 @@ constexpr double kButtonShadow = 4;
 
 void drawFireButton(Canvas& c, bool pressed, bool ready) {
   const Rect& b = scope_layout::kFireButton;
-  const char* state = !ready ? "grey" : pressed ? "pressed" : "up";
-  c.cached(std::string("scope.fire.") + state,
+  const std::string state = std::string(ready ? "" : "grey.") + (pressed ? "pressed" : "up");
+  c.cached("scope.fire." + state,
            {-kButtonMargin, -kButtonMargin, b.width + 2 * kButtonMargin,
             b.height + kButtonMargin + kButtonShadow},
            [pressed, ready](Canvas& cc) { drawFireButtonFace(cc, pressed, ready); });

@@ -5,8 +5,8 @@
 
 #include "app/game.hpp"
 #include "game/game_root.hpp"
+#include "missions/mission_builder.hpp"
 #include "missions/missions_scene.hpp"
-#include "missions/standard_mission_clip.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/surface_cache.hpp"

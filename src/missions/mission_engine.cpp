@@ -1,6 +1,7 @@
 #include "missions/mission_engine.hpp"
 
 #include <memory>
+#include <stdexcept>
 
 #include "game/game_root.hpp"
 #include "platform/stage.hpp"
@@ -20,6 +21,11 @@ Effect make(Effect::Kind kind, std::string path = {}, std::string label = {}) {
 
 Effect play(std::string path, std::string label) {
   return make(Effect::Kind::Play, std::move(path), std::move(label));
+}
+Effect playFrom(std::string path, int frame) {
+  Effect e = make(Effect::Kind::PlayFrom, std::move(path));
+  e.frame = frame;
+  return e;
 }
 Effect hold(std::string path, std::string label) {
   return make(Effect::Kind::Hold, std::move(path), std::move(label));
@@ -55,6 +61,17 @@ Effect setShooting(bool value) {
   Effect e = make(Effect::Kind::SetShooting);
   e.flag = value;
   return e;
+}
+Effect setFlag(bool GameState::*field, bool value) {
+  Effect e = make(Effect::Kind::SetFlag);
+  e.field = field;
+  e.flag = value;
+  return e;
+}
+Effect when(bool GameState::*field, bool value, Effect effect) {
+  effect.when = field;
+  effect.whenValue = value;
+  return effect;
 }
 Effect custom(std::function<void(GameRoot&, Clip& mission)> fn) {
   Effect e = make(Effect::Kind::Custom);
@@ -135,14 +152,58 @@ void schedule(GameRoot& g, int n, int delayMs) {
   g.stageRef().setTimeout(delayMs, [root, n] { runScenario(*root, n); });
 }
 
+int delayOf(const MissionRecord& record, int scenario) {
+  const auto own = record.scenarioDelayMs.find(scenario);
+  return own == record.scenarioDelayMs.end() ? record.delayMs : own->second;
+}
+
 bool covers(Clip* circle, Clip* zone) {
   return circle && zone && Stage::hitTest(*circle, *zone);
 }
 
+// The clip at `path` of the mission clip. A path that names nothing is a
+// mistake in the record: loud where assertions are on, a no-op otherwise.
+#ifndef NDEBUG
+std::string missionName(const MissionRecord* record) {
+  if (!record) return "a mission";
+  const std::string title = "\"" + record->title + "\"";
+  return record->index >= 0 ? "mission " + std::to_string(record->index) + " " + title
+                            : "mission " + title;
+}
+#endif
+
+Clip* lookUp(Clip& mission, const std::string& path, const MissionRecord* record, const char* use) {
+  Clip* found = mission.path(path);
+#ifndef NDEBUG
+  if (!found) {
+    throw std::logic_error(missionName(record) + ": " + use + " names \"" + path +
+                           "\", which is not on the mission clip " + mission.def().symbol +
+                           " at its frame " + std::to_string(mission.currentFrame()));
+  }
+#else
+  (void)record;
+  (void)use;
+#endif
+  return found;
+}
+
+// The index of the first zone that the circle covers, or -1. `allowAbsent`
+// lets zones be missing from the clip (targets that come in later steps).
+int firstCovered(Clip& mission, const MissionRecord& record, Clip* c, bool allowAbsent = false) {
+  for (size_t i = 0; i < record.zones.size(); ++i) {
+    const std::string& path = record.zones[i].path;
+    Clip* zone = allowAbsent ? mission.path(path) : lookUp(mission, path, &record, "a zone");
+    if (covers(c, zone)) {
+      return static_cast<int>(i);
+    }
+  }
+  return -1;
+}
+
 }  // namespace
 
-Clip* circle(Clip& mission) {
-  return mission.path("aim_holder.aim.circle");
+Clip* circle(Clip& mission, const std::string& circlePath) {
+  return mission.path(circlePath);
 }
 
 void runScenario(GameRoot& g, int n) {
@@ -151,13 +212,18 @@ void runScenario(GameRoot& g, int n) {
   if (slot) slot();
 }
 
-void apply(GameRoot& g, const EffectList& effects) {
+void apply(GameRoot& g, const EffectList& effects, const MissionRecord* record) {
   Clip* mission = g.missionHolder();
   for (const Effect& e : effects) {
-    Clip* target = (mission && !e.path.empty()) ? mission->path(e.path) : nullptr;
+    if (e.when && g.state.*e.when != e.whenValue) continue;
+    Clip* target =
+        (mission && !e.path.empty()) ? lookUp(*mission, e.path, record, "an effect") : nullptr;
     switch (e.kind) {
       case Effect::Kind::Play:
         if (target) target->gotoAndPlay(e.label);
+        break;
+      case Effect::Kind::PlayFrom:
+        if (target) target->gotoAndPlay(e.frame);
         break;
       case Effect::Kind::Hold:
         if (target) target->gotoAndStop(e.label);
@@ -192,6 +258,9 @@ void apply(GameRoot& g, const EffectList& effects) {
       case Effect::Kind::SetShooting:
         g.state.shooting = e.flag;
         break;
+      case Effect::Kind::SetFlag:
+        if (e.field) g.state.*e.field = e.flag;
+        break;
       case Effect::Kind::Custom:
         if (e.custom && mission) e.custom(g, *mission);
         break;
@@ -200,30 +269,26 @@ void apply(GameRoot& g, const EffectList& effects) {
   }
 }
 
-void resolveExclusive(GameRoot& g, const MissionRecord& record) {
+void resolveExclusive(GameRoot& g, const MissionRecord& record, const std::string& circlePath) {
   Clip* mission = g.missionHolder();
   if (!mission) return;
   if (!g.state.reacting) {
-    Clip* c = circle(*mission);
-    int scenario = record.elseScenario;
-    for (const Zone& z : record.zones) {
-      if (covers(c, mission->path(z.path))) {
-        scenario = z.scenario;
-        break;
-      }
-    }
-    schedule(g, scenario, record.delayMs);
+    const int zone = firstCovered(*mission, record, circle(*mission, circlePath));
+    const int scenario =
+        zone >= 0 ? record.zones[static_cast<size_t>(zone)].scenario : record.elseScenario;
+    if (scenario > 0) schedule(g, scenario, delayOf(record, scenario));
   }
   if (Clip* checker = mission->child("m_checker")) checker->gotoAndPlay(2);
   g.state.reacting = true;
 }
 
-void resolveIndependent(GameRoot& g, const MissionRecord& record) {
+void resolveIndependent(GameRoot& g, const MissionRecord& record, const std::string& circlePath) {
   Clip* mission = g.missionHolder();
   if (!mission) return;
-  Clip* c = circle(*mission);
+  Clip* c = circle(*mission, circlePath);
   auto zoneCovered = [&](size_t i) {
-    return i < record.zones.size() && covers(c, mission->path(record.zones[i].path));
+    return i < record.zones.size() &&
+           covers(c, lookUp(*mission, record.zones[i].path, &record, "a zone"));
   };
   if (zoneCovered(0)) schedule(g, 1, 0);
   if (zoneCovered(1)) schedule(g, 2, 0);
@@ -231,60 +296,87 @@ void resolveIndependent(GameRoot& g, const MissionRecord& record) {
   if (Clip* checker = mission->child("m_checker")) checker->play();
 }
 
-void scanTick(GameRoot& g, const MissionRecord& record) {
+void resolvePractice(GameRoot& g, const MissionRecord& record, const std::string& circlePath) {
+  if (g.state.reacting) return;
   Clip* mission = g.missionHolder();
   if (!mission) return;
-  Clip* c = circle(*mission);
+  // The range's targets go up one step at a time: a zone not up yet is no mistake.
+  const int zone = firstCovered(*mission, record, circle(*mission, circlePath), true);
+  const int scenario =
+      zone >= 0 ? record.zones[static_cast<size_t>(zone)].scenario : record.elseScenario;
+  if (scenario > 0) schedule(g, scenario, delayOf(record, scenario));
+}
+
+void scanTick(GameRoot& g, const MissionRecord& record, const std::string& circlePath) {
+  Clip* mission = g.missionHolder();
+  if (!mission) return;
+  Clip* c = circle(*mission, circlePath);
   for (const ScanArea& a : record.scanAreas) {
-    if (!covers(c, mission->path(a.area))) continue;
+    if (!covers(c, lookUp(*mission, a.area, &record, "a scan area"))) continue;
     if (!g.state.scanning) {
-      if (Clip* readout = mission->path(a.readout)) {
+      if (Clip* readout = lookUp(*mission, a.readout, &record, "a distance readout")) {
         readout->visible = true;
         readout->gotoAndPlay(2);
       }
-      if (!a.cue.empty()) {
-        if (Clip* cue = mission->path(a.cue)) cue->gotoAndPlay(a.cueLabel);
+      const bool cue = !a.cue.empty() && !(record.cueUntilInstructed && g.state.instrRUN);
+      if (cue) {
+        if (Clip* clip = lookUp(*mission, a.cue, &record, "a scan cue")) {
+          clip->gotoAndPlay(a.cueLabel);
+        }
       }
     }
     return;
   }
   for (const ScanArea& a : record.scanAreas) {
-    if (Clip* readout = mission->path(a.readout)) readout->visible = false;
+    if (Clip* readout = lookUp(*mission, a.readout, &record, "a distance readout")) {
+      readout->visible = false;
+    }
   }
   g.state.scanning = false;
 }
 
-void startScanTimer(GameRoot& g) {
+TimerId startScanInterval(GameRoot& g) {
   GameRoot* root = &g;
-  g.state.distanceinterval = g.stageRef().setInterval(1000, [root] {
+  return g.stageRef().setInterval(1000, [root] {
     Slot scan = root->scan;
     if (scan) scan();
   });
 }
 
-void installSlots(GameRoot& g, const MissionRecord& record) {
+void startScanTimer(GameRoot& g) {
+  g.state.distanceinterval = startScanInterval(g);
+}
+
+void installSlots(GameRoot& g, const MissionRecord& record, const std::string& circlePath) {
   // The closures keep their own copy of the record's rules.
   auto rules = std::make_shared<const MissionRecord>(record);
   GameRoot* root = &g;
-  g.scan = [root, rules] { scanTick(*root, *rules); };
-  if (record.form == ResolverForm::Exclusive) {
-    g.shot = [root, rules] { resolveExclusive(*root, *rules); };
-  } else {
-    g.shot = [root, rules] { resolveIndependent(*root, *rules); };
+  g.scan = [root, rules, circlePath] { scanTick(*root, *rules, circlePath); };
+  switch (record.form) {
+    case ResolverForm::Exclusive:
+      g.shot = [root, rules, circlePath] { resolveExclusive(*root, *rules, circlePath); };
+      break;
+    case ResolverForm::Independent:
+      g.shot = [root, rules, circlePath] { resolveIndependent(*root, *rules, circlePath); };
+      break;
+    case ResolverForm::Practice:
+      g.shot = [root, rules, circlePath] { resolvePractice(*root, *rules, circlePath); };
+      break;
   }
   for (const auto& entry : record.scenarios) {
     const int n = entry.first;
     if (n < 1 || n > 6) continue;
-    scenarioSlot(g, n) = [root, rules, n] { apply(*root, rules->scenarios.at(n)); };
+    scenarioSlot(g, n) = [root, rules, n] { apply(*root, rules->scenarios.at(n), rules.get()); };
   }
 }
 
-void enterMissionFrame(GameRoot& g, const MissionRecord& record) {
+void enterMissionFrame(GameRoot& g, const MissionDefinition& mission) {
+  const MissionRecord& record = mission.record;
   g.state.moneyearned = record.pay;
   g.state.missionTitle = record.title;
   g.state.punchline = record.punchline;
   g.resetStatsMission();
-  installSlots(g, record);
+  installSlots(g, record, mission.circlePath);
 }
 
 }  // namespace mission_engine

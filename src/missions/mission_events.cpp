@@ -14,53 +14,82 @@ Clip* missionOf(Clip& c) {
 }
 
 namespace {
+
+thread_local std::vector<NamedClip>* names = nullptr;
+
+void note(const std::string& path, const std::string& label = {}, int frame = 0) {
+  if (names) names->push_back({path, label, frame});
+}
+
 Clip* at(Clip& c, const std::string& path) {
   Clip* m = missionOf(c);
   return m ? m->path(path) : nullptr;
 }
 }  // namespace
 
+NameLog::NameLog(std::vector<NamedClip>& into) : previous_(names) {
+  names = &into;
+}
+
+NameLog::~NameLog() {
+  names = previous_;
+}
+
 FrameScript setFlag(bool GameState::*field, bool value) {
   return [field, value](Clip& c) { GameRoot::of(c).state.*field = value; };
 }
 
 FrameScript play(std::string path, std::string label) {
+  note(path, label);
   return [path, label](Clip& c) {
     if (Clip* t = at(c, path)) t->gotoAndPlay(label);
   };
 }
 
 FrameScript hold(std::string path, std::string label) {
+  note(path, label);
   return [path, label](Clip& c) {
     if (Clip* t = at(c, path)) t->gotoAndStop(label);
   };
 }
 
 FrameScript playFrom(std::string path, int frame) {
+  note(path, {}, frame);
   return [path, frame](Clip& c) {
     if (Clip* t = at(c, path)) t->gotoAndPlay(frame);
   };
 }
 
+FrameScript holdAt(std::string path, int frame) {
+  note(path, {}, frame);
+  return [path, frame](Clip& c) {
+    if (Clip* t = at(c, path)) t->gotoAndStop(frame);
+  };
+}
+
 FrameScript show(std::string path) {
+  note(path);
   return [path](Clip& c) {
     if (Clip* t = at(c, path)) t->visible = true;
   };
 }
 
 FrameScript hide(std::string path) {
+  note(path);
   return [path](Clip& c) {
     if (Clip* t = at(c, path)) t->visible = false;
   };
 }
 
 FrameScript stopClip(std::string path) {
+  note(path);
   return [path](Clip& c) {
     if (Clip* t = at(c, path)) t->stop();
   };
 }
 
 FrameScript checker(int frame) {
+  note("m_checker", {}, frame);
   return [frame](Clip& c) {
     Clip* k = at(c, "m_checker");
     if (!k) return;

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "state/game_state.hpp"
+
 namespace v2 {
 
 class Clip;
@@ -15,6 +17,7 @@ class GameRoot;
 struct Effect {
   enum class Kind {
     Play,            // the clip plays from a label
+    PlayFrom,        // the clip plays from frame `frame`
     Hold,            // the clip goes to a label and stops there
     Show,            // the clip becomes visible
     Hide,            // the clip becomes invisible
@@ -26,17 +29,25 @@ struct Effect {
     Fail,            // mfail = true
     Medal,           // the medal check named by `label`
     SetShooting,     // shooting = `flag`
+    SetFlag,         // the game state's flag `field` = `flag`
     Custom,          // anything else, in code
   };
   Kind kind = Kind::Custom;
   std::string path;
   std::string label;
+  int frame = 0;
   bool flag = false;
+  bool GameState::*field = nullptr;
+  // When set, the effect applies only while this flag of the game state
+  // equals `whenValue` at the moment the effect runs.
+  bool GameState::*when = nullptr;
+  bool whenValue = true;
   std::function<void(GameRoot&, Clip& mission)> custom;
 };
 
 namespace fx {
 Effect play(std::string path, std::string label);
+Effect playFrom(std::string path, int frame);
 Effect hold(std::string path, std::string label);
 Effect show(std::string path);
 Effect hide(std::string path);
@@ -48,6 +59,9 @@ Effect succeed();
 Effect fail();
 Effect medal(std::string key);
 Effect setShooting(bool value);
+Effect setFlag(bool GameState::*field, bool value);
+// `effect`, applied only if the flag `field` equals `value` when it runs.
+Effect when(bool GameState::*field, bool value, Effect effect);
 Effect custom(std::function<void(GameRoot&, Clip& mission)> fn);
 
 // The standard forms. `others` are every other person of the mission.
@@ -77,6 +91,8 @@ struct ScanArea {
 enum class ResolverForm {
   Exclusive,    // the first zone covered, else the else scenario; first shot only
   Independent,  // zones 1 and 2 each, zone 3 or else scenario 4; every shot
+  Practice,     // the first zone covered, nothing for a miss; every shot while not
+                // `reacting`, which it leaves alone, and no checker
 };
 
 // Everything that makes one contract, as data.
@@ -87,10 +103,14 @@ struct MissionRecord {
   std::string punchline;
   ResolverForm form = ResolverForm::Exclusive;
   std::vector<Zone> zones;  // in test order
-  int elseScenario = 0;
+  int elseScenario = 0;     // 0: a shot that covers no zone schedules nothing
   int delayMs = 0;
+  std::map<int, int> scenarioDelayMs;   // scenarios whose delay is not `delayMs`
   std::map<int, EffectList> scenarios;  // 1..6
   std::vector<ScanArea> scanAreas;
+  // A scan cue plays only while `instrRUN` is false, so an instruction that
+  // has started its own part is not sent back to it.
+  bool cueUntilInstructed = false;
   EffectList playFrameExtras;
   bool cityAmbience = false;
 };

@@ -34,7 +34,7 @@ void addMissionsScene(ClipBuilder& root) {
     root.script(frame, [index](Clip& r) {
       r.stop();
       if (const MissionEntry* m = findMission(index)) {
-        mission_engine::enterMissionFrame(GameRoot::of(r), m->record);
+        mission_engine::enterMissionFrame(GameRoot::of(r), *m);
       }
     });
   }

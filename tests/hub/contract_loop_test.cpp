@@ -5,7 +5,7 @@
 #include "hub/apartment_clip.hpp"
 #include "hub/computer_mail.hpp"
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_builder.hpp"
 #include "support/game_fixture.hpp"
 
 namespace v2::testing {

@@ -2,13 +2,9 @@
 // late decision, the lifts' ride, and the hunter's walk.
 #include <gtest/gtest.h>
 
-#include <functional>
 #include <string>
 
-#include "missions/catalogue/catalogue.hpp"
-#include "missions/missions_scene.hpp"
-#include "missions/standard_mission_clip.hpp"
-#include "support/game_fixture.hpp"
+#include "support/mission_fixture.hpp"
 
 namespace v2::testing {
 namespace {
@@ -17,75 +13,7 @@ using mission_frames::kFail;
 using mission_frames::kPlay;
 using mission_frames::kSuccess;
 
-class Contracts1to4 : public GameFixture {
- protected:
-  // Starts the mission and runs to its play frame.
-  void start(int index) {
-    boot();
-    startMissionDirectly(*root, index, 1);
-    ASSERT_TRUE(until([this] { return onPlayFrame(); })) << "mission " << index;
-  }
-  bool onPlayFrame() {
-    Clip* m = root->missionHolder();
-    return m && m->currentFrame() == kPlay;
-  }
-  // Runs to the play frame with the fire lock off.
-  void startReady(int index) {
-    start(index);
-    ASSERT_TRUE(until([this] { return !root->state.shooting; }));
-  }
-  // Ticks until `done` holds (checked before each tick); false at the limit.
-  bool until(const std::function<bool()>& done, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
-      if (done()) return true;
-      stage.tick();
-    }
-    return done();
-  }
-  Clip* at(const std::string& path) {
-    Clip* m = root->missionHolder();
-    return m ? m->path(path) : nullptr;
-  }
-  int frameOf(const std::string& path) {
-    Clip* c = at(path);
-    return c ? c->currentFrame() : -1;
-  }
-  std::string labelOf(const std::string& path) {
-    Clip* c = at(path);
-    return c ? c->currentLabel() : "";
-  }
-  void aim(const std::string& zone) {
-    std::string error;
-    ASSERT_TRUE(driver.aim(zone, error)) << error;
-  }
-  void fire() {
-    std::string error;
-    ASSERT_TRUE(driver.fire(error)) << error;
-  }
-  void shootAt(const std::string& zone) {
-    aim(zone);
-    fire();
-  }
-  // Ticks until the mission clip leaves its play frame; returns the ticks
-  // taken (or -1 at the limit) and leaves the frame it went to in `frame`.
-  int ticksToDecision(int& frame, int limit = 2000) {
-    for (int i = 0; i < limit; ++i) {
-      if (!onPlayFrame()) {
-        Clip* m = root->missionHolder();
-        frame = m ? m->currentFrame() : 0;
-        return i;
-      }
-      stage.tick();
-    }
-    frame = kPlay;
-    return -1;
-  }
-  int decision() {
-    int frame = 0;
-    ticksToDecision(frame);
-    return frame;
-  }
-};
+using Contracts1to4 = MissionFixture;
 
 // --- Mission 1: the guard --------------------------------------------------------------
 
@@ -97,7 +25,7 @@ TEST_F(Contracts1to4, GuardsBloodShowsOnlyAfterTheHit) {
   stage.tick();
   EXPECT_TRUE(at("b1")->visible);
   EXPECT_EQ(labelOf("T1"), "death");
-  EXPECT_EQ(decision(), kSuccess);
+  EXPECT_EQ(decided(), kSuccess);
 }
 
 // --- Mission 2: the cliff ---------------------------------------------------------------
@@ -167,7 +95,7 @@ TEST_F(Contracts1to4, CliffHitOnTheDiverIsDecidedAtTheCheckersSecondTest) {
   stage.tick();
   EXPECT_TRUE(root->state.msuccess);
   // The second test, 143 frames after the first, decides.
-  EXPECT_EQ(decision(), kSuccess);
+  EXPECT_EQ(decided(), kSuccess);
   EXPECT_EQ(stage.ticks() - shot, 2u * 143 - 1);
 }
 
@@ -180,7 +108,7 @@ TEST_F(Contracts1to4, CliffHittingTheFriendFails) {
   EXPECT_EQ(labelOf("T1"), "react");
   EXPECT_EQ(root->state.civilianskilled, 1);
   EXPECT_EQ(root->state.targetseliminated, 0);
-  EXPECT_EQ(decision(), kFail);
+  EXPECT_EQ(decided(), kFail);
 }
 
 // --- Mission 3: the lifts ------------------------------------------------------------------
@@ -220,7 +148,7 @@ TEST_F(Contracts1to4, LiftsAHitSucceedsOnlyIfDecidedBeforeTheRideEnds) {
     EXPECT_TRUE(at("lift_holder.lift1.b1")->visible);
     EXPECT_TRUE(root->state.msuccess);
     EXPECT_TRUE(at("lift_holder")->isPlaying());  // no scenario stops the ride
-    EXPECT_EQ(decision(), c.outcome);
+    EXPECT_EQ(decided(), c.outcome);
   }
 }
 
@@ -277,7 +205,7 @@ TEST_F(Contracts1to4, HunterShotWhileShootingIsResolvedAndTheCarrierStaysPut) {
     stage.runTicks(100);
     EXPECT_EQ(frameOf("holder"), 145);
     EXPECT_FALSE(at("holder")->isPlaying());
-    EXPECT_EQ(decision(), c.outcome);
+    EXPECT_EQ(decided(), c.outcome);
     EXPECT_EQ(root->state.targetseliminated, c.outcome == kSuccess ? 1 : 0);
   }
 }

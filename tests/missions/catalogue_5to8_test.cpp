@@ -6,65 +6,17 @@
 #include <string>
 #include <vector>
 
-#include "missions/catalogue/catalogue.hpp"
-#include "missions/mission_engine.hpp"
-#include "missions/missions_scene.hpp"
-#include "missions/standard_mission_clip.hpp"
-#include "platform/clip.hpp"
-#include "support/game_fixture.hpp"
+#include "support/mission_fixture.hpp"
 
 namespace v2::testing {
 namespace {
 
 // Contracts 5 to 8 played through the whole game: the scope is dragged by
 // the driver, the fire button touched, and the real timers run.
-class Contracts5to8 : public GameFixture {
+class Contracts5to8 : public MissionFixture {
  protected:
-  void start(int index) {
-    boot();
-    startMissionDirectly(*root, index, 1);
-    for (int i = 0; i < 600 && !ready(); ++i) stage.tick();
-    ASSERT_TRUE(ready()) << "mission " << index << " never became ready";
-  }
-  bool ready() {
-    Clip* m = root->missionHolder();
-    return m && m->currentFrame() == mission_frames::kPlay && !root->state.shooting;
-  }
-  Clip& mission() { return *root->missionHolder(); }
-  void aim(const std::string& path) {
-    std::string error;
-    ASSERT_TRUE(driver.aim(path, error)) << error;
-  }
-  void fire() {
-    std::string error;
-    ASSERT_TRUE(driver.fire(error)) << error;
-  }
-  // A small mark without art at a stage point, for aiming where nobody stands.
-  std::string markAt(Point p) {
-    const std::string name = "mark" + std::to_string(++marks_);
-    mission().addChild(name, ClipBuilder(name).shape({-1, -1, 2, 2}).build(), p.x, p.y);
-    return name;
-  }
-  bool covered(const std::string& zone) {
-    Clip* circle = mission_engine::circle(mission());
-    Clip* z = mission().path(zone);
-    return circle && z && Stage::hitTest(*circle, *z);
-  }
-  std::string label(const std::string& person) { return mission().path(person)->currentLabel(); }
-  int decided(int limit = 600) {
-    for (int i = 0; i < limit; ++i) {
-      Clip* m = root->missionHolder();
-      if (!m || m->currentFrame() != mission_frames::kPlay) break;
-      stage.tick();
-    }
-    Clip* m = root->missionHolder();
-    return m ? m->currentFrame() : 0;
-  }
   std::string readoutName(int n) { return n == 1 ? "scan" : "scan" + std::to_string(n); }
   std::string areaName(int n) { return n == 1 ? "scan_area" : "scan_area" + std::to_string(n); }
-
- private:
-  int marks_ = 0;
 };
 
 struct Scene {
@@ -99,7 +51,7 @@ INSTANTIATE_TEST_SUITE_P(Contracts5to8, SceneOf, ::testing::ValuesIn(kScenes), s
 
 TEST_P(SceneOf, EachScanAreaShowsOnlyItsOwnReadoutOnTheNextScanTick) {
   const Scene& s = GetParam();
-  start(s.index);
+  startReady(s.index);
   const std::string away = markAt(kEmptySky);
   for (int n = 1; n <= s.areas; ++n) {
     SCOPED_TRACE("area " + std::to_string(n));
@@ -125,7 +77,7 @@ TEST_P(SceneOf, EachScanAreaShowsOnlyItsOwnReadoutOnTheNextScanTick) {
 TEST_P(SceneOf, PersonsStandUnderScanAreasAndReadoutsStayOnStage) {
   const Scene& s = GetParam();
   const Rect stageRect{0, 0, Stage::kWidth, Stage::kHeight};
-  start(s.index);
+  startReady(s.index);
   // The scope comes up over no area: the first readout the player sees is
   // the one of the place he has aimed at.
   Clip* circle = mission_engine::circle(mission());
@@ -166,13 +118,13 @@ INSTANTIATE_TEST_SUITE_P(Contracts5to8, Painter, ::testing::Values("T1", "T2"));
 TEST_P(Painter, EitherPainterIsTheContractTarget) {
   const std::string hit = GetParam();
   const std::string other = hit == "T1" ? "T2" : "T1";
-  start(7);
+  startReady(7);
   aim(hit + ".s.h");
   ASSERT_FALSE(covered(other + ".s.h"));
   fire();
   driver.waitMs(900);
-  EXPECT_EQ(label(hit), "death");
-  EXPECT_EQ(label(other), "react");
+  EXPECT_EQ(labelOf(hit), "death");
+  EXPECT_EQ(labelOf(other), "react");
   EXPECT_EQ(decided(), mission_frames::kSuccess);
   EXPECT_EQ(root->state.targetseliminated, 1);
   EXPECT_EQ(root->state.civilianskilled, 0);
@@ -180,7 +132,7 @@ TEST_P(Painter, EitherPainterIsTheContractTarget) {
 }
 
 TEST_F(Contracts5to8, ACircleOverBothDiggersKillsTheBystanderFirst) {
-  start(8);
+  startReady(8);
   // Halfway between the target's back and the bystander behind him.
   const auto target = mission().path("T2.s.h")->stageBounds();
   const auto bystander = mission().path("T1.s.h")->stageBounds();
@@ -195,15 +147,15 @@ TEST_F(Contracts5to8, ACircleOverBothDiggersKillsTheBystanderFirst) {
   ASSERT_TRUE(covered("T2.s.h"));
   fire();
   driver.waitMs(900);
-  EXPECT_EQ(label("T1"), "death");
-  EXPECT_EQ(label("T2"), "react");
+  EXPECT_EQ(labelOf("T1"), "death");
+  EXPECT_EQ(labelOf("T2"), "react");
   EXPECT_EQ(decided(), mission_frames::kFail);
   EXPECT_EQ(root->state.civilianskilled, 1);
   EXPECT_EQ(root->state.targetseliminated, 0);
 }
 
 TEST_F(Contracts5to8, TheTargetCanBeTakenAloneWhileHeDigs) {
-  start(8);
+  startReady(8);
   // Through a whole dig the circle centred on the target stays off the
   // bystander behind him.
   for (int i = 0; i < 60; ++i) {
@@ -241,15 +193,15 @@ TEST_P(ScenarioDelay, ReactionsStartWhenTheDelayHasPassed) {
     if (s.index == d.index) scene = &s;
   }
   ASSERT_NE(scene, nullptr);
-  start(d.index);
+  startReady(d.index);
   aim(d.target + ".s.h");
   fire();
   const int64_t due = stage.now() + d.delayMs;
   while (Stage::msAtTick(stage.ticks() + 1) < due) stage.tick();
-  for (const auto& p : scene->persons) EXPECT_EQ(label(p), "idle") << p;
+  for (const auto& p : scene->persons) EXPECT_EQ(labelOf(p), "idle") << p;
   stage.tick();
   for (const auto& p : scene->persons) {
-    EXPECT_EQ(label(p), p == d.target ? "death" : "react") << p;
+    EXPECT_EQ(labelOf(p), p == d.target ? "death" : "react") << p;
   }
 }
 

@@ -4,13 +4,13 @@
 #include <variant>
 
 #include "missions/tutorial/tutorial_clip.hpp"
-#include "support/game_fixture.hpp"
+#include "support/mission_fixture.hpp"
 
 namespace v2::testing {
 namespace {
 
 // The practice range as a player meets it at the end of the opening story.
-class Tutorial : public GameFixture {
+class Tutorial : public MissionFixture {
  protected:
   void start() {
     boot();
@@ -36,15 +36,6 @@ class Tutorial : public GameFixture {
     if (clip("reload_btn").visible) tapClip("reload_btn");
     for (int i = 0; i < limit && root->state.shooting; ++i) stage.tick();
     ASSERT_FALSE(root->state.shooting);
-  }
-  void aimAt(const std::string& path) {
-    std::string error;
-    ASSERT_TRUE(driver.aim(path, error)) << error;
-  }
-  void shootAt(const std::string& path) {
-    aimAt(path);
-    std::string error;
-    ASSERT_TRUE(driver.fire(error)) << error;
   }
   // A spot of the range where no target stands, inside or outside the far roof.
   void markSpot(const std::string& name, double x, double y) {
@@ -185,7 +176,7 @@ TEST_F(Tutorial, TheReadoutPlaysPerVisitAndTheInstructionAdjustsOnce) {
   start();
   range()->gotoAndStop(tutorial::kStep2);
   markSpot("off_the_roof", 60, 250);
-  aimAt("T2.h");
+  aim("T2.h");
   stage.runTicks(Stage::ticksForMs(1000) + 1);
   Clip& readout = clip("mission_holder.scan");
   EXPECT_TRUE(readout.visible);
@@ -196,12 +187,12 @@ TEST_F(Tutorial, TheReadoutPlaysPerVisitAndTheInstructionAdjustsOnce) {
   stage.runTicks(90);
   EXPECT_EQ(clip("mission_holder.instr2").currentFrame(), 177);
 
-  aimAt("off_the_roof");
+  aim("off_the_roof");
   stage.runTicks(Stage::ticksForMs(1000) + 1);
   EXPECT_FALSE(clip("mission_holder.scan").visible);
   EXPECT_FALSE(root->state.scanning);
   // Back on the far roof the readout plays again; the instruction stays done.
-  aimAt("T2.h");
+  aim("T2.h");
   stage.runTicks(Stage::ticksForMs(1000) + 1);
   EXPECT_TRUE(clip("mission_holder.scan").visible);
   EXPECT_LT(clip("mission_holder.scan").currentFrame(), 46);
@@ -210,9 +201,9 @@ TEST_F(Tutorial, TheReadoutPlaysPerVisitAndTheInstructionAdjustsOnce) {
   // Step 3 clears instrRUN: its own instruction adjusts on the next visit.
   range()->gotoAndStop(tutorial::kStep3);
   EXPECT_FALSE(root->state.instrRUN);
-  aimAt("off_the_roof");
+  aim("off_the_roof");
   stage.runTicks(Stage::ticksForMs(1000) + 1);
-  aimAt("T3.h");
+  aim("T3.h");
   stage.runTicks(Stage::ticksForMs(1000) + 1);
   EXPECT_TRUE(root->state.instrRUN);
   EXPECT_GE(clip("mission_holder.instr2").currentFrame(), 170);
@@ -229,7 +220,7 @@ TEST_F(Tutorial, SkipCancelsTheScanTimerAndEndsInTheApartmentFromAnyStep) {
     if (from >= tutorial::kStep2) range()->gotoAndStop(tutorial::kStep2);
     if (from == tutorial::kStep3) range()->gotoAndStop(tutorial::kStep3);
     if (from == tutorial::kStep2) {
-      aimAt("T2.h");
+      aim("T2.h");
       stage.runTicks(Stage::ticksForMs(1000) + 1);
       ASSERT_TRUE(clip("mission_holder.scan").visible);
     }

@@ -11,8 +11,8 @@
 #include "game/scenes.hpp"
 #include "hub/apartment_clip.hpp"
 #include "hub/computer_mail.hpp"
+#include "missions/mission_builder.hpp"
 #include "missions/missions_scene.hpp"
-#include "missions/standard_mission_clip.hpp"
 #include "state/save_load.hpp"
 
 namespace v2::screens {

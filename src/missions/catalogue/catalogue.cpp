@@ -2,16 +2,27 @@
 
 namespace v2 {
 
+// Each mission's folder defines its mission.
+MissionDefinition towerMission();
+MissionDefinition gateMission();
+MissionDefinition cliffMission();
+MissionDefinition liftsMission();
+MissionDefinition hunterMission();
+MissionDefinition rooftopMission();
+MissionDefinition gardenPartyMission();
+MissionDefinition scaffoldMission();
+MissionDefinition cemeteryMission();
+MissionDefinition meetingMission();
+
 const std::vector<MissionEntry>& missionCatalogue() {
-  static const std::vector<MissionEntry> catalogue = [] {
-    std::vector<MissionEntry> all;
-    using Builder = MissionEntry (*)();
-    const std::vector<Builder> builders = {buildMission00, buildMission01, buildMission02,
-                                           buildMission03, buildMission04, buildMission05,
-                                           buildMission06, buildMission07, buildMission08};
-    for (auto build : builders) all.push_back(build());
-    return all;
-  }();
+  // One line per mission, in the order of their indices.
+  static const std::vector<MissionEntry> catalogue = {
+      buildMission(towerMission()),       buildMission(gateMission()),
+      buildMission(cliffMission()),       buildMission(liftsMission()),
+      buildMission(hunterMission()),      buildMission(rooftopMission()),
+      buildMission(gardenPartyMission()), buildMission(scaffoldMission()),
+      buildMission(cemeteryMission()),    buildMission(meetingMission()),
+  };
   return catalogue;
 }
 

@@ -7,7 +7,7 @@
 #include "content/ui_clips.hpp"
 #include "missions/kit/person_clip.hpp"
 #include "missions/kit/scan_areas.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 #include "platform/clip.hpp"
 
 namespace v2::mission_kit {
@@ -19,10 +19,12 @@ struct Node {
   std::map<std::string, std::unique_ptr<Node>> children;
   bool person = false;
   int order = 0;
+  ClipDefPtr own;  // the mission's own person clip, if it has one
 };
 
 ClipDefPtr buildNode(const std::string& name, const Node& node, int& count) {
   if (node.person) {
+    if (node.own) return node.own;
     return standardPerson(name, casualLook(static_cast<uint32_t>(11 + count)), Pose::Idle,
                           Pose::Flinch);
   }
@@ -37,7 +39,8 @@ ClipDefPtr buildNode(const std::string& name, const Node& node, int& count) {
 
 }  // namespace
 
-void placePlaceholderScene(ClipBuilder& b, const std::vector<std::string>& paths, int scanAreas) {
+void placePlaceholderScene(ClipBuilder& b, const std::vector<std::string>& paths, int scanAreas,
+                           const std::map<std::string, ClipDefPtr>& own) {
   b.place(
       "bg",
       cachedBackdrop("placeholder.bg",
@@ -65,6 +68,7 @@ void placePlaceholderScene(ClipBuilder& b, const std::vector<std::string>& paths
     }
     n->person = true;
     n->order = order++;
+    if (const auto it = own.find(path); it != own.end()) n->own = it->second;
   }
   int count = 0;
   for (const auto& [name, node] : root.children) {

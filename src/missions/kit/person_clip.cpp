@@ -27,6 +27,7 @@ ClipDefPtr bodyDef(const std::string& symbol, const BodyState& state, bool withZ
   b.art([draw](Canvas& c, const Clip& self) {
     if (draw) draw(c, self.currentFrame());
   });
+  for (const auto& [name, part] : state.parts) b.place(name, part, 1, state.frames);
   if (withZone && state.zone) b.place("h", zoneDef(state.zone), 1, state.frames);
   return b.build();
 }

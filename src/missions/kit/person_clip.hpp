@@ -24,6 +24,9 @@ struct BodyState {
   std::function<std::optional<Rect>(int frame)> zone;
   std::map<std::string, int> labels;                // labels of the body's timeline
   std::vector<std::pair<int, FrameScript>> events;  // clip events of the body
+  // Named parts of the body on all its frames, drawn over it (a paper in the
+  // hand, a mask), for scenarios and clip events to show, hide or play.
+  std::vector<std::pair<std::string, ClipDefPtr>> parts;
 };
 
 // A person clip: one stopped frame per state, each placing its body as `s`.

@@ -1,7 +1,7 @@
 #include "missions/kit/scan_areas.hpp"
 
 #include "missions/lifecycle/distance_readout.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 #include "platform/clip.hpp"
 
 namespace v2::mission_kit {

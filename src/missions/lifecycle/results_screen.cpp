@@ -1,12 +1,11 @@
 #include "missions/lifecycle/results_screen.hpp"
 
-#include <array>
 #include <cmath>
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
 #include "content/ui_clips.hpp"
+#include "game/game_root.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
 #include "platform/clip.hpp"
 
@@ -19,11 +18,6 @@ namespace L = mission_ui_layout;
 constexpr const char* kSymbol = "foto_anim_holder";
 constexpr int kMissions = 25;
 constexpr int kRest = L::kResultsEntrance + 1;
-
-std::array<ArtFn, kMissions>& photoArts() {
-  static std::array<ArtFn, kMissions> arts;
-  return arts;
-}
 
 // The frame of the results screen that `self` belongs to; outside one
 // (a name card shown elsewhere) everything stands as after the entrance.
@@ -41,15 +35,11 @@ ClipDefPtr valueFieldDef(const std::string& symbol, int row, const Rect& box) {
       .build();
 }
 
-ClipDefPtr photoDef() {
+ClipDefPtr photoDef(PhotoFn photo) {
   return ClipBuilder("foto_holder")
       .frames(kMissions)
-      .art([](Canvas& c, const Clip& self) {
-        const int index = self.currentFrame() - 1;
-        const ArtFn& art = photoArts()[static_cast<size_t>(index)];
-        std::function<void(Canvas&)> picture;
-        if (art) picture = [&art, &self](Canvas& cc) { art(cc, self); };
-        drawPolaroid(c, screenFrame(self), index, picture);
+      .art([photo](Canvas& c, const Clip& self) {
+        drawPolaroid(c, screenFrame(self), self.currentFrame() - 1, photo);
       })
       .shape({0, 0, L::kPolaroid.width, L::kPolaroid.height})
       .build();
@@ -104,11 +94,6 @@ void complete(Clip& screen) {
 
 }  // namespace
 
-void setMissionPhotoArt(int index, ArtFn art) {
-  if (index < 0 || index >= kMissions) return;
-  photoArts()[static_cast<size_t>(index)] = std::move(art);
-}
-
 ClipDefPtr missionNameCardDef() {
   static const ClipDefPtr def = [] {
     auto title = ClipBuilder("name_card_title")
@@ -140,8 +125,8 @@ ClipDefPtr missionNameCardDef() {
   return def;
 }
 
-ClipDefPtr resultsScreenDef() {
-  static const ClipDefPtr def = [] {
+ClipDefPtr resultsScreenDef(PhotoFn photo) {
+  const ClipDefPtr def = [&photo] {
     static const char* const kRows[] = {"shotsfired_txt", "shotshit_txt", "civilianskilled_txt",
                                         "missionfails_txt", "accuracy_txt"};
     const Rect& stats = L::kStatsPanel;
@@ -156,7 +141,7 @@ ClipDefPtr resultsScreenDef() {
                              drawResultsPanels(c, f);
                            }),
             1, kRest);
-    b.place("foto_holder", photoDef(), 1, kRest, L::kPolaroid.x, L::kPolaroid.y);
+    b.place("foto_holder", photoDef(photo), 1, kRest, L::kPolaroid.x, L::kPolaroid.y);
     b.place("mission_title", missionNameCardDef(), 1, kRest, L::kNameCard.x, L::kNameCard.y);
     for (int i = 0; i < 5; ++i) {
       const Rect box = L::kStatsValue;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <functional>
+
 #include "platform/clip_def.hpp"
 
 namespace v2 {
@@ -12,16 +14,14 @@ namespace v2 {
 // name card), the text fields `shotsfired_txt`, `shotshit_txt`,
 // `civilianskilled_txt`, `missionfails_txt`, `accuracy_txt`, `score_txt`,
 // `moneyearned_txt`, and `goHome_btn`.
-ClipDefPtr resultsScreenDef();
+// `photo` draws the mission's picture in the photo window
+// (mission_ui_layout::kPhotoWindow-sized) from its origin; without one the
+// window shows a stock surveillance picture.
+using PhotoFn = std::function<void(Canvas&)>;
+ClipDefPtr resultsScreenDef(PhotoFn photo = {});
 
 // The mission name card: frame 1 stops and fills `title_txt` with
 // `missionTitle` and `punchline_txt` with `punchline`.
 ClipDefPtr missionNameCardDef();
-
-// Registers the picture of mission `index` (0..24) on the results screen. It
-// draws in the photo window, mission_ui_layout::kPhotoWindow-sized, from its
-// origin, and gets the `foto_holder` clip. Missions without one show a stock
-// surveillance picture.
-void setMissionPhotoArt(int index, ArtFn art);
 
 }  // namespace v2

@@ -245,13 +245,14 @@ std::optional<Rect> scopeGlassBox(const Clip& mission) {
   return Rect{holder->x + aim->x + pose.dx - r, holder->y + aim->y + pose.dy - r, 2 * r, 2 * r};
 }
 
-void addScopeControls(ClipBuilder& missionClip, int playFrame) {
+void addScopeControls(ClipBuilder& missionClip, int playFrame, int lastFrame) {
+  const int last = lastFrame > 0 ? lastFrame : playFrame;
   missionClip.viewport(scopeGlassBox);
-  missionClip.place("aim_holder", aimHolderDef(), playFrame, playFrame, L::kStart.x, L::kStart.y)
-      .place("bullets_holder", bulletsHolderDef(), playFrame, playFrame, L::kMagazinePos.x,
+  missionClip.place("aim_holder", aimHolderDef(), playFrame, last, L::kStart.x, L::kStart.y)
+      .place("bullets_holder", bulletsHolderDef(), playFrame, last, L::kMagazinePos.x,
              L::kMagazinePos.y)
-      .place("firebtn", fireButtonDef(), playFrame, playFrame, L::kFireButton.x, L::kFireButton.y)
-      .place("reload_btn", reloadButtonDef(), playFrame, playFrame, L::kReloadButton.x,
+      .place("firebtn", fireButtonDef(), playFrame, last, L::kFireButton.x, L::kFireButton.y)
+      .place("reload_btn", reloadButtonDef(), playFrame, last, L::kReloadButton.x,
              L::kReloadButton.y, false);
 }
 

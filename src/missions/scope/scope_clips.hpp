@@ -35,9 +35,10 @@ ClipDefPtr reloadButtonDef();
 std::optional<Rect> scopeGlassBox(const Clip& mission);
 
 // Places aim_holder, bullets_holder, firebtn and reload_btn (hidden) on
-// `playFrame` of a mission clip, in that depth order above what is already
-// placed, so the buttons and the magazine display sit above the scope. What
-// was placed before is seen through the glass only (scopeGlassBox).
-void addScopeControls(ClipBuilder& missionClip, int playFrame);
+// frames `playFrame` to `lastFrame` (0: the play frame alone) of a mission
+// clip, in that depth order above what is already placed, so the buttons and
+// the magazine display sit above the scope. What was placed before is seen
+// through the glass only (scopeGlassBox).
+void addScopeControls(ClipBuilder& missionClip, int playFrame, int lastFrame = 0);
 
 }  // namespace v2

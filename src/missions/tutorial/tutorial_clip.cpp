@@ -8,9 +8,9 @@
 #include "game/gun_table.hpp"
 #include "game/scenes.hpp"
 #include "missions/kit/backdrops.hpp"
-#include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/distance_readout.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
+#include "missions/mission_builder.hpp"
 #include "missions/mission_engine.hpp"
 #include "missions/scope/scope_art.hpp"
 #include "missions/scope/scope_clips.hpp"
@@ -37,68 +37,11 @@ Clip* tutorialClip(const GameRoot& g) {
   return g.missionHolder();
 }
 
-// A target of the range plays its hit.
-void playTarget(GameRoot& g, const char* name) {
-  Clip* range = tutorialClip(g);
-  if (Clip* target = range ? range->child(name) : nullptr) target->gotoAndPlay(2);
-}
-
-bool covers(Clip* circle, Clip* zone) {
-  return circle && zone && Stage::hitTest(*circle, *zone);
-}
-
-// The shot: the first target whose zone the scope's circle covers plays
-// after its delay; a shot that covers none does nothing.
-void resolveShot(GameRoot& g) {
-  if (g.state.reacting) return;
-  Clip* range = tutorialClip(g);
-  if (!range) return;
-  Clip* circle = mission_engine::circle(*range);
-  struct Zone {
-    const char* path;
-    int scenario;
-    int delayMs;
-  };
-  static constexpr Zone kZones[] = {
-      {"T1.h", 1, kT1DelayMs}, {"T2.h", 2, kT2DelayMs}, {"T3.h", 3, kT3DelayMs}};
-  for (const Zone& z : kZones) {
-    if (!covers(circle, range->path(z.path))) continue;
-    GameRoot* root = &g;  // the root lives for the whole run
-    const int n = z.scenario;
-    g.stageRef().setTimeout(z.delayMs, [root, n] { mission_engine::runScenario(*root, n); });
-    return;
-  }
-}
-
-// The scan tick: over the far roof the readout plays once per visit, and
-// the first time the instruction of the step goes on to its "adjust" part.
-void scanTick(GameRoot& g) {
-  Clip* range = tutorialClip(g);
-  if (!range) return;
-  Clip* readout = range->child("scan");
-  if (covers(mission_engine::circle(*range), range->child("scan_area"))) {
-    if (g.state.scanning) return;
-    if (readout) {
-      readout->visible = true;
-      readout->gotoAndPlay(2);
-    }
-    if (!g.state.instrRUN) {
-      if (Clip* instr = range->child("instr2")) instr->gotoAndPlay("adjust");
-    }
-    return;
-  }
-  if (readout) readout->visible = false;
-  g.state.scanning = false;
-}
-
+// The range's own scan timer, on the mission engine's scan tick.
 void startScanTimer(Clip& range) {
-  GameRoot* root = &GameRoot::of(range);
-  Stage& stage = root->stageRef();
-  stage.clearTimer(static_cast<TimerId>(range.var(kScanTimerField)));
-  range.vars[kScanTimerField] = stage.setInterval(1000, [root] {
-    Slot scan = root->scan;  // a copy: the slot may be replaced while it runs
-    if (scan) scan();
-  });
+  GameRoot& g = GameRoot::of(range);
+  g.stageRef().clearTimer(static_cast<TimerId>(range.var(kScanTimerField)));
+  range.vars[kScanTimerField] = mission_engine::startScanInterval(g);
 }
 
 void cancelScanTimer(Clip& range) {
@@ -213,14 +156,28 @@ ClipDefPtr loadingDef() {
       .build();
 }
 
-ClipDefPtr buildTutorialClip() {
-  ClipBuilder b("tutorial");
-  b.frames(kLast)
-      .label("continue1", kContinue1)
-      .label("continue2", kContinue2)
-      .label("continue3", kContinue3)
-      .label("skiptut", kSkipTo);
+// The rules of the range: three targets in step order, each played from its
+// frame 2 when shot, and one scan area whose readout also starts the step's
+// instruction on its "adjust" part.
+MissionRecord rangeRecord() {
+  MissionRecord r;
+  r.index = -1;
+  r.title = "TUTORIAL";
+  r.pay = 0;
+  r.punchline = ".";
+  r.form = ResolverForm::Practice;
+  r.zones = {{"T1.h", 1}, {"T2.h", 2}, {"T3.h", 3}};
+  r.delayMs = kT2DelayMs;
+  r.scenarioDelayMs = {{1, kT1DelayMs}, {2, kT2DelayMs}, {3, kT3DelayMs}};
+  r.scenarios[1] = {fx::playFrom("T1", 2)};
+  r.scenarios[2] = {fx::playFrom("T2", 2)};
+  r.scenarios[3] = {fx::playFrom("T3", 2)};
+  r.scanAreas = {{"scan_area", "scan", "instr2", "adjust"}};
+  r.cueUntilInstructed = true;
+  return r;
+}
 
+void placeRange(ClipBuilder& b) {
   // The range, far to near, with the targets between the roofs and the sandbags.
   b.place("sky", mission_kit::cachedBackdrop("tutorial.sky", drawRangeSky), 1, kLast)
       .place("sky_motion", livingArt("tutorial_sky_motion", drawSkyMotion), 1, kLast)
@@ -232,18 +189,16 @@ ClipDefPtr buildTutorialClip() {
       .place("T3", plateTargetDef(), kStep3, kLast - 1, L::kPlate.x, L::kPlate.y)
       .place("foreground", mission_kit::cachedBackdrop("tutorial.fg", drawRangeForeground), 1,
              kLast)
-      .place("life", livingArt("tutorial_life", drawRangeLife), 1, kLast)
-      .place("m_checker", checkerDef(), 1, kStep3);
+      .place("life", livingArt("tutorial_life", drawRangeLife), 1, kLast);
+}
 
-  // The scope and its buttons stay from the first step to the last, so the
-  // gun tried in step 2 is still shown in step 3.
-  b.place("aim_holder", aimHolderDef(), kStep1, kStep3, S::kStart.x, S::kStart.y)
-      .place("bullets_holder", bulletsHolderDef(), kStep1, kStep3, S::kMagazinePos.x,
-             S::kMagazinePos.y)
-      .place("firebtn", fireButtonDef(), kStep1, kStep3, S::kFireButton.x, S::kFireButton.y)
-      .place("reload_btn", reloadButtonDef(), kStep1, kStep3, S::kReloadButton.x,
-             S::kReloadButton.y, false);
-
+// The steps, the panels above the scope and the frame scripts.
+void addRangeTimeline(ClipBuilder& b) {
+  b.frames(kLast)
+      .label("continue1", kContinue1)
+      .label("continue2", kContinue2)
+      .label("continue3", kContinue3)
+      .label("skiptut", kSkipTo);
   // Above the scope: the readout, the instructions and the controls.
   b.place("scan", distanceReadoutDef(L::kFarRange), 1, kStep3, L::kReadoutPos.x, L::kReadoutPos.y,
           false)
@@ -334,28 +289,36 @@ ClipDefPtr buildTutorialClip() {
               })
       .script(kQuiet, [](Clip& range) { lifecycle::stopAllSounds(GameRoot::of(range)); })
       .script(kLeave, [](Clip& range) { GameRoot::of(range).gotoAndPlay(1, scenes::kAppartment); });
-  return b.build();
+}
+
+MissionDefinition rangeMission() {
+  MissionDefinition mission;
+  mission.record = rangeRecord();
+  mission.scene = placeRange;
+  mission.controls = Controls::Scope;
+  // The scope and its buttons stay from the first step to the last, so the
+  // gun tried in step 2 is still shown in step 3.
+  mission.playFirst = kStep1;
+  mission.playLast = kStep3;
+  mission.ownTimeline = addRangeTimeline;
+  mission.symbol = "tutorial";
+  return mission;
 }
 
 }  // namespace
 
+const MissionEntry& tutorialMission() {
+  static const MissionEntry mission = buildMission(rangeMission());
+  return mission;
+}
+
 ClipDefPtr tutorialClipDef() {
-  static const ClipDefPtr def = buildTutorialClip();
-  return def;
+  return tutorialMission().clip;
 }
 
 void enterTutorialFrame(GameRoot& g) {
   g.state.instrRUN = false;
-  g.state.moneyearned = 0;
-  g.state.missionTitle = "TUTORIAL";
-  g.state.punchline = ".";
-  g.resetStatsMission();
-  GameRoot* root = &g;  // the root lives for the whole run
-  g.scan = [root] { scanTick(*root); };
-  g.shot = [root] { resolveShot(*root); };
-  g.scenario1 = [root] { playTarget(*root, "T1"); };
-  g.scenario2 = [root] { playTarget(*root, "T2"); };
-  g.scenario3 = [root] { playTarget(*root, "T3"); };
+  mission_engine::enterMissionFrame(g, tutorialMission());
 }
 
 void skipfunctiontut(GameRoot& g) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/mission_builder.hpp"
 #include "platform/clip_def.hpp"
 
 namespace v2 {
@@ -31,6 +32,9 @@ constexpr int kT1DelayMs = 0;
 constexpr int kT2DelayMs = 800;
 constexpr int kT3DelayMs = 800;
 
+// The range as a mission: its rules on the practice resolver, its scene, the
+// scope over the three steps and a timeline of its own.
+const MissionEntry& tutorialMission();
 ClipDefPtr tutorialClipDef();
 
 // The mission frame's work once the root has stopped on it: the record of a

@@ -1,7 +1,6 @@
 // Mission 0: "CLEANING THE CLEANER".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m00_tower/scene.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -25,9 +24,11 @@ MissionRecord record00() {
 
 }  // namespace
 
-MissionEntry buildMission00() {
-  const MissionRecord r = record00();
-  return {r, buildStandardMissionClip(r, scene00::placeScene)};
+MissionDefinition towerMission() {
+  MissionDefinition mission;
+  mission.record = record00();
+  mission.scene = scene00::placeScene;
+  return mission;
 }
 
 }  // namespace v2

@@ -4,11 +4,10 @@
 #include "content/art_kit.hpp"
 #include "content/person_rig.hpp"
 #include "content/ui_kit.hpp"
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/kit/backdrops.hpp"
 #include "missions/kit/person_clip.hpp"
+#include "missions/mission_definition.hpp"
 #include "missions/mission_events.hpp"
-#include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 
 namespace v2::scene00 {

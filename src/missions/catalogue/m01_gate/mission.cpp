@@ -1,9 +1,7 @@
 // Mission 1: "CERBERUS THE GUARDIAN".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m01_gate/scene.hpp"
 #include "missions/kit/scenario_forms.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -26,10 +24,12 @@ MissionRecord record01() {
 
 }  // namespace
 
-MissionEntry buildMission01() {
-  const MissionRecord r = record01();
-  setMissionPhotoArt(1, [](Canvas& c, const Clip&) { scene01::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene01::placeScene)};
+MissionDefinition gateMission() {
+  MissionDefinition mission;
+  mission.record = record01();
+  mission.scene = scene01::placeScene;
+  mission.photo = scene01::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

@@ -1,8 +1,6 @@
 // Mission 2: "CLIFFDIVING".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m02_cliff/scene.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -28,10 +26,12 @@ MissionRecord record02() {
 
 }  // namespace
 
-MissionEntry buildMission02() {
-  const MissionRecord r = record02();
-  setMissionPhotoArt(2, [](Canvas& c, const Clip&) { scene02::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene02::placeScene)};
+MissionDefinition cliffMission() {
+  MissionDefinition mission;
+  mission.record = record02();
+  mission.scene = scene02::placeScene;
+  mission.photo = scene02::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

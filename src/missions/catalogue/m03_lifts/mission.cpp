@@ -1,9 +1,7 @@
 // Mission 3: "ADMIRING THE VIEW".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m03_lifts/scene.hpp"
 #include "missions/kit/scenario_forms.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -34,10 +32,12 @@ MissionRecord record03() {
 
 }  // namespace
 
-MissionEntry buildMission03() {
-  const MissionRecord r = record03();
-  setMissionPhotoArt(3, [](Canvas& c, const Clip&) { scene03::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene03::placeScene)};
+MissionDefinition liftsMission() {
+  MissionDefinition mission;
+  mission.record = record03();
+  mission.scene = scene03::placeScene;
+  mission.photo = scene03::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

@@ -7,15 +7,12 @@
 #include "content/motion.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/kit/backdrops.hpp"
 #include "missions/kit/marks.hpp"
 #include "missions/kit/moving_body.hpp"
 #include "missions/kit/person_clip.hpp"
-#include "missions/kit/scenario_forms.hpp"
-#include "missions/lifecycle/results_screen.hpp"
+#include "missions/mission_definition.hpp"
 #include "missions/mission_events.hpp"
-#include "missions/standard_mission_clip.hpp"
 #include "platform/clip.hpp"
 
 namespace v2::scene03 {

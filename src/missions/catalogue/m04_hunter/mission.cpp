@@ -1,9 +1,7 @@
 // Mission 4: "HUNTING THE HUNTER".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m04_hunter/scene.hpp"
 #include "missions/kit/scenario_forms.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -26,10 +24,12 @@ MissionRecord record04() {
 
 }  // namespace
 
-MissionEntry buildMission04() {
-  const MissionRecord r = record04();
-  setMissionPhotoArt(4, [](Canvas& c, const Clip&) { scene04::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene04::placeScene)};
+MissionDefinition hunterMission() {
+  MissionDefinition mission;
+  mission.record = record04();
+  mission.scene = scene04::placeScene;
+  mission.photo = scene04::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

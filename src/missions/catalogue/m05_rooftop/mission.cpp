@@ -1,9 +1,7 @@
 // Mission 5: "WAITING FOR THE BUZZ".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m05_rooftop/scene.hpp"
 #include "missions/kit/scan_areas.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -28,10 +26,12 @@ MissionRecord record05() {
 
 }  // namespace
 
-MissionEntry buildMission05() {
-  const MissionRecord r = record05();
-  setMissionPhotoArt(5, [](Canvas& c, const Clip&) { scene05::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene05::placeScene)};
+MissionDefinition rooftopMission() {
+  MissionDefinition mission;
+  mission.record = record05();
+  mission.scene = scene05::placeScene;
+  mission.photo = scene05::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

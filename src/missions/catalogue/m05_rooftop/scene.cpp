@@ -10,7 +10,7 @@
 #include "missions/kit/backdrops.hpp"
 #include "missions/kit/person_clip.hpp"
 #include "missions/kit/scan_areas.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 #include "platform/clip.hpp"
 
 namespace v2::scene05 {

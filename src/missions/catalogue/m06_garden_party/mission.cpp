@@ -1,9 +1,7 @@
 // Mission 6: "PARTY POOPER".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m06_garden_party/scene.hpp"
 #include "missions/kit/scan_areas.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -30,10 +28,12 @@ MissionRecord record06() {
 
 }  // namespace
 
-MissionEntry buildMission06() {
-  const MissionRecord r = record06();
-  setMissionPhotoArt(6, [](Canvas& c, const Clip&) { scene06::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene06::placeScene)};
+MissionDefinition gardenPartyMission() {
+  MissionDefinition mission;
+  mission.record = record06();
+  mission.scene = scene06::placeScene;
+  mission.photo = scene06::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

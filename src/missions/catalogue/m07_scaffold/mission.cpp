@@ -1,9 +1,7 @@
 // Mission 7: "PAINT IT RED".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m07_scaffold/scene.hpp"
 #include "missions/kit/scan_areas.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -28,10 +26,12 @@ MissionRecord record07() {
 
 }  // namespace
 
-MissionEntry buildMission07() {
-  const MissionRecord r = record07();
-  setMissionPhotoArt(7, [](Canvas& c, const Clip&) { scene07::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene07::placeScene)};
+MissionDefinition scaffoldMission() {
+  MissionDefinition mission;
+  mission.record = record07();
+  mission.scene = scene07::placeScene;
+  mission.photo = scene07::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

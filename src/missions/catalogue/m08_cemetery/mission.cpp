@@ -1,9 +1,7 @@
 // Mission 8: "BURYING THE BURIED".
-#include "missions/catalogue/catalogue.hpp"
 #include "missions/catalogue/m08_cemetery/scene.hpp"
 #include "missions/kit/scan_areas.hpp"
-#include "missions/lifecycle/results_screen.hpp"
-#include "missions/standard_mission_clip.hpp"
+#include "missions/mission_definition.hpp"
 
 namespace v2 {
 
@@ -30,10 +28,12 @@ MissionRecord record08() {
 
 }  // namespace
 
-MissionEntry buildMission08() {
-  const MissionRecord r = record08();
-  setMissionPhotoArt(8, [](Canvas& c, const Clip&) { scene08::drawPhoto(c); });
-  return {r, buildStandardMissionClip(r, scene08::placeScene)};
+MissionDefinition cemeteryMission() {
+  MissionDefinition mission;
+  mission.record = record08();
+  mission.scene = scene08::placeScene;
+  mission.photo = scene08::drawPhoto;
+  return mission;
 }
 
 }  // namespace v2

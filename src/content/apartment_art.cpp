@@ -399,7 +399,9 @@ void drawTodayBox(Canvas& c, const Rect& r, int issue) {
 
 // --- Main room -------------------------------------------------------------------
 
-void drawKitchen(Canvas& c) {
+namespace {
+
+void paintKitchen(Canvas& c) {
   // Walls and floor.
   drawWallpaper(c, 0, kW, 0, kFloorY, 3);
   c.fillRect(0, 0, kW, 6, darker(kTrim, 0.5));
@@ -664,6 +666,8 @@ void drawKitchen(Canvas& c) {
                                {1, Color::hex(0x000010, 0.45)}}));
 }
 
+}  // namespace
+
 void drawKitchenLife(Canvas& c, double t) {
   // Steam over the mug.
   const double mx = 295.5;
@@ -692,7 +696,9 @@ void drawKitchenLife(Canvas& c, double t) {
 
 // --- Hall ------------------------------------------------------------------------
 
-void drawHall(Canvas& c) {
+namespace {
+
+void paintHall(Canvas& c) {
   drawWallpaper(c, 0, kW, 0, kFloorY, 9);
   c.fillRect(0, 0, kW, 6, darker(kTrim, 0.5));
   drawFloor(c, 0, kW, kFloorY);
@@ -836,9 +842,13 @@ void drawHall(Canvas& c) {
                               {{0, Color::hex(0x000000, 0.0)}, {1, Color::hex(0x000010, 0.5)}}));
 }
 
+}  // namespace
+
 // --- TV close-up -----------------------------------------------------------------
 
-void drawTvRoom(Canvas& c) {
+namespace {
+
+void paintTvRoom(Canvas& c) {
   drawWallpaper(c, 0, kW, 0, 276, 9);
   drawFloor(c, 0, kW, 282);
   const Rect s = L::kTvScreen;
@@ -894,6 +904,8 @@ void drawTvRoom(Canvas& c) {
                               {{0, Color::hex(0x000000, 0)}, {1, Color::hex(0x000008, 0.55)}}));
 }
 
+}  // namespace
+
 // --- Newspaper views ---------------------------------------------------------------
 
 void drawPaperDesk(Canvas& c, double dim) {
@@ -939,7 +951,9 @@ void drawPaperDesk(Canvas& c, double dim) {
   if (dim > 0) c.fillRect(0, 0, kW, kH, Color::hex(0x000000, dim));
 }
 
-void drawNewspaperOnTable(Canvas& c) {
+namespace {
+
+void paintNewspaperOnTable(Canvas& c) {
   // Folded in half, lying a little askew, the masthead up.
   c.save();
   c.translate(0, 0);
@@ -960,7 +974,11 @@ void drawNewspaperOnTable(Canvas& c) {
   c.restore();
 }
 
-void drawZoomHint(Canvas& c, double w, double h) {
+}  // namespace
+
+namespace {
+
+void paintZoomHint(Canvas& c, double w, double h) {
   c.roundedRect(0, 0, w, h, h / 2);
   c.fill(Color::hex(0x07101c, 0.85));
   c.roundedRect(0.5, 0.5, w - 1, h - 1, h / 2 - 0.5);
@@ -972,7 +990,11 @@ void drawZoomHint(Canvas& c, double w, double h) {
   drawTrackedText(c, "TAP TO ZOOM", 26, h / 2 + 3.2, 9, Font::CondensedBold, palette::ink, 0.8);
 }
 
-void drawNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
+}  // namespace
+
+namespace {
+
+void paintNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
   const double w = L::kPageW;
   const double h = L::kPageH;
   const Color ink = Color::hex(0x1b1a18);
@@ -1088,9 +1110,13 @@ void drawNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
   c.restore();
 }
 
+}  // namespace
+
 // --- Scoreboard --------------------------------------------------------------------
 
-void drawScoreboardPanel(Canvas& c) {
+namespace {
+
+void paintScoreboardPanel(Canvas& c) {
   const Rect& p = L::kScoreboardPanel;
   drawPanel(c, p.width, p.height, "SCOREBOARD");
   static const char* const kRows[] = {"SHOTS FIRED",       "SHOTS HIT",      "ACCURACY",
@@ -1111,10 +1137,15 @@ void drawScoreboardPanel(Canvas& c) {
   }
 }
 
+}  // namespace
+
 void drawScoreValue(Canvas& c, const std::string& text, bool highlight) {
   const Rect& v = L::kScoreValue;
-  c.text(text, v.width - 8, 15, highlight ? 13 : 12, Font::MonoBold,
-         highlight ? palette::amber : palette::ink, Align::Right);
+  c.cached(layerKey("apartment.score_value", text, highlight), {0, 0, v.width, v.height},
+           [&](Canvas& cc) {
+             cc.text(text, v.width - 8, 15, highlight ? 13 : 12, Font::MonoBold,
+                     highlight ? palette::amber : palette::ink, Align::Right);
+           });
 }
 
 // --- Overlays ------------------------------------------------------------------------
@@ -1203,32 +1234,43 @@ void drawLaunchOverlay(Canvas& c, double t, const std::string& label) {
 void drawHotspot(Canvas& c, double w, double h, const std::string& label, bool pressed, double t) {
   const double breathe = 0.5 + 0.5 * std::sin(t * 2 * kPi / 75);
   const double a = pressed ? 1.0 : 0.35 + 0.35 * breathe;
-  if (pressed) {
-    c.roundedRect(1, 1, w - 2, h - 2, 6);
-    c.fill(palette::tealBright.withAlpha(0.12));
-  }
-  // Corner brackets, the scope's marks around a thing to touch.
-  const double arm = std::min({10.0, w / 3, h / 3});
-  const Color col = palette::tealBright.withAlpha(a);
-  c.beginPath();
-  c.moveTo(1, 1 + arm);
-  c.lineTo(1, 1);
-  c.lineTo(1 + arm, 1);
-  c.moveTo(w - 1 - arm, 1);
-  c.lineTo(w - 1, 1);
-  c.lineTo(w - 1, 1 + arm);
-  c.moveTo(w - 1, h - 1 - arm);
-  c.lineTo(w - 1, h - 1);
-  c.lineTo(w - 1 - arm, h - 1);
-  c.moveTo(1 + arm, h - 1);
-  c.lineTo(1, h - 1);
-  c.lineTo(1, h - 1 - arm);
-  c.stroke(Color::hex(0x000000, 0.4 * a), 3);
-  c.stroke(col, 1.3);
-  drawLabelChip(c, w / 2, h - 16, label, 0.75 + 0.25 * (pressed ? 1 : breathe), pressed);
+  // The marks and the chip are bitmaps that breathe by their strength alone.
+  drawCachedFaded(c, layerKey("apartment.hotspot", w, h, pressed), {-1, -1, w + 2, h + 2}, a,
+                  [&](Canvas& cc) {
+                    if (pressed) {
+                      cc.roundedRect(1, 1, w - 2, h - 2, 6);
+                      cc.fill(palette::tealBright.withAlpha(0.12));
+                    }
+                    // Corner brackets, the scope's marks around a thing to touch.
+                    const double arm = std::min({10.0, w / 3, h / 3});
+                    cc.beginPath();
+                    cc.moveTo(1, 1 + arm);
+                    cc.lineTo(1, 1);
+                    cc.lineTo(1 + arm, 1);
+                    cc.moveTo(w - 1 - arm, 1);
+                    cc.lineTo(w - 1, 1);
+                    cc.lineTo(w - 1, 1 + arm);
+                    cc.moveTo(w - 1, h - 1 - arm);
+                    cc.lineTo(w - 1, h - 1);
+                    cc.lineTo(w - 1 - arm, h - 1);
+                    cc.moveTo(1 + arm, h - 1);
+                    cc.lineTo(1, h - 1);
+                    cc.lineTo(1, h - 1 - arm);
+                    cc.stroke(Color::hex(0x000000, 0.4), 3);
+                    cc.stroke(palette::tealBright, 1.3);
+                  });
+  const double chipW = measureTrackedText(c, label, 7.2, Font::CondensedBold, 0.9) + 16;
+  c.save();
+  c.translate(w / 2, h - 16);
+  drawCachedFaded(c, layerKey("apartment.hotspot.chip", label, pressed),
+                  {-chipW / 2 - 1, -1, chipW + 2, 15}, 0.75 + 0.25 * (pressed ? 1 : breathe),
+                  [&](Canvas& cc) { drawLabelChip(cc, 0, 0, label, 1, pressed); });
+  c.restore();
 }
 
-void drawPhone(Canvas& c, int frame, bool ringing) {
+namespace {
+
+void paintPhone(Canvas& c, int frame, bool ringing) {
   // A wall phone: base plate, handset in its cradle, keypad, coiled cord.
   const Color body = Color::hex(0xd9cfb8);
   const Color shade = Color::hex(0xa89e88);
@@ -1303,7 +1345,20 @@ void drawPhone(Canvas& c, int frame, bool ringing) {
   drawTrackedText(c, label, cx, 55.5, 7, Font::CondensedBold, palette::amber, 1, Align::Center);
 }
 
-void drawMoneyTag(Canvas& c, double w, double h, const std::string& text) {
+}  // namespace
+
+void drawPhone(Canvas& c, int frame, bool ringing) {
+  // A quiet phone is one bitmap; a ringing one shakes, so it is drawn live.
+  if (ringing) {
+    paintPhone(c, frame, true);
+    return;
+  }
+  c.cached("apartment.phone", {-6, -8, 32, 62}, [](Canvas& cc) { paintPhone(cc, 0, false); });
+}
+
+namespace {
+
+void paintMoneyTag(Canvas& c, double w, double h, const std::string& text) {
   c.roundedRect(0, 1.5, w, h, h / 2);
   c.fill(Color::hex(0x000000, 0.4));
   c.roundedRect(0, 0, w, h, h / 2);
@@ -1318,7 +1373,11 @@ void drawMoneyTag(Canvas& c, double w, double h, const std::string& text) {
   c.text(text, h + 4, h / 2 + size * 0.36, size, Font::MonoBold, palette::ink);
 }
 
-void drawScorePanel(Canvas& c, double w, double h, const std::string& text) {
+}  // namespace
+
+namespace {
+
+void paintScorePanel(Canvas& c, double w, double h, const std::string& text) {
   c.roundedRect(0, 1.5, w, h, 6);
   c.fill(Color::hex(0x000000, 0.4));
   c.roundedRect(0, 0, w, h, 6);
@@ -1330,18 +1389,23 @@ void drawScorePanel(Canvas& c, double w, double h, const std::string& text) {
   c.text(text, w / 2, h - 6, size, Font::MonoBold, palette::amber, Align::Center);
 }
 
+}  // namespace
+
 void drawHintBubble(Canvas& c, double w, double h, double pointerX, const std::string& title,
                     const std::string& body, double t) {
-  c.beginLayer();
-  drawSoftShadow(c, 0, 0, w, h, 8, 3, 0.3);
-  c.roundedRect(0, 0, w, h, 8);
-  c.fill(Color::hex(0xf3f5f8));
-  polygon(c, {{pointerX - 7, 0.5}, {pointerX + 7, 0.5}, {pointerX, -8}}, Color::hex(0xf3f5f8));
-  c.roundedRect(0, 0, 5, h, 2.5);
-  c.fill(palette::accent);
-  drawTrackedText(c, title, 12, 14, 9, Font::CondensedBold, palette::accentDark, 1);
-  c.paragraph(body, 12, 26, w - 20, 7.6, 9, Font::Sans, palette::navy);
-  c.endLayer(t);
+  drawCachedFaded(c, layerKey("apartment.hint", w, h, pointerX, title, body),
+                  {-4, -9, w + 8, h + 13}, t, [&](Canvas& cc) {
+                    drawSoftShadow(cc, 0, 0, w, h, 8, 3, 0.3);
+                    cc.roundedRect(0, 0, w, h, 8);
+                    cc.fill(Color::hex(0xf3f5f8));
+                    polygon(cc, {{pointerX - 7, 0.5}, {pointerX + 7, 0.5}, {pointerX, -8}},
+                            Color::hex(0xf3f5f8));
+                    cc.roundedRect(0, 0, 5, h, 2.5);
+                    cc.fill(palette::accent);
+                    drawTrackedText(cc, title, 12, 14, 9, Font::CondensedBold, palette::accentDark,
+                                    1);
+                    cc.paragraph(body, 12, 26, w - 20, 7.6, 9, Font::Sans, palette::navy);
+                  });
 }
 
 void drawRatePrompt(Canvas& c, double t) {
@@ -1386,14 +1450,20 @@ void drawRateButton(Canvas& c, double w, double h, const std::string& label, int
   drawButton(c, w, h, label, style, pressed);
 }
 
-void drawViewBackButton(Canvas& c, double w, double h, bool pressed) {
+namespace {
+
+void paintViewBackButton(Canvas& c, double w, double h, bool pressed) {
   drawButton(c, w, h, "", ButtonStyle::Secondary, pressed);
   const double dy = pressed ? 2 : 0;
   drawIcon(c, Icon::Back, 15, (h - 4) / 2 + dy, 12, palette::ink);
   c.text("BACK", 28, (h - 4) / 2 + dy + 4.6, 12, Font::CondensedBold, palette::ink);
 }
 
-void drawPowerButton(Canvas& c, double w, double h, bool pressed) {
+}  // namespace
+
+namespace {
+
+void paintPowerButton(Canvas& c, double w, double h, bool pressed) {
   drawButton(c, w, h, "", ButtonStyle::Danger, pressed);
   const double cx = w / 2;
   const double cy = (h - 4) / 2 + (pressed ? 2 : 0);
@@ -1402,6 +1472,8 @@ void drawPowerButton(Canvas& c, double w, double h, bool pressed) {
   c.stroke(palette::ink, 2);
   line(c, cx, cy - 9, cx, cy - 1, palette::ink, 2);
 }
+
+}  // namespace
 
 // --- TV and the advert ---------------------------------------------------------------------
 
@@ -1575,7 +1647,9 @@ void drawTvFade(Canvas& c, const Rect& s, int f) {
   c.restore();
 }
 
-void drawTvLinkButton(Canvas& c, double w, double h, bool pressed) {
+namespace {
+
+void paintTvLinkButton(Canvas& c, double w, double h, bool pressed) {
   c.save();
   c.translate(0, pressed ? 1.5 : 0);
   c.roundedRect(0, 2, w, h - 2, (h - 2) / 2);
@@ -1594,9 +1668,71 @@ void drawTvLinkButton(Canvas& c, double w, double h, bool pressed) {
   c.restore();
 }
 
+}  // namespace
+
 void drawAdvertLinkButton(Canvas& c, double w, double h, bool pressed, double pulse) {
   glow(c, w / 2, h / 2, w * 0.6, palette::accent.withAlpha(0.15 + 0.15 * pulse));
   drawButton(c, w, h, "GET IT NOW", ButtonStyle::Primary, pressed);
+}
+
+// Static pieces are painted once per look and blitted after.
+
+void drawKitchen(Canvas& c) {
+  c.cached(kKitchenKey, {0, 0, kW, kH}, paintKitchen);
+}
+
+void drawHall(Canvas& c) {
+  c.cached(kHallKey, {0, 0, kW, kH}, paintHall);
+}
+
+void drawTvRoom(Canvas& c) {
+  c.cached(kTvRoomKey, {0, 0, kW, kH}, paintTvRoom);
+}
+
+void drawNewspaperPage(Canvas& c, const NewspaperPage& page, int issue) {
+  // A page is still: set once per issue and zoom.
+  c.cached(layerKey("apartment.page", issue),
+           {-L::kPageW / 2 - 8, -L::kPageH / 2 - 8, L::kPageW + 16, L::kPageH + 16},
+           [&](Canvas& cc) { paintNewspaperPage(cc, page, issue); });
+}
+
+void drawMoneyTag(Canvas& c, double w, double h, const std::string& text) {
+  c.cached(layerKey("apartment.money", w, h, text), {-1, -1, w + 2, h + 3},
+           [&](Canvas& cc) { paintMoneyTag(cc, w, h, text); });
+}
+
+void drawScorePanel(Canvas& c, double w, double h, const std::string& text) {
+  c.cached(layerKey("apartment.score", w, h, text), {-1, -1, w + 2, h + 3},
+           [&](Canvas& cc) { paintScorePanel(cc, w, h, text); });
+}
+
+void drawNewspaperOnTable(Canvas& c) {
+  c.cached("apartment.paper_on_table", {-2, -4, 88, 26}, paintNewspaperOnTable);
+}
+
+void drawScoreboardPanel(Canvas& c) {
+  const Rect& p = L::kScoreboardPanel;
+  c.cached("apartment.scoreboard", {-1, -1, p.width + 2, p.height + 2}, paintScoreboardPanel);
+}
+
+void drawZoomHint(Canvas& c, double w, double h) {
+  c.cached(layerKey("apartment.zoom_hint", w, h), {-1, -1, w + 2, h + 2},
+           [=](Canvas& cc) { paintZoomHint(cc, w, h); });
+}
+
+void drawTvLinkButton(Canvas& c, double w, double h, bool pressed) {
+  c.cached(layerKey("apartment.tv_link", w, h, pressed), {-1, -1, w + 2, h + 3},
+           [=](Canvas& cc) { paintTvLinkButton(cc, w, h, pressed); });
+}
+
+void drawViewBackButton(Canvas& c, double w, double h, bool pressed) {
+  c.cached(layerKey("apartment.back", w, h, pressed), {-1, -1, w + 2, h + 2},
+           [=](Canvas& cc) { paintViewBackButton(cc, w, h, pressed); });
+}
+
+void drawPowerButton(Canvas& c, double w, double h, bool pressed) {
+  c.cached(layerKey("apartment.power", w, h, pressed), {-1, -1, w + 2, h + 2},
+           [=](Canvas& cc) { paintPowerButton(cc, w, h, pressed); });
 }
 
 }  // namespace v2

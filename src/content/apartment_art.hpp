@@ -58,22 +58,22 @@ inline constexpr Rect kScoreValue{196, 0, 128, 22};  // panel-relative x, size
 inline constexpr Rect kExitComputer{430, 282, 44, 32};
 }  // namespace apartment_layout
 
-// Cache keys of the static backgrounds.
+// Cache keys of the static backgrounds, which cache themselves.
 inline constexpr const char* kKitchenKey = "apartment.kitchen";
 inline constexpr const char* kHallKey = "apartment.hall";
 inline constexpr const char* kTvRoomKey = "apartment.tv";
 inline constexpr const char* kPaperDeskKey = "apartment.paperdesk";
 
 // The main room, without the things that are clips of their own (the phone,
-// the newspaper on the table). Static: through Canvas::cached.
+// the newspaper on the table). Static, cached.
 void drawKitchen(Canvas& c);
 // What moves in the main room: the steam over the mug, the aircraft light
 // on the tower in the window, a car's headlights sweeping the ceiling; `t`
 // in frames.
 void drawKitchenLife(Canvas& c, double t);
-// The hall with the front door and the TV corner. Static.
+// The hall with the front door and the TV corner. Static, cached.
 void drawHall(Canvas& c);
-// The TV close-up: the set with its screen dark (the advert draws over it). Static.
+// The TV close-up: the set with its screen dark (the advert draws over it). Static, cached.
 void drawTvRoom(Canvas& c);
 // The table top seen from above, under the newspaper views; `dim` darkens it.
 void drawPaperDesk(Canvas& c, double dim);

@@ -546,7 +546,7 @@ void drawRifleUnits(Canvas& c, int slot) {
 // ---- the rack and its rows -------------------------------------------------
 
 std::string twoDigits(int n) {
-  char buf[8];
+  char buf[16];
   std::snprintf(buf, sizeof buf, "%02d", n);
   return buf;
 }
@@ -605,29 +605,32 @@ void drawRifle(Canvas& c, int slot, double x, double y, double width) {
   c.restore();
 }
 
-void drawStripRack(Canvas& c) {
-  c.fillRect(0, 0, L::kStripW, L::kStripH, Color::hex(0x0b1220));
-  for (int i = 0; i < L::kRows; ++i) {
-    const double y = i * L::kRowH;
-    // A felt-lined slot with a number plate at its left.
-    c.roundedRect(3, y + 3, L::kStripW - 6, L::kRowH - 6, 5);
-    c.fill(Gradient::linear(0, y + 3, 0, y + L::kRowH - 3,
-                            {{0, Color::hex(0x15233b)}, {1, Color::hex(0x0e182a)}}));
-    c.roundedRect(3.5, y + 3.5, L::kStripW - 7, L::kRowH - 7, 4.5);
-    c.stroke(palette::tealBright.withAlpha(0.10), 1);
-    c.fillRect(3, y + L::kRowH - 1, L::kStripW - 6, 1, Color::hex(0x000000, 0.5));
-    c.roundedRect(6, y + 8, 11, 13, 2);
-    c.fill(Color::hex(0x060b14));
-    c.text(twoDigits(i + 1), 11.5, y + 17.5, 7, Font::MonoBold, palette::inkMuted, Align::Center);
-    // Two pegs the rifle hangs on.
-    for (const double px : {44.0, 96.0}) {
-      c.circle(px, y + 36, 1.6);
-      c.fill(Color::hex(0x33445e));
-    }
+namespace {
+
+// One slot of the rack, row-local: a felt-lined slot with a number plate at
+// its left and two pegs the rifle hangs on.
+void paintRackSlot(Canvas& c, int row) {
+  c.fillRect(0, 0, L::kStripW, L::kRowH, Color::hex(0x0b1220));
+  c.roundedRect(3, 3, L::kStripW - 6, L::kRowH - 6, 5);
+  c.fill(Gradient::linear(0, 3, 0, L::kRowH - 3,
+                          {{0, Color::hex(0x15233b)}, {1, Color::hex(0x0e182a)}}));
+  c.roundedRect(3.5, 3.5, L::kStripW - 7, L::kRowH - 7, 4.5);
+  c.stroke(palette::tealBright.withAlpha(0.10), 1);
+  c.fillRect(3, L::kRowH - 1, L::kStripW - 6, 1, Color::hex(0x000000, 0.5));
+  c.roundedRect(6, 8, 11, 13, 2);
+  c.fill(Color::hex(0x060b14));
+  c.text(twoDigits(row + 1), 11.5, 17.5, 7, Font::MonoBold, palette::inkMuted, Align::Center);
+  for (const double px : {44.0, 96.0}) {
+    c.circle(px, 36, 1.6);
+    c.fill(Color::hex(0x33445e));
   }
 }
 
-void drawGunRow(Canvas& c, int slot, const std::string& name) {
+}  // namespace
+
+namespace {
+
+void paintGunRow(Canvas& c, int slot, const std::string& name) {
   // The rifle hangs in the upper part of its slot, its name below.
   c.save();
   c.roundedRect(3, 3, L::kStripW - 6, L::kRowH - 6, 5);
@@ -641,12 +644,16 @@ void drawGunRow(Canvas& c, int slot, const std::string& name) {
   c.text(name, 21, 43, size, Font::CondensedBold, palette::inkDim);
 }
 
+}  // namespace
+
 void drawGunRowPressed(Canvas& c) {
   c.roundedRect(3, 3, L::kStripW - 6, L::kRowH - 6, 5);
   c.fill(Color::hex(0xffffff, 0.07));
 }
 
-void drawOwnMark(Canvas& c, bool owned) {
+namespace {
+
+void paintOwnMark(Canvas& c, bool owned) {
   const double cx = 136;
   const double cy = 17;
   if (owned) {
@@ -667,7 +674,11 @@ void drawOwnMark(Canvas& c, bool owned) {
   }
 }
 
-void drawRowHighlight(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintRowHighlight(Canvas& c) {
   c.roundedRect(2, 2, L::kStripW - 4, L::kRowH - 4, 6);
   c.fill(palette::tealBright.withAlpha(0.08));
   c.roundedRect(2.5, 2.5, L::kStripW - 5, L::kRowH - 5, 5.5);
@@ -685,7 +696,11 @@ void drawRowHighlight(Canvas& c) {
   c.stroke(palette::ink, 1.4);
 }
 
-void drawEquippedTag(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintEquippedTag(Canvas& c) {
   c.roundedRect(3, 6, 3, L::kRowH - 12, 1.5);
   c.fill(palette::accent);
   const double w = 34;
@@ -698,7 +713,11 @@ void drawEquippedTag(Canvas& c) {
          Align::Center);
 }
 
-void drawStripTopCover(Canvas& c, int rifles, int owned) {
+}  // namespace
+
+namespace {
+
+void paintStripTopCover(Canvas& c, int rifles, int owned) {
   const Rect& b = L::kStripTopCover;
   const double w = b.width;
   const double h = b.height;
@@ -750,36 +769,50 @@ void drawStripTopCover(Canvas& c, int rifles, int owned) {
   }
 }
 
-void drawStripBottomCover(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintStripBottomCover(Canvas& c) {
   const Rect& b = L::kStripBottomCover;
   c.fillRect(0, 0, b.width, b.height, Color::hex(0x1a2842));
   c.fillRect(0, 0, b.width, 1, Color::hex(0x000000, 0.6));
   c.fillRect(0, 1, b.width, 1, Color::hex(0xffffff, 0.1));
 }
 
+}  // namespace
+
 void drawMoreSign(Canvas& c, int t) {
   const double w = L::kStripW;
   const double h = L::kMoreSignH;
-  c.beginPath();
-  c.rect(0, 0, w, h);
-  c.fill(Gradient::linear(0, 0, 0, h,
-                          {{0, Color::hex(0x04070f, 0)},
-                           {0.7, Color::hex(0x04070f, 0.85)},
-                           {1, Color::hex(0x04070f, 0.95)}}));
+  c.cached("loadout.more.shade", {0, 0, w, h}, [w, h](Canvas& cc) {
+    cc.beginPath();
+    cc.rect(0, 0, w, h);
+    cc.fill(Gradient::linear(0, 0, 0, h,
+                             {{0, Color::hex(0x04070f, 0)},
+                              {0.7, Color::hex(0x04070f, 0.85)},
+                              {1, Color::hex(0x04070f, 0.95)}}));
+  });
+  // The chip bobs as one bitmap.
   const double bob = 2 * std::sin(t * 2 * kPi / 30);
-  const double cx = w / 2;
-  const double cy = h - 12 + bob;
-  c.roundedRect(cx - 34, cy - 7, 68, 14, 7);
-  c.fill(palette::accent.withAlpha(0.9));
-  c.text("MORE", cx - 6, cy + 3, 8, Font::CondensedBold, palette::ink, Align::Center);
-  c.beginPath();
-  c.moveTo(cx + 12, cy - 2);
-  c.lineTo(cx + 16, cy + 2);
-  c.lineTo(cx + 20, cy - 2);
-  c.stroke(palette::ink, 1.5);
+  c.save();
+  c.translate(w / 2, h - 12 + bob);
+  c.cached("loadout.more.chip", {-35, -8, 70, 16}, [](Canvas& cc) {
+    cc.roundedRect(-34, -7, 68, 14, 7);
+    cc.fill(palette::accent.withAlpha(0.9));
+    cc.text("MORE", -6, 3, 8, Font::CondensedBold, palette::ink, Align::Center);
+    cc.beginPath();
+    cc.moveTo(12, -2);
+    cc.lineTo(16, 2);
+    cc.lineTo(20, -2);
+    cc.stroke(palette::ink, 1.5);
+  });
+  c.restore();
 }
 
-void drawGunPanel(Canvas& c, const GunCard& card) {
+namespace {
+
+void paintGunPanel(Canvas& c, const GunCard& card) {
   const double w = L::kPanelW;
   std::string title = card.name;
   std::transform(title.begin(), title.end(), title.begin(),
@@ -881,7 +914,11 @@ void drawGunPanel(Canvas& c, const GunCard& card) {
   c.stroke(palette::tealBright.withAlpha(0.12), 1);
 }
 
-void drawMessageLine(Canvas& c, double w, double h, const std::string& text) {
+}  // namespace
+
+namespace {
+
+void paintMessageLine(Canvas& c, double w, double h, const std::string& text) {
   if (text.empty()) return;
   c.roundedRect(0, 0, w, h, 5);
   c.fill(palette::dangerDark.withAlpha(0.45));
@@ -897,7 +934,11 @@ void drawMessageLine(Canvas& c, double w, double h, const std::string& text) {
   c.text(text, 27, h / 2 + size * 0.36, size, Font::SansBold, palette::ink);
 }
 
-void drawEquipButton(Canvas& c, double w, double h, bool equipped, double flash, bool pressed) {
+}  // namespace
+
+namespace {
+
+void paintEquipButton(Canvas& c, double w, double h, bool equipped, double flash, bool pressed) {
   if (!equipped) {
     drawButton(c, w, h, "EQUIP", ButtonStyle::Primary, pressed);
     return;
@@ -923,12 +964,26 @@ void drawEquipButton(Canvas& c, double w, double h, bool equipped, double flash,
   c.text("EQUIPPED", x + 14, fy + faceH / 2 + size * 0.36, size, Font::CondensedBold, palette::ink);
 }
 
+}  // namespace
+
+void drawEquipButton(Canvas& c, double w, double h, bool equipped, double flash, bool pressed) {
+  // The flash after equipping fades over a few frames and is drawn live.
+  if (flash > 0) {
+    paintEquipButton(c, w, h, equipped, flash, pressed);
+    return;
+  }
+  c.cached(layerKey("loadout.equip", w, h, equipped, pressed), {-1, -1, w + 2, h + 2},
+           [=](Canvas& cc) { paintEquipButton(cc, w, h, equipped, 0, pressed); });
+}
+
 void drawStartMissionButton(Canvas& c, bool pressed) {
   const Rect& b = L::kStartButton;
   drawButton(c, b.width, b.height, "START MISSION", ButtonStyle::Primary, pressed);
 }
 
-void drawBackButton(Canvas& c, bool pressed) {
+namespace {
+
+void paintBackButton(Canvas& c, bool pressed) {
   const Rect& b = L::kBackButton;
   drawButton(c, b.width, b.height, "", ButtonStyle::Secondary, pressed);
   const double dy = pressed ? 2 : 0;
@@ -936,6 +991,8 @@ void drawBackButton(Canvas& c, bool pressed) {
   c.text("BACK", 62, (b.height - 4) / 2 + dy + 5, 14, Font::CondensedBold, palette::ink,
          Align::Center);
 }
+
+}  // namespace
 
 void drawStarterWarning(Canvas& c, int frame) {
   const double w = L::kWarningW;
@@ -969,7 +1026,9 @@ void drawStarterWarning(Canvas& c, int frame) {
                    Color::hex(0x5a0a14, 0.8), 1.0, Align::Center);
 }
 
-void drawWeaponRoom(Canvas& c) {
+namespace {
+
+void paintWeaponRoom(Canvas& c) {
   constexpr double kW = 480;
   constexpr double kH = 320;
   // The wall: dark pegboard under a warm bench lamp.
@@ -1016,6 +1075,73 @@ void drawWeaponRoom(Canvas& c) {
   c.rect(0, 0, kW, kH);
   c.fill(Gradient::radialFrom(kW / 2, kH / 2, 150, 330,
                               {{0, Color::hex(0x000000, 0)}, {1, Color::hex(0x000000, 0.55)}}));
+}
+
+}  // namespace
+
+// The static pieces are painted once per look and blitted after. The rack
+// and the rows are bitmaps of one row each, so none is large to build.
+
+void drawWeaponRoom(Canvas& c) {
+  c.cached(kWeaponRoomKey, {0, 0, 480, 320}, paintWeaponRoom);
+}
+
+void drawStripRack(Canvas& c) {
+  for (int i = 0; i < L::kRows; ++i) {
+    c.save();
+    c.translate(0, i * L::kRowH);
+    c.cached(layerKey("loadout.rack", i), {0, 0, L::kStripW, L::kRowH},
+             [i](Canvas& cc) { paintRackSlot(cc, i); });
+    c.restore();
+  }
+}
+
+void drawGunRow(Canvas& c, int slot, const std::string& name) {
+  c.cached(layerKey("loadout.row", slot, name), {0, 0, L::kStripW, L::kRowH},
+           [&](Canvas& cc) { paintGunRow(cc, slot, name); });
+}
+
+void drawOwnMark(Canvas& c, bool owned) {
+  c.cached(layerKey("loadout.own", owned), {124, 5, 24, 24},
+           [owned](Canvas& cc) { paintOwnMark(cc, owned); });
+}
+
+void drawRowHighlight(Canvas& c) {
+  c.cached("loadout.highlight", {0, 0, L::kStripW, L::kRowH}, paintRowHighlight);
+}
+
+void drawEquippedTag(Canvas& c) {
+  c.cached("loadout.equipped", {0, 0, L::kStripW, L::kRowH}, paintEquippedTag);
+}
+
+void drawStripTopCover(Canvas& c, int rifles, int owned) {
+  const Rect& b = L::kStripTopCover;
+  // The head and the side rails below it, down the window.
+  c.cached(layerKey("loadout.top_cover", rifles, owned),
+           {0, 0, b.width, b.height + L::kStripWindow.height},
+           [=](Canvas& cc) { paintStripTopCover(cc, rifles, owned); });
+}
+
+void drawStripBottomCover(Canvas& c) {
+  const Rect& b = L::kStripBottomCover;
+  c.cached("loadout.bottom_cover", {0, 0, b.width, b.height}, paintStripBottomCover);
+}
+
+void drawGunPanel(Canvas& c, const GunCard& card) {
+  c.cached(layerKey("loadout.panel", card.slot, card.name), {0, 0, L::kPanelW, L::kPanelH},
+           [&card](Canvas& cc) { paintGunPanel(cc, card); });
+}
+
+void drawMessageLine(Canvas& c, double w, double h, const std::string& text) {
+  if (text.empty()) return;
+  c.cached(layerKey("loadout.message", w, h, text), {-1, -1, w + 2, h + 2},
+           [&](Canvas& cc) { paintMessageLine(cc, w, h, text); });
+}
+
+void drawBackButton(Canvas& c, bool pressed) {
+  const Rect& b = L::kBackButton;
+  c.cached(layerKey("loadout.back", pressed), {-1, -1, b.width + 2, b.height + 2},
+           [pressed](Canvas& cc) { paintBackButton(cc, pressed); });
 }
 
 }  // namespace v2

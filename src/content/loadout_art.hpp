@@ -50,12 +50,11 @@ inline constexpr double kWarningW = 188;
 inline constexpr double kWarningH = 48;
 }  // namespace loadout_layout
 
-// The key under which drawWeaponRoom is cached.
+// The key under which drawWeaponRoom caches itself.
 inline constexpr const char* kWeaponRoomKey = "loadout.room";
 
 // The weapon room behind the whole view (480 by 320): a gun wall of pegboard
-// and mounted rifles under a workbench lamp. Static: draw it through
-// Canvas::cached (key kWeaponRoomKey).
+// and mounted rifles under a workbench lamp. Static, cached.
 void drawWeaponRoom(Canvas& c);
 
 // A side view of rifle `slot` (1 to 10), muzzle to the right, fitted into a

@@ -394,6 +394,23 @@ Rect pieceArea(double w, double h) {
 
 }  // namespace
 
+void drawCachedFaded(Canvas& c, const std::string& key, const Rect& area, double alpha,
+                     const std::function<void(Canvas&)>& draw) {
+  if (alpha <= 0) return;
+  if (alpha >= 1) {
+    c.cached(key, area, draw);
+    return;
+  }
+  c.save();
+  c.beginPath();
+  c.rect(area.x, area.y, area.width, area.height);
+  c.clip();
+  c.beginLayer();
+  c.cached(key, area, draw);
+  c.endLayer(alpha);
+  c.restore();
+}
+
 void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonStyle style,
                 bool pressed) {
   c.cached(layerKey("ui.button", w, h, label, static_cast<int>(style), pressed), pieceArea(w, h),

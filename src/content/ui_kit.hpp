@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <functional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -79,6 +80,11 @@ std::string layerKey(std::string_view name, const Parts&... parts) {
   ((k += '|', layer_key_detail::append(k, parts)), ...);
   return k;
 }
+
+// Paints the cached drawing `key` of `area` at `alpha`, for pieces that only
+// fade: the fade goes through a layer no larger than the area.
+void drawCachedFaded(Canvas& c, const std::string& key, const Rect& area, double alpha,
+                     const std::function<void(Canvas&)>& draw);
 
 enum class ButtonStyle { Primary, Secondary, Grey, Danger };
 

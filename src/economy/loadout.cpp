@@ -66,11 +66,9 @@ int gunOfFrame(int frame) {
 // ---- the strip -------------------------------------------------------------
 
 ClipDefPtr gunButtonDef(int slot) {
-  const std::string key = "loadout.row." + slotLabel(slot);
   return ClipBuilder(slotLabel(slot))
-      .art([slot, key](Canvas& c, const Clip& self) {
-        c.cached(key, {0, 0, L::kStripW, L::kRowH},
-                 [slot](Canvas& cc) { drawGunRow(cc, slot, gunData(slot).name); });
+      .art([slot](Canvas& c, const Clip& self) {
+        drawGunRow(c, slot, gunData(slot).name);
         // The pressed look lasts only while a release would still select.
         if (self.pressed() && self.hasListener(EventKind::Click, "gun_select")) {
           drawGunRowPressed(c);
@@ -144,14 +142,8 @@ ClipDefPtr equippedMarkerDef() {
 ClipDefPtr stripDef() {
   ClipBuilder b("wpns_scroll");
   b.script(1, [](Clip& c) { c.stop(); });
-  // The rack is static: it is painted once into a bitmap and moved as one.
   b.place("wepns",
-          ClipBuilder("wepns")
-              .art([](Canvas& c, const Clip&) {
-                c.cached("loadout.strip", {0, 0, L::kStripW, L::kStripH}, drawStripRack);
-              })
-              .build(),
-          1, 1);
+          ClipBuilder("wepns").art([](Canvas& c, const Clip&) { drawStripRack(c); }).build(), 1, 1);
   for (int n = 1; n <= kGunCount; ++n) {
     b.place(slotLabel(n), gunButtonDef(n), 1, 1, 0, (n - 1) * L::kRowH);
   }
@@ -348,8 +340,7 @@ ClipDefPtr selectInfoDef() {
   b.art([](Canvas& c, const Clip& self) {
     const int n = gunOfFrame(self.currentFrame());
     if (n < 1) return;
-    c.cached("loadout.panel." + slotLabel(n), {0, 0, L::kPanelW, L::kPanelH},
-             [n](Canvas& cc) { drawGunPanel(cc, gunCard(n)); });
+    drawGunPanel(c, gunCard(n));
   });
   b.place("message_box", messageBoxDef(), 2, 2 * kGunCount, L::kMessageBox.x, L::kMessageBox.y);
   b.place("equip_btn", equipButtonDef(), 2, 2 * kGunCount, L::kEquipButton.x, L::kEquipButton.y);

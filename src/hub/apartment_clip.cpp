@@ -194,10 +194,8 @@ ClipDefPtr artDef(const std::string& symbol, ArtFn fn) {
   return makeArtDef(symbol, std::move(fn));
 }
 
-ClipDefPtr cachedDef(const std::string& symbol, const char* key, void (*draw)(Canvas&)) {
-  return makeArtDef(symbol, [key, draw](Canvas& c, const Clip&) {
-    c.cached(key, {0, 0, 480, 320}, [draw](Canvas& cc) { draw(cc); });
-  });
+ClipDefPtr roomDef(const std::string& symbol, void (*draw)(Canvas&)) {
+  return makeArtDef(symbol, [draw](Canvas& c, const Clip&) { draw(c); });
 }
 
 ClipDefPtr buttonDef(const std::string& symbol, const Rect& box,
@@ -310,7 +308,7 @@ ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
   const Frames arrival{F::kDispatch, F::kKitchen};
   const Frames entry{F::kEntryFirst, F::kKitchen};
   View(b, F::kKitchen, "kitchen")
-      .place("room_bg", cachedDef("room_bg", kKitchenKey, drawKitchen), arrival)
+      .place("room_bg", roomDef("room_bg", drawKitchen), arrival)
       .place("room_life",
              artDef("room_life",
                     [](Canvas& c, const Clip& self) {
@@ -357,7 +355,7 @@ ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
       .setUp(kitchen);
 
   View(b, F::kHall, "hall")
-      .place("hall_bg", cachedDef("hall_bg", kHallKey, drawHall))
+      .place("hall_bg", roomDef("hall_bg", drawHall))
       .place("n3", hotspotDef("n3", L::kKitchenSpot.width, L::kKitchenSpot.height, "KITCHEN"),
              L::kKitchenSpot)
       .place("n4", hotspotDef("n4", L::kTvSpot.width, L::kTvSpot.height, "TV"), L::kTvSpot)
@@ -368,7 +366,7 @@ ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
       .setUp(hall);
 
   View(b, F::kTV, "TV")
-      .place("tv_bg", cachedDef("tv_bg", kTvRoomKey, drawTvRoom))
+      .place("tv_bg", roomDef("tv_bg", drawTvRoom))
       .place("advert", advertDef())
       .place("tv_fade", tvFadeDef())
       .place("nTV", backButtonDef("nTV"), L::kBackButton)
@@ -400,7 +398,7 @@ ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
 
   View board(b, F::kScoreboard, "scoreboard");
   board.place("scoreboard_bg", artDef("scoreboard_bg", [](Canvas& c, const Clip&) {
-                c.cached(kKitchenKey, {0, 0, 480, 320}, [](Canvas& cc) { drawKitchen(cc); });
+                drawKitchen(c);
                 c.fillRect(0, 0, 480, 320, Color::hex(0x02050c, 0.72));
                 c.save();
                 c.translate(L::kScoreboardPanel.x, L::kScoreboardPanel.y);
@@ -434,14 +432,9 @@ ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
   View weapons(b, F::kWeaponSelect, "weapon_select");
   View launch(b, F::kLaunchFirst, "continuetomission");
   weapons
-      .place(
-          "weapon_room",
-          artDef(
-              "weapon_room",
-              [](Canvas& c, const Clip&) {
-                c.cached(kWeaponRoomKey, {0, 0, 480, 320}, [](Canvas& cc) { drawWeaponRoom(cc); });
-              }),
-          Frames{F::kWeaponSelect, F::kLaunchLast})
+      .place("weapon_room",
+             artDef("weapon_room", [](Canvas& c, const Clip&) { drawWeaponRoom(c); }),
+             Frames{F::kWeaponSelect, F::kLaunchLast})
       .place("wpns_scroll_holder", parts.weaponStrip, LL::kStripHolder)
       .place("select_info", parts.weaponInfo, LL::kSelectInfo)
       .place("start_btn", buttonDef("start_btn", LL::kStartButton, drawStartButton),

@@ -289,11 +289,7 @@ ClipDefPtr newspaperPageDef() {
       .script(1, [](Clip& c) { c.stop(); })
       .art([&pages](Canvas& c, const Clip& self) {
         const int index = std::clamp(self.currentFrame() - 1, 0, kNewspaperPages - 1);
-        // The page is still: set once per page and zoom.
-        const Rect area{-L::kPageW / 2 - 8, -L::kPageH / 2 - 8, L::kPageW + 16, L::kPageH + 16};
-        c.cached("apartment.page." + std::to_string(index), area, [&pages, index](Canvas& cc) {
-          drawNewspaperPage(cc, pages[static_cast<size_t>(index)], index);
-        });
+        drawNewspaperPage(c, pages[static_cast<size_t>(index)], index);
       })
       .hit(page)
       .build();

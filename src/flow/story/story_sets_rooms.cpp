@@ -37,7 +37,7 @@ constexpr double kAptFloor = 262;
 // this set keep one zoom (they pan), so the bitmap is drawn once per zoom.
 void apartment(Canvas& c, const SetFrame& f) {
   namespace A = apartment_layout;
-  c.cached(kKitchenKey, {0, 0, 480, 320}, [](Canvas& cc) { drawKitchen(cc); });
+  drawKitchen(c);
   drawKitchenLife(c, f.t);
   // The wall phone: ringing (2), or taken off the hook (0 hides it).
   const double phone = f.number("phone", 1);

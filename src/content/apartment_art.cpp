@@ -477,10 +477,7 @@ void paintKitchen(Canvas& c) {
   c.fill(Color::hex(0xb13a2c));
   c.roundedRect(kx0 + 44, 176, 12, 5, 2);
   c.fill(Color::hex(0x222222));
-  c.beginPath();
-  c.moveTo(kx0 + 60, 184);
-  c.lineTo(kx0 + 66, 180);
-  c.stroke(Color::hex(0xb13a2c), 2.4);
+  line(c, kx0 + 60, 184, kx0 + 66, 180, Color::hex(0xb13a2c), 2.4);
   for (int i = 0; i < 3; ++i) {
     c.ellipse(kx0 + 8 + i * 3, 192 - i, 1.4, 6);
     c.fill(Color::hex(0xe8e4da));

@@ -98,10 +98,7 @@ void drawEmblem(Canvas& c, double cx, double cy, double size) {
 void drawMagnifier(Canvas& c, double cx, double cy, double r, const Color& color) {
   c.circle(cx, cy, r);
   c.stroke(color, 1);
-  c.beginPath();
-  c.moveTo(cx + r * 0.7, cy + r * 0.7);
-  c.lineTo(cx + r * 1.6, cy + r * 1.6);
-  c.stroke(color, 1.2);
+  art::line(c, cx + r * 0.7, cy + r * 0.7, cx + r * 1.6, cy + r * 1.6, color, 1.2);
 }
 
 // A small toolbar glyph button (decorative: mail cannot be written from here).
@@ -117,10 +114,7 @@ void drawToolGlyph(Canvas& c, double x, double y, int glyph) {
       c.moveTo(cx - 4, cy + 4);
       c.lineTo(cx + 4, cy - 4);
       c.stroke(col, 1.6);
-      c.beginPath();
-      c.moveTo(cx - 5, cy + 5);
-      c.lineTo(cx - 3.5, cy + 2.5);
-      c.stroke(col, 1);
+      art::line(c, cx - 5, cy + 5, cx - 3.5, cy + 2.5, col, 1);
       break;
     case 1:  // reply: a bent arrow
       c.moveTo(cx + 4, cy + 4);

@@ -161,10 +161,7 @@ void drawScope(Canvas& c, const RifleSpec& s, bool digital) {
   rectPart(c, tx, cy - r - 3.2, 6, 3.4, 0.8, lighter(s.metal, 0.08));
   rectPart(c, tx + 0.5, cy + r - 0.2, 5, 2.6, 0.8, lighter(s.metal, 0.04));
   c.fillRect(x1 - 1.2, cy - ob + 1, 1.2, 2 * ob - 2, Color::hex(0x8fd9ff, 0.55));
-  c.beginPath();
-  c.moveTo(x0 + 14, cy - r + 0.6);
-  c.lineTo(x1 - 17, cy - r + 0.6);
-  c.stroke(Color::hex(0xffffff, 0.22), 0.6);
+  art::line(c, x0 + 14, cy - r + 0.6, x1 - 17, cy - r + 0.6, Color::hex(0xffffff, 0.22), 0.6);
 }
 
 void drawMuzzle(Canvas& c, const RifleSpec& s) {
@@ -212,10 +209,7 @@ void drawMuzzle(Canvas& c, const RifleSpec& s) {
 }
 
 void drawBolt(Canvas& c, const RifleSpec& s, double x) {
-  c.beginPath();
-  c.moveTo(x, kBore);
-  c.lineTo(x - 3, kBore + 7);
-  c.stroke(lighter(s.metal, 0.2), 1.6);
+  art::line(c, x, kBore, x - 3, kBore + 7, lighter(s.metal, 0.2), 1.6);
   c.circle(x - 3.2, kBore + 7.6, 2.2);
   c.fill(Gradient::radialFrom(x - 3.8, kBore + 6.8, 0.2, 2.4,
                               {{0, lighter(s.metal, 0.5)}, {1, darker(s.metal, 0.2)}}));
@@ -245,10 +239,7 @@ void drawBipod(Canvas& c, const RifleSpec& s, double x) {
   const Color leg = darker(s.metal, 0.05);
   rectPart(c, x - 3, kBore + 3, 8, 4, 1, leg);
   for (const double dx : {-8.0, 7.0}) {
-    c.beginPath();
-    c.moveTo(x + 1, kBore + 6);
-    c.lineTo(x + 1 + dx, 47);
-    c.stroke(leg, 1.8);
+    art::line(c, x + 1, kBore + 6, x + 1 + dx, 47, leg, 1.8);
     c.roundedRect(x + dx - 1, 46.2, 4, 1.8, 0.8);
     c.fill(Color::hex(0x0b0d11));
   }
@@ -351,10 +342,7 @@ void drawClassicStock(Canvas& c, const RifleSpec& s) {
   path();
   c.stroke(Color::hex(0xffffff, 0.14), 0.5);
   // Butt pad.
-  c.beginPath();
-  c.moveTo(2, hunter || thumbhole ? 17.5 : 19.5);
-  c.lineTo(2, 37.5);
-  c.stroke(Color::hex(0x0c0d10), 2.4);
+  art::line(c, 2, hunter || thumbhole ? 17.5 : 19.5, 2, 37.5, Color::hex(0x0c0d10), 2.4);
 }
 
 // Chassis and tactical stocks: butt pad, cheek riser, pistol grip.
@@ -418,10 +406,7 @@ void drawHeavyBody(Canvas& c, const RifleSpec& s) {
   polygonPart(c, {{4, 16}, {50, 17}, {58, 21}, {58, 32}, {50, 31}, {14, 38}, {4, 38}}, s.body, 16,
               38);
   rectPart(c, 1.5, 15, 4.5, 24.5, 1.2, Color::hex(0x111318));
-  c.beginPath();
-  c.moveTo(24, 35.5);
-  c.lineTo(24, 46);
-  c.stroke(darker(s.metal, 0.05), 2.2);
+  art::line(c, 24, 35.5, 24, 46, darker(s.metal, 0.05), 2.2);
   c.roundedRect(21, 45.5, 6, 2, 0.8);
   c.fill(Color::hex(0x0b0d11));
   polygonPart(c, {{64, 28}, {73, 28}, {70, 42}, {61.5, 41}}, darker(s.body, 0.15), 28, 42);
@@ -827,10 +812,8 @@ void paintGunPanel(Canvas& c, const GunCard& card) {
     size -= 0.5;
   }
   drawTrackedText(c, title, 23, 28.5, size, Font::CondensedBold, palette::ink, 1.0);
-  c.beginPath();
-  c.moveTo(12, kPanelHeaderHeight - 1.5);
-  c.lineTo(w - 12, kPanelHeaderHeight - 1.5);
-  c.stroke(palette::tealBright.withAlpha(0.16), 1);
+  art::line(c, 12, kPanelHeaderHeight - 1.5, w - 12, kPanelHeaderHeight - 1.5,
+            palette::tealBright.withAlpha(0.16), 1);
   // The slot number in the header.
   const std::string no = "No." + twoDigits(card.slot);
   c.roundedRect(w - 50, 12, 38, 17, 3);
@@ -908,10 +891,7 @@ void paintGunPanel(Canvas& c, const GunCard& card) {
     }
     y += 15;
   }
-  c.beginPath();
-  c.moveTo(12, 197.5);
-  c.lineTo(w - 12, 197.5);
-  c.stroke(palette::tealBright.withAlpha(0.12), 1);
+  art::line(c, 12, 197.5, w - 12, 197.5, palette::tealBright.withAlpha(0.12), 1);
 }
 
 }  // namespace

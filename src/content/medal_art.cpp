@@ -396,10 +396,8 @@ void emblemEye(Canvas& c) {
   c.stroke(ink, 2.4);
   for (int i = 0; i < 4; ++i) {
     const double a = i * kPi / 2;
-    c.beginPath();
-    c.moveTo(kCx + std::cos(a) * 24, kCy + std::sin(a) * 24);
-    c.lineTo(kCx + std::cos(a) * 13, kCy + std::sin(a) * 13);
-    c.stroke(ink, 2.4);
+    art::line(c, kCx + std::cos(a) * 24, kCy + std::sin(a) * 24, kCx + std::cos(a) * 13,
+              kCy + std::sin(a) * 13, ink, 2.4);
   }
   // The eye.
   const PathFn eye = [](Canvas& cc) {
@@ -562,10 +560,7 @@ void emblemClover(Canvas& c) {
         c.stroke(kOutline.withAlpha(0.75), 3);
       } else {
         c.fill(Gradient::linear(0, -20, 0, 0, {{0, leafLight}, {1, leaf}}));
-        c.beginPath();
-        c.moveTo(0, -1);
-        c.lineTo(0, -13);
-        c.stroke(Color::hex(0x1f6a2a, 0.6), 1);
+        art::line(c, 0, -1, 0, -13, Color::hex(0x1f6a2a, 0.6), 1);
       }
       c.restore();
     }
@@ -628,10 +623,7 @@ void emblemSkull(Canvas& c) {
   polygonPath(c, {{kCx, kCy + 3}, {kCx - 2.4, kCy + 7.5}, {kCx + 2.4, kCy + 7.5}});
   c.fill(ink);
   for (int i = -2; i <= 2; ++i) {
-    c.beginPath();
-    c.moveTo(kCx + i * 3, kCy + 10.5);
-    c.lineTo(kCx + i * 3, kCy + 15);
-    c.stroke(ink, 1.1);
+    art::line(c, kCx + i * 3, kCy + 10.5, kCx + i * 3, kCy + 15, ink, 1.1);
   }
   // The beret, tilted, with a badge.
   const PathFn beret = [](Canvas& cc) {
@@ -684,10 +676,7 @@ void emblemSuppressor(Canvas& c) {
   c.fill(
       Gradient::linear(0, -7.6, 0, -0.2, {{0, Color::hex(0x8a98ab)}, {1, Color::hex(0x3a4558)}}));
   for (int i = 0; i < 3; ++i) {
-    c.beginPath();
-    c.moveTo(7 + i * 5.5, -7);
-    c.lineTo(7 + i * 5.5, -0.8);
-    c.stroke(Color::hex(0x1a212c, 0.8), 0.9);
+    art::line(c, 7 + i * 5.5, -7, 7 + i * 5.5, -0.8, Color::hex(0x1a212c, 0.8), 0.9);
   }
   c.fillRect(-16, -6, 16, 1.4, Color::hex(0x55637a));
   c.restore();
@@ -697,10 +686,7 @@ void emblemSuppressor(Canvas& c) {
     c.arc(kCx + 20, kCy - 1, 4 + i * 4, -kPi / 3.5, kPi / 3.5);
     c.stroke(palette::inkDim.withAlpha(0.7), 1.4);
   }
-  c.beginPath();
-  c.moveTo(kCx + 20, kCy - 13);
-  c.lineTo(kCx + 30, kCy + 4);
-  c.stroke(palette::accent, 2);
+  art::line(c, kCx + 20, kCy - 13, kCx + 30, kCy + 4, palette::accent, 2);
   c.text("SHH", kCx, kCy - 12, 8, Font::CondensedBold, palette::inkDim, Align::Center);
 }
 
@@ -818,10 +804,7 @@ void screw(Canvas& c, double x, double y, double r) {
   c.circle(x, y, r);
   c.fill(Gradient::linear(x - r, y - r, x + r, y + r,
                           {{0, Color::hex(0x8a97aa)}, {1, Color::hex(0x2a3240)}}));
-  c.beginPath();
-  c.moveTo(x - r * 0.6, y - r * 0.6);
-  c.lineTo(x + r * 0.6, y + r * 0.6);
-  c.stroke(Color::hex(0x141a24), r * 0.35);
+  art::line(c, x - r * 0.6, y - r * 0.6, x + r * 0.6, y + r * 0.6, Color::hex(0x141a24), r * 0.35);
 }
 
 void drawPadlock(Canvas& c, double cx, double cy, double s) {
@@ -930,10 +913,7 @@ void paintMedalCover(Canvas& c, double size) {
   c.roundedRect(9, 9, 82, 80, 8);
   c.clip();
   for (int i = -4; i < 10; ++i) {
-    c.beginPath();
-    c.moveTo(i * 12.0, 95);
-    c.lineTo(i * 12.0 + 60, 5);
-    c.stroke(Color::hex(0xffffff, 0.025), 4);
+    art::line(c, i * 12.0, 95, i * 12.0 + 60, 5, Color::hex(0xffffff, 0.025), 4);
   }
   c.restore();
   drawPadlock(c, 50, 44, 34);

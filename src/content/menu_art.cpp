@@ -270,10 +270,8 @@ void drawTitleReticle(Canvas& c) {
   for (int i = 0; i < 24; ++i) {
     const double a = i * kPi / 12;
     const double in = i % 6 == 0 ? 100 : 106;
-    c.beginPath();
-    c.moveTo(cx + std::cos(a) * in, cy + std::sin(a) * in);
-    c.lineTo(cx + std::cos(a) * 112, cy + std::sin(a) * 112);
-    c.stroke(line, i % 6 == 0 ? 1.4 : 0.8);
+    art::line(c, cx + std::cos(a) * in, cy + std::sin(a) * in, cx + std::cos(a) * 112,
+              cy + std::sin(a) * 112, line, i % 6 == 0 ? 1.4 : 0.8);
   }
   c.beginPath();
   c.moveTo(cx - 150, cy);

@@ -392,10 +392,7 @@ void drawFailPanel(Canvas& c, int frame, const std::string& flavour, int failedA
   c.stroke(palette::danger, 2);
   art::crosshairPath(c, ix, iy, 7, 18);
   c.stroke(palette::danger.withAlpha(0.8), 1.3);
-  c.beginPath();
-  c.moveTo(ix - 10, iy + 10);
-  c.lineTo(ix + 10, iy - 10);
-  c.stroke(palette::ink, 2.2);
+  art::line(c, ix - 10, iy + 10, ix + 10, iy - 10, palette::ink, 2.2);
 
   const std::string title = "CONTRACT FAILED";
   const double size = fitTracked(c, title, 20, Font::CondensedBold, 1.4, w - 136);
@@ -682,10 +679,7 @@ void drawStockPhoto(Canvas& c, int index) {
     case 1: {  // A street: road in perspective, a parked car, the subject.
       skyline(70, 0.62);
       art::polygon(c, {{0, h}, {w * 0.42, 70}, {w * 0.58, 70}, {w, h}}, shade(0.72));
-      c.beginPath();
-      c.moveTo(w / 2, 74);
-      c.lineTo(w / 2, h);
-      c.stroke(light.withAlpha(0.35), 1);
+      art::line(c, w / 2, 74, w / 2, h, light.withAlpha(0.35), 1);
       c.roundedRect(w - 66, 84, 46, 16, 4);
       c.fill(shade(0.85));
       c.roundedRect(w - 58, 76, 28, 11, 3);

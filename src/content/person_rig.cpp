@@ -1154,22 +1154,10 @@ Outfit outfit(const PersonLook& look) {
 void jointed(Canvas& c, Point a, Point b, Point e, double w1, double w2, const Color& c1,
              const Color& c2, double outlineFrom = 0) {
   const Point a2 = a + (b - a) * outlineFrom;
-  c.beginPath();
-  c.moveTo(a2.x, a2.y);
-  c.lineTo(b.x, b.y);
-  c.stroke(kOutline, w1 + kLine * 2);
-  c.beginPath();
-  c.moveTo(b.x, b.y);
-  c.lineTo(e.x, e.y);
-  c.stroke(kOutline, w2 + kLine * 2);
-  c.beginPath();
-  c.moveTo(a.x, a.y);
-  c.lineTo(b.x, b.y);
-  c.stroke(c1, w1);
-  c.beginPath();
-  c.moveTo(b.x, b.y);
-  c.lineTo(e.x, e.y);
-  c.stroke(c2, w2);
+  art::line(c, a2.x, a2.y, b.x, b.y, kOutline, w1 + kLine * 2);
+  art::line(c, b.x, b.y, e.x, e.y, kOutline, w2 + kLine * 2);
+  art::line(c, a.x, a.y, b.x, b.y, c1, w1);
+  art::line(c, b.x, b.y, e.x, e.y, c2, w2);
 }
 
 void drawShoe(Canvas& c, const Leg& g, const Color& shoes, double sole) {
@@ -1177,10 +1165,8 @@ void drawShoe(Canvas& c, const Leg& g, const Color& shoes, double sole) {
   const Point along = g.toe - g.heel;
   const double len = std::max(0.01, length(along));
   const Point n{along.y / len, -along.x / len};  // the sole side
-  c.beginPath();
-  c.moveTo(g.heel.x - n.x * sole * 0.8, g.heel.y - n.y * sole * 0.8);
-  c.lineTo(g.toe.x - n.x * sole * 0.8, g.toe.y - n.y * sole * 0.8);
-  c.stroke(light(shoes, 0.18), 0.6);
+  art::line(c, g.heel.x - n.x * sole * 0.8, g.heel.y - n.y * sole * 0.8, g.toe.x - n.x * sole * 0.8,
+            g.toe.y - n.y * sole * 0.8, light(shoes, 0.18), 0.6);
 }
 
 void drawLeg(Canvas& c, const Rig& r, const Leg& g, const Outfit& o, const PersonLook& look,
@@ -1294,10 +1280,7 @@ void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
       art::polygon(
           c, {{d.chestF - 3.4, -L + 0.2}, {d.chestF + 0.4, -L + 1.2}, {d.chestF + 0.4, -10.8}},
           look.shirt);
-      c.beginPath();
-      c.moveTo(d.chestF - 3.6, -L + 0.2);
-      c.lineTo(d.chestF - 0.3, -10.8);
-      c.stroke(shade(top, 0.35), 0.8);
+      art::line(c, d.chestF - 3.6, -L + 0.2, d.chestF - 0.3, -10.8, shade(top, 0.35), 0.8);
       c.circle(d.bellyF - 1.3, -6.5, 0.55);
       c.fill(shade(top, 0.45));
       if (look.topType == TopType::Coat) {
@@ -1314,10 +1297,7 @@ void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
     case TopType::Hoodie:
       c.roundedRect(d.bellyF - 4.8, -8.2, 6, 4.6, 1.2);
       c.fill(shade(top, 0.14));
-      c.beginPath();
-      c.moveTo(d.chestF - 1.5, -L + 1.5);
-      c.lineTo(d.chestF - 1.2, -L + 6.5);
-      c.stroke(light(top, 0.5), 0.5);
+      art::line(c, d.chestF - 1.5, -L + 1.5, d.chestF - 1.2, -L + 6.5, light(top, 0.5), 0.5);
       break;
     case TopType::Overalls:
       c.circle(0.6, -13.6, 0.7);
@@ -1424,10 +1404,8 @@ void drawHem(Canvas& c, const Rig& r, const PersonLook& look) {
                   {lerp(hb.x, hf.x, 0.3), hb.y + 3},
                   {-12, hb.y + 3}},
                  kShadeTone.withAlpha(0.2));
-    c.beginPath();
-    c.moveTo(lerp(-d.waistB, d.bellyF, 0.6), y0 + 2);
-    c.lineTo(lerp(hb.x, hf.x, 0.62), std::max(hf.y, hb.y));
-    c.stroke(kShadeTone.withAlpha(0.16), 0.8);
+    art::line(c, lerp(-d.waistB, d.bellyF, 0.6), y0 + 2, lerp(hb.x, hf.x, 0.62),
+              std::max(hf.y, hb.y), kShadeTone.withAlpha(0.16), 0.8);
     c.restore();
   }
   c.restore();
@@ -1525,10 +1503,7 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
   const Color hair = look.hair;
   // Eye, brow and mouth.
   if (look.sunglasses) {
-    c.beginPath();
-    c.moveTo(-0.4, -0.9);
-    c.lineTo(2, -1.1);
-    c.stroke(Color::hex(0x15161c), 0.6);
+    art::line(c, -0.4, -0.9, 2, -1.1, Color::hex(0x15161c), 0.6);
     c.roundedRect(1.7, -1.9, 3.3, 2.2, 0.9);
     c.fill(Color::hex(0x15161c));
     c.roundedRect(2.5, -1.6, 1.4, 0.6, 0.3);
@@ -1550,19 +1525,13 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
   }
   if (!look.sunglasses || p.brow > 0) {
     const double lift = 0.7 * p.brow + 0.3 * p.wide;
-    c.beginPath();
-    c.moveTo(1.7, -2.1 - lift * 0.4);
-    c.lineTo(3.9, -2.3 - lift);
-    c.stroke(shade(hair, 0.2), 0.75);
+    art::line(c, 1.7, -2.1 - lift * 0.4, 3.9, -2.3 - lift, shade(hair, 0.2), 0.75);
   }
   if (p.mouth > 0.08) {
     c.ellipse(3.55, 2.85, 0.75, 0.25 + 0.85 * p.mouth);
     c.fill(Color::hex(0x5e1f1c));
   } else {
-    c.beginPath();
-    c.moveTo(2.9, 2.9);
-    c.lineTo(4.1, 2.7);
-    c.stroke(shade(skin, 0.5), 0.5);
+    art::line(c, 2.9, 2.9, 4.1, 2.7, shade(skin, 0.5), 0.5);
   }
   if (look.beard) {
     outlined(
@@ -1669,10 +1638,7 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
 // Items are drawn in their own frame: the grip at the origin, along +x.
 void drawRifle(Canvas& c) {
   art::polygon(c, {{-13, -0.6}, {-4, -1.2}, {-4, 1.4}, {-13, 3.0}}, kWood);
-  c.beginPath();
-  c.moveTo(-13, -0.6);
-  c.lineTo(-4, -1.2);
-  c.stroke(light(kWood, 0.25), 0.5);
+  art::line(c, -13, -0.6, -4, -1.2, light(kWood, 0.25), 0.5);
   c.fillRect(-4.2, -1.5, 10.4, 2.8, kGunMetal);
   art::polygon(c, {{-2.2, 1.1}, {-0.8, 4.0}, {0.6, 4.0}, {-0.4, 1.1}}, kGunMetal);
   c.fillRect(6.0, -0.9, 7, 2.0, kWood);

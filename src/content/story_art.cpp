@@ -601,10 +601,7 @@ void drawCrane(Canvas& c, double x, double groundY, double height, double facing
   // The boom, reaching out over the water, and the back stay.
   const double boomY = top + height * 0.28;
   const double reach = height * 0.95 * facing;
-  c.beginPath();
-  c.moveTo(x - reach * 0.35, boomY);
-  c.lineTo(x + reach, boomY);
-  c.stroke(steel, std::max(1.2, height * 0.04));
+  art::line(c, x - reach * 0.35, boomY, x + reach, boomY, steel, std::max(1.2, height * 0.04));
   c.beginPath();
   c.moveTo(x, top);
   c.lineTo(x + reach, boomY);
@@ -616,10 +613,8 @@ void drawCrane(Canvas& c, double x, double groundY, double height, double facing
   // The trolley and its hanging cable sway a little.
   const double tx = x + reach * (0.55 + 0.05 * std::sin(t * 0.02));
   c.fillRect(tx - height * 0.03, boomY, height * 0.06, height * 0.03, steel);
-  c.beginPath();
-  c.moveTo(tx, boomY + height * 0.03);
-  c.lineTo(tx, boomY + height * 0.38);
-  c.stroke(Color::hex(0x111111, 0.8), 0.5);
+  art::line(c, tx, boomY + height * 0.03, tx, boomY + height * 0.38, Color::hex(0x111111, 0.8),
+            0.5);
   // Warning light at the top.
   const bool on = std::fmod(t + x, 60) < 30;
   if (time != scene::TimeOfDay::Day) {
@@ -785,10 +780,7 @@ void drawScoreboardBackdrop(Canvas& c, double t) {
   scene::drawForest(c, {0, 180, kW, 40}, 4, TimeOfDay::Night);
   // The embankment and the train running along it to the right.
   c.fillRect(0, 246, kW, 74, Color::hex(0x05070d));
-  c.beginPath();
-  c.moveTo(0, 247);
-  c.lineTo(kW, 247);
-  c.stroke(Color::hex(0x3a4658), 1);
+  art::line(c, 0, 247, kW, 247, Color::hex(0x3a4658), 1);
   const double trainX = -30;
   for (int car = 0; car < 4; ++car) {
     const double cx = trainX + car * 102;

@@ -182,10 +182,8 @@ void paintPanel(Canvas& c, double w, double h, const std::string& title) {
   c.fill(palette::accent);
   const double size = fitTextSize(c, title, 17, Font::CondensedBold, w - 70);
   drawTrackedText(c, title, 23, 28.5, size, Font::CondensedBold, palette::ink, 1.2);
-  c.beginPath();
-  c.moveTo(12, kPanelHeaderHeight - 1.5);
-  c.lineTo(w - 12, kPanelHeaderHeight - 1.5);
-  c.stroke(palette::tealBright.withAlpha(0.16), 1);
+  art::line(c, 12, kPanelHeaderHeight - 1.5, w - 12, kPanelHeaderHeight - 1.5,
+            palette::tealBright.withAlpha(0.16), 1);
 }
 
 }  // namespace
@@ -280,10 +278,7 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
       c.lineTo(cx + 0.2 * u, cy - 1.8 * u);
       c.curveTo(cx + 0.2 * u, cy - 3.9 * u, cx + 1.2 * u, cy - 4.4 * u, cx + 2.9 * u, cy - 4.4 * u);
       c.stroke(color, u * 1.9);
-      c.beginPath();
-      c.moveTo(cx - 1.9 * u, cy - 0.6 * u);
-      c.lineTo(cx + 2.6 * u, cy - 0.6 * u);
-      c.stroke(color, u * 1.6);
+      art::line(c, cx - 1.9 * u, cy - 0.6 * u, cx + 2.6 * u, cy - 0.6 * u, color, u * 1.6);
       break;
     }
     case Icon::Home: {

@@ -103,10 +103,7 @@ void doorway(Canvas& c, const SetFrame& f) {
       0, door.y, 0, door.bottom(),
       {{0, Color::hex(0xfff0c0).withAlpha(glow)}, {1, Color::hex(0xc9a064).withAlpha(glow)}}));
   c.fillRect(door.x, fy - 10, door.width, 10, Color::hex(0x8a6a44));
-  c.beginPath();
-  c.moveTo(240, door.y);
-  c.lineTo(240, door.y + 14);
-  c.stroke(Color::hex(0x3a2a1a), 1);
+  art::line(c, 240, door.y, 240, door.y + 14, Color::hex(0x3a2a1a), 1);
   c.circle(240, door.y + 18, 4);
   c.fill(Color::hex(0xffffff));
   // The frame and the door leaf swung inwards.
@@ -333,10 +330,7 @@ void sawmill(Canvas& c, const SetFrame& f) {
   const double swing = std::sin(f.t * 0.05) * 0.12;
   const double lx = 290 + std::sin(swing) * 70;
   const double ly = 20 + std::cos(swing) * 70;
-  c.beginPath();
-  c.moveTo(290, 0);
-  c.lineTo(lx, ly);
-  c.stroke(Color::hex(0x111111), 1);
+  art::line(c, 290, 0, lx, ly, Color::hex(0x111111), 1);
   c.circle(lx, ly + 4, 4.5);
   c.fill(Color::hex(0xfff0c0));
   c.circle(lx, ly + 4, 26);

@@ -100,10 +100,7 @@ void drawDogHead(Canvas& c, double x, double y, double angle, double open, bool 
   c.circle(9.2, -1.0, 1.2);
   c.fill(p.stone ? p.dark : ink);
   if (eyesShut) {
-    c.beginPath();
-    c.moveTo(0.2, -1.8);
-    c.lineTo(2.2, -1.6);
-    c.stroke(p.dark, 0.5);
+    art::line(c, 0.2, -1.8, 2.2, -1.6, p.dark, 0.5);
   } else {
     c.circle(1.4, -1.9, 0.85);
     c.fill(p.stone ? p.dark : ink);
@@ -148,10 +145,7 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
     c.stroke(p.coat, 2.2);
   };
   auto leg = [&](double x0, double y0, double x1, double y1, const Color& col) {
-    c.beginPath();
-    c.moveTo(x0, y0);
-    c.lineTo(x1, y1);
-    c.stroke(col, 3.2);
+    art::line(c, x0, y0, x1, y1, col, 3.2);
     c.ellipse(x1 + 1.2, y1 - 0.6, 2.2, 1.2);
     c.fill(p.tan);
   };
@@ -169,10 +163,7 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
       c.ellipse(-4, -1.2, 5, 1.6);
       c.fill(p.coat);
       if (!p.stone) {
-        c.beginPath();
-        c.moveTo(1.2, -27.4);
-        c.lineTo(7.4, -25.6);
-        c.stroke(collar, 1.6);
+        art::line(c, 1.2, -27.4, 7.4, -25.6, collar, 1.6);
       }
       const double breathe = p.stone ? 0 : std::sin(t * 0.2) * 0.3;
       if (heads == 3) {
@@ -181,10 +172,7 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
         const Point heads3[] = {{-3, -41}, {5.5, -36}, {12, -27}};
         const double angles[] = {-0.8, -0.1, 0.55};
         for (int i = 0; i < 3; ++i) {
-          c.beginPath();
-          c.moveTo(2, -22);
-          c.lineTo(heads3[i].x - 1, heads3[i].y + 1);
-          c.stroke(p.coat, 6.5);
+          art::line(c, 2, -22, heads3[i].x - 1, heads3[i].y + 1, p.coat, 6.5);
         }
         for (int i = 0; i < 3; ++i) {
           drawDogHead(c, heads3[i].x, heads3[i].y, angles[i], i == 0 ? 0.5 : 0.25, false, false, p);
@@ -208,10 +196,7 @@ void drawDog(Canvas& c, DogPose pose, double t, int heads, const DogPaint& p) {
       leg(8, -15, 10, -0.6, p.coat);
       smoothPath(c, {{4, -25}, {10, -27}, {11, -18}, {7, -16}});
       c.fill(p.coat);
-      c.beginPath();
-      c.moveTo(5.4, -25.2);
-      c.lineTo(10.4, -23.2);
-      c.stroke(collar, 1.6);
+      art::line(c, 5.4, -25.2, 10.4, -23.2, collar, 1.6);
       drawDogHead(c, 10.5, -29, -0.15 - bark * 0.15, bark, false, false, p);
       if (bark > 0.4) {
         c.beginPath();

@@ -290,10 +290,7 @@ void diverDeathExtras(Canvas& c, int frame) {
       c.save();
       c.translate(g.x + 1, g.y + 9);
       c.rotate(0.25 * std::sin(frame * 0.2));
-      c.beginPath();
-      c.moveTo(0, -9);
-      c.lineTo(0, -13);
-      c.stroke(Color::hex(0x8e2f1c), 0.9);
+      art::line(c, 0, -9, 0, -13, Color::hex(0x8e2f1c), 0.9);
       c.translate(0, 4);
       drawBackpack(c);
       c.restore();

@@ -152,10 +152,7 @@ void drawDeer(Canvas& c, double graze, double leap, bool bounding, double tailFl
     c.save();
     c.translate(x, -20);
     c.rotate(a);
-    c.beginPath();
-    c.moveTo(0, 0);
-    c.lineTo(0, len);
-    c.stroke(dark, 2.4);
+    art::line(c, 0, 0, 0, len, dark, 2.4);
     c.fillRect(-1.3, len - 1.5, 2.6, 1.8, ink);
     c.restore();
   };

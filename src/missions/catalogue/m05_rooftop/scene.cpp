@@ -391,10 +391,7 @@ PersonLook smokerLook() {
 void drawCigarette(Canvas& c, const Rect& head, double t, double drag) {
   const double mx = head.right() - 3.0;
   const double my = head.y + 10.2;
-  c.beginPath();
-  c.moveTo(mx, my);
-  c.lineTo(mx + 3.4, my + 0.7);
-  c.stroke(Color::hex(0xf0ece0), 0.9);
+  art::line(c, mx, my, mx + 3.4, my + 0.7, Color::hex(0xf0ece0), 0.9);
   const double tx = mx + 3.7;
   const double ty = my + 0.8;
   c.circle(tx, ty, 2.2 + drag * 1.6);

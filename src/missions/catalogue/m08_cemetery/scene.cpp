@@ -130,10 +130,7 @@ void drawTomb(Canvas& c, double x, double gy) {
 void drawFlowers(Canvas& c, double x, double gy) {
   for (int i = 0; i < 5; ++i) {
     const double fx = x - 5 + i * 2.4;
-    c.beginPath();
-    c.moveTo(fx, gy);
-    c.lineTo(fx + (i - 2) * 0.8, gy - 6 - (i % 2) * 2);
-    c.stroke(tinted(0x4a7a3a), 0.5);
+    art::line(c, fx, gy, fx + (i - 2) * 0.8, gy - 6 - (i % 2) * 2, tinted(0x4a7a3a), 0.5);
     c.circle(fx + (i - 2) * 0.8, gy - 6 - (i % 2) * 2, 1.3);
     c.fill(i % 2 ? tinted(0xf2f0ea) : tinted(0xd92b5a));
   }

@@ -174,7 +174,9 @@ std::string ellipsize(Canvas& c, const std::string& s, double size, Font font, d
   return "...";
 }
 
-void drawComputerBezel(Canvas& c, bool powered) {
+namespace {
+
+void paintComputerBezel(Canvas& c, bool powered) {
   const Rect& s = L::kScreen;
   c.beginPath();
   c.rect(0, 0, 480, 320);
@@ -207,7 +209,11 @@ void drawComputerBezel(Canvas& c, bool powered) {
   c.fill(lamp);
 }
 
-void drawScreenGlare(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintScreenGlare(Canvas& c) {
   const Rect& s = L::kScreen;
   c.save();
   c.roundedRect(s.x, s.y, s.width, s.height, 5);
@@ -217,6 +223,8 @@ void drawScreenGlare(Canvas& c) {
                           {{0, Color::hex(0xffffff, 0.03)}, {1, Color::hex(0xffffff, 0)}}));
   c.restore();
 }
+
+}  // namespace
 
 void drawBootScreen(Canvas& c, int frame) {
   const Rect& s = L::kScreen;
@@ -294,7 +302,9 @@ void drawBootScreen(Canvas& c, int frame) {
   c.restore();
 }
 
-void drawMailDesktop(Canvas& c) {
+namespace {
+
+void paintMailDesktop(Canvas& c) {
   const Rect& s = L::kScreen;
   c.save();
   c.roundedRect(s.x, s.y, s.width, s.height, 5);
@@ -372,7 +382,11 @@ void drawMailDesktop(Canvas& c) {
   c.restore();
 }
 
-void drawMenuBarClock(Canvas& c, const std::string& date, const std::string& clock) {
+}  // namespace
+
+namespace {
+
+void paintMenuBarClock(Canvas& c, const std::string& date, const std::string& clock) {
   const Rect& mb = L::kMenuBar;
   const double right = mb.right() - 8;
   const std::string stamp = date + "   " + clock;
@@ -390,7 +404,11 @@ void drawMenuBarClock(Canvas& c, const std::string& date, const std::string& clo
   }
 }
 
-void drawInboxHeader(Canvas& c, int unread) {
+}  // namespace
+
+namespace {
+
+void paintInboxHeader(Canvas& c, int unread) {
   const Rect& li = L::kList;
   drawTrackedText(c, "INBOX", li.x + 10, li.y + 14.5, 9.5, Font::CondensedBold, palette::ink, 1.5);
   const std::string count = unread > 0 ? std::to_string(unread) + " NEW" : "ALL READ";
@@ -400,7 +418,11 @@ void drawInboxHeader(Canvas& c, int unread) {
   c.fillRect(li.x + 8, L::kRowY - 2.5, li.width - 16, 0.8, kRule);
 }
 
-void drawInboxRow(Canvas& c, const MailView& mail, bool unread, bool selected, bool pressed) {
+}  // namespace
+
+namespace {
+
+void paintInboxRow(Canvas& c, const MailView& mail, bool unread, bool selected, bool pressed) {
   const double w = L::kRowW;
   const double h = L::kRowH;
   if (selected || pressed) {
@@ -434,7 +456,11 @@ void drawInboxRow(Canvas& c, const MailView& mail, bool unread, bool selected, b
   }
 }
 
-void drawMailWindow(Canvas& c) {
+}  // namespace
+
+namespace {
+
+void paintMailWindow(Canvas& c) {
   const Rect& p = L::kPane;
   c.fillRect(0, 0, p.width, p.height, kPaneBg);
   c.beginPath();
@@ -444,7 +470,11 @@ void drawMailWindow(Canvas& c) {
   c.fillRect(0, 0, 1, p.height, Color::hex(0x4cc3bd, 0.22));
 }
 
-void drawMailPage(Canvas& c, const MailView& mail) {
+}  // namespace
+
+namespace {
+
+void paintMailPage(Canvas& c, const MailView& mail) {
   const Rect& p = L::kPane;
   const double pad = L::kPagePad;
   const double right = p.width - pad;
@@ -510,6 +540,8 @@ void drawMailPage(Canvas& c, const MailView& mail) {
   c.text(fee, fcx, k.y + 38, feeSize, Font::CondensedBold, palette::amber, Align::Center);
 }
 
+}  // namespace
+
 void drawAcceptStamp(Canvas& c, int frame) {
   const Rect& k = L::kContractCard;
   const double cx = k.x + 100;
@@ -559,6 +591,58 @@ MailFit measureMailPage(Canvas& c, const MailView& mail) {
         static_cast<int>(c.wrap(mail.target, kTargetWidth, kTargetSize, Font::Sans).size());
   }
   return fit;
+}
+
+// The static pieces are painted once per look and blitted after.
+
+void drawComputerBezel(Canvas& c, bool powered) {
+  c.cached(layerKey("computer.bezel", powered), {0, 0, 480, 320},
+           [powered](Canvas& cc) { paintComputerBezel(cc, powered); });
+}
+
+void drawScreenGlare(Canvas& c) {
+  c.cached("computer.glare", {0, 0, 480, 320}, paintScreenGlare);
+}
+
+void drawMailDesktop(Canvas& c) {
+  c.cached("computer.mail_desktop", {0, 0, 480, 320}, paintMailDesktop);
+}
+
+void drawMailClient(Canvas& c) {
+  c.cached("computer.mail_client", {0, 0, 480, 320}, [](Canvas& cc) {
+    paintComputerBezel(cc, true);
+    paintMailDesktop(cc);
+    paintScreenGlare(cc);
+  });
+}
+
+void drawMenuBarClock(Canvas& c, const std::string& date, const std::string& clock) {
+  c.cached(layerKey("computer.clock", date, clock), L::kMenuBar,
+           [&](Canvas& cc) { paintMenuBarClock(cc, date, clock); });
+}
+
+void drawInboxHeader(Canvas& c, int unread) {
+  const Rect& li = L::kList;
+  c.cached(layerKey("computer.inbox_header", unread), {li.x, li.y, li.width, L::kRowY - li.y},
+           [unread](Canvas& cc) { paintInboxHeader(cc, unread); });
+}
+
+void drawInboxRow(Canvas& c, const MailView& mail, bool unread, bool selected, bool pressed) {
+  // The row shows the start of the body only.
+  c.cached(layerKey("computer.row", mail.senderName, mail.subject, mail.time, mail.offer, mail.pay,
+                    std::string_view(mail.body).substr(0, 120), unread, selected, pressed),
+           {0, 0, L::kRowW, L::kRowH + 2},
+           [&](Canvas& cc) { paintInboxRow(cc, mail, unread, selected, pressed); });
+}
+
+void drawMailWindow(Canvas& c) {
+  c.cached("computer.mail_window", {0, 0, L::kPane.width, L::kPane.height}, paintMailWindow);
+}
+
+void drawMailPage(Canvas& c, const MailView& mail) {
+  c.cached(layerKey("computer.page", mail.senderName, mail.senderAddress, mail.subject, mail.date,
+                    mail.time, mail.body, mail.offer, mail.contract, mail.target, mail.pay),
+           {0, 0, L::kPane.width, L::kPane.height}, [&](Canvas& cc) { paintMailPage(cc, mail); });
 }
 
 }  // namespace v2

@@ -9,7 +9,8 @@
 namespace v2 {
 
 // Art of the apartment's computer: the monitor, its boot screen and the mail
-// client. Stage units; every piece says where its origin lies.
+// client. Stage units; every piece says where its origin lies. Everything but
+// the boot screen and the accept stamp is cached by what it shows.
 
 namespace computer_layout {
 // The glass of the monitor, inside a thin bezel.
@@ -56,14 +57,17 @@ struct MailView {
 // The bezel's bottom-right corner is left plain for the apartment's power
 // button (the way out of the computer view).
 void drawComputerBezel(Canvas& c, bool powered);
-// A faint reflection across the glass (costly: draw it into a cached layer).
+// A faint reflection across the glass.
 void drawScreenGlare(Canvas& c);
 // The boot screen of frame 1 to 25 (the monitor waking, the logo, the
 // progress bar), in stage coordinates over the glass.
 void drawBootScreen(Canvas& c, int frame);
 // The mail client with nothing open: menu bar, toolbar, the empty inbox
-// column and the idle reading pane. Static: draw it through Canvas::cached.
+// column and the idle reading pane.
 void drawMailDesktop(Canvas& c);
+// The monitor on with the mail client idle: the bezel, the desktop and the
+// glare as one layer.
+void drawMailClient(Canvas& c);
 // The date, clock and status icons at the right of the menu bar.
 void drawMenuBarClock(Canvas& c, const std::string& date, const std::string& clock);
 // The inbox column's header with the unread count, at the stage origin.

@@ -220,12 +220,12 @@ ClipDefPtr inboxDef() {
 
 // --- The computer --------------------------------------------------------------
 
-// The monitor with its boot screen, or with the mail client, whose frame and
-// empty panes are one static bitmap; only the menu bar's clock is drawn live.
+// The monitor with its boot screen, or with the mail client and the menu
+// bar's clock.
 void drawComputer(Canvas& c, const Clip& self) {
   const int f = self.currentFrame();
   if (f <= computer_frames::kBootLast) {
-    c.cached("computer.bezel", {0, 0, 480, 320}, [](Canvas& cc) { drawComputerBezel(cc, true); });
+    drawComputerBezel(c, true);
     drawBootScreen(c, f);
     return;
   }
@@ -234,11 +234,7 @@ void drawComputer(Canvas& c, const Clip& self) {
   const std::string date = mailDate(firstPageOfStep(step));
   char clock[8];
   std::snprintf(clock, sizeof clock, "22:%02d", (step * 7 + 4) % 60);
-  c.cached("computer.desktop", {0, 0, 480, 320}, [](Canvas& cc) {
-    drawComputerBezel(cc, true);
-    drawMailDesktop(cc);
-    drawScreenGlare(cc);
-  });
+  drawMailClient(c);
   drawMenuBarClock(c, date, clock);
 }
 

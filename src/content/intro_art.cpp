@@ -21,9 +21,6 @@ constexpr double kStageH = 320;
 
 using motion::smooth;
 using motion::span;
-double easeOutCubic(double t) {
-  return 1 - std::pow(1 - t, 3);
-}
 double easeInOutSine(double t) {
   return 0.5 - 0.5 * std::cos(kPi * t);
 }
@@ -270,7 +267,7 @@ void drawIntro(Canvas& c, int frame) {
   constexpr double kSlam = kIntroShotFrame + 2;
   if (f >= kSlam) {
     const double t = span(f, kSlam, kSlam + 10);
-    const double scale = 1.4 - 0.4 * easeOutCubic(t);
+    const double scale = 1.4 - 0.4 * motion::easeOut(t);
     const double shake = 3.0 * (1 - span(f, kSlam + 2, kSlam + 16)) * span(f, kSlam + 1, kSlam + 2);
     const Point centre = menu_layout::kTitle.center();
     const double alpha = smooth(span(f, kSlam, kSlam + 3));
@@ -285,7 +282,7 @@ void drawIntro(Canvas& c, int frame) {
     // An impact ring thrown off by the landing letters.
     const double ring = span(f, kSlam + 6, kSlam + 20);
     if (ring > 0 && ring < 1) {
-      c.circle(centre.x, centre.y, 60 + 160 * easeOutCubic(ring));
+      c.circle(centre.x, centre.y, 60 + 160 * motion::easeOut(ring));
       c.stroke(palette::accent.withAlpha(0.35 * (1 - ring)), 2.5 * (1 - ring) + 0.5);
     }
   }

@@ -28,15 +28,8 @@ std::string slotLabel(int n) {
   return "gun" + std::to_string(n);
 }
 
-// The nearest clip called `name` among the children of `from` and of its
-// ancestors: the pieces of the view find their siblings in the apartment
-// clip this way, whatever lies between.
-Clip* findUp(Clip& from, const std::string& name) {
-  for (Clip* p = &from; p; p = p->parent()) {
-    if (Clip* c = p->child(name)) return c;
-  }
-  return nullptr;
-}
+// The pieces of the view find each other in whatever screen holds them.
+using kit::findNear;
 
 const GunCard& gunCard(int slot) {
   static const std::array<GunCard, kGunCount> cards = [] {
@@ -245,15 +238,15 @@ void showGun(Clip& info, int n) {
 void gun_select(Clip& gunButton) {
   const std::string slot = gunButton.name();
   if (gunSlotNumber(slot) == 0) return;
-  if (Clip* info = findUp(gunButton, "select_info")) info->gotoAndStop(slot);
+  if (Clip* info = findNear(gunButton, "select_info")) info->gotoAndStop(slot);
   GameRoot::of(gunButton).state.selectID = slot;
-  if (Clip* color = findUp(gunButton, "color")) color->gotoAndStop(slot + "select");
+  if (Clip* color = findNear(gunButton, "color")) color->gotoAndStop(slot + "select");
 }
 
 void scroll_weapons(Clip& strip) {
   if (Clip* dragged = strip.stage()->dragging()) dragged->stopDrag();
   strip.startDrag(kStripDragArea);
-  if (Clip* more = findUp(strip, "more_wpns")) more->visible = false;
+  if (Clip* more = findNear(strip, "more_wpns")) more->visible = false;
   kit::after(strip, kTapMs, disableBtns);
 }
 
@@ -278,7 +271,7 @@ void equip_gun(Clip& selectInfo) {
   GameState& s = GameRoot::of(selectInfo).state;
   if (gunSlotNumber(s.selectID) == 0) return;
   s.equippedGunID = s.selectID;
-  if (Clip* holder = findUp(selectInfo, "wpns_scroll_holder")) {
+  if (Clip* holder = findNear(selectInfo, "wpns_scroll_holder")) {
     if (Clip* marker = holder->path("wpns_scroll.equipped_mc")) {
       marker->gotoAndStop(s.equippedGunID + "equipped");
     }
@@ -300,8 +293,8 @@ void Ownfunction(Clip& selectInfo) {
 void applyStarterRifleRule(Clip& from) {
   const GameState& s = GameRoot::of(from).state;
   if (s.missionsPlayed < kStarterRifleLimit) return;
-  Clip* warning = findUp(from, "warning");
-  Clip* start = findUp(from, "start_btn");
+  Clip* warning = findNear(from, "warning");
+  Clip* start = findNear(from, "start_btn");
   if (s.gun1equipped) {
     if (warning) warning->gotoAndPlay(2);
     if (start) start->visible = false;
@@ -352,7 +345,7 @@ ClipDefPtr starterRifleWarningDef() {
   static const auto check = [](Clip& warning) {
     if (GameRoot::of(warning).state.gun1equipped) return false;
     warning.gotoAndStop(1);
-    if (Clip* start = findUp(warning, "start_btn")) start->visible = true;
+    if (Clip* start = findNear(warning, "start_btn")) start->visible = true;
     return true;
   };
   ClipBuilder b("warning");

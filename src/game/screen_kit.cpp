@@ -44,6 +44,13 @@ Clip* wireRoot(Clip& from, const std::string& path, EventKind kind, const std::s
   return listen(from, path, kind, handler, rootHandler(fn));
 }
 
+Clip* findNear(Clip& from, const std::string& name) {
+  for (Clip* p = &from; p; p = p->parent()) {
+    if (Clip* c = p->child(name)) return c;
+  }
+  return nullptr;
+}
+
 TimerId after(Clip& clip, int64_t ms, ClipAction act) {
   std::weak_ptr<Clip> weak = clip.weak_from_this();
   return clip.stage()->setTimeout(ms, [weak, act = std::move(act)] {

@@ -43,6 +43,12 @@ Clip* wireTo(Clip& from, const std::string& path, EventKind kind, const std::str
 Clip* wireRoot(Clip& from, const std::string& path, EventKind kind, const std::string& handler,
                void (GameRoot::*fn)());
 
+// The nearest clip called `name` among the children of `from` and then of
+// each of its ancestors: how the pieces of a view reach their siblings in a
+// screen they do not know (the loadout's panel and the apartment's start
+// button), whatever lies between.
+Clip* findNear(Clip& from, const std::string& name);
+
 // ---- timers ----------------------------------------------------------------
 
 // After `ms` of game time runs `act` on `clip`, unless by then the clip has

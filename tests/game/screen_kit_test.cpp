@@ -137,6 +137,19 @@ TEST_F(ScreenKit, WireRootRunsTheRootsHandler) {
   EXPECT_EQ(system.urls, std::vector<std::string>{web::kStudioSocialPage});
 }
 
+// The nearest of that name going up: a child first, then a sibling, then a
+// sibling of an ancestor; the nearer of two same-named clips wins.
+TEST_F(ScreenKit, FindNearLooksAmongTheChildrenOfEachAncestor) {
+  at("shop.panel.inner").addChild("price_txt", ClipBuilder("field").build());
+  EXPECT_EQ(kit::findNear(at("shop.panel"), "ok_btn"), &at("shop.panel.ok_btn"));
+  EXPECT_EQ(kit::findNear(at("shop.panel.ok_btn"), "inner"), &at("shop.panel.inner"));
+  EXPECT_EQ(kit::findNear(at("shop.panel.ok_btn"), "buy_btn"), &at("shop.buy_btn"));
+  EXPECT_EQ(kit::findNear(at("shop.panel.inner.btn"), "price_txt"),
+            &at("shop.panel.inner.price_txt"));
+  EXPECT_EQ(kit::findNear(at("shop.panel.ok_btn"), "price_txt"), &at("shop.price_txt"));
+  EXPECT_EQ(kit::findNear(at("shop.panel.ok_btn"), "nothing"), nullptr);
+}
+
 // ---- timers ----------------------------------------------------------------
 
 TEST_F(ScreenKit, TimerFiresOnItsClipAfterTheDelay) {

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "content/art_kit.hpp"
+#include "content/drawing_probe.hpp"
 #include "content/motion.hpp"
 
 namespace v2 {
@@ -1970,10 +1971,33 @@ bool poseLoops(Pose pose) {
 
 void drawPerson(Canvas& c, const PersonLook& look, Pose pose, double t, double facing) {
   const Rig r = rigFor(look, pose, std::max(0.0, t));
-  c.save();
-  c.scale((facing < 0 ? -1 : 1) * r.s.flip * r.s.squash, 1);
-  drawRig(c, r, look, pose, std::max(0.0, t));
-  c.restore();
+  auto draw = [&](Canvas& on) {
+    on.save();
+    on.scale((facing < 0 ? -1 : 1) * r.s.flip * r.s.squash, 1);
+    drawRig(on, r, look, pose, std::max(0.0, t));
+    on.restore();
+  };
+  // A person is many round-capped strokes: it is drawn once into a bitmap per
+  // distinct picture and blitted after. The key is the drawing's own
+  // fingerprint to a third of a bitmap pixel, so a held pose, a loop come
+  // round or a breath too small to show reuses its bitmap, and the bitmap is
+  // as small as the ink of this frame.
+  // A figure shown large (a story close-up) rarely repeats a picture while it
+  // is on screen and would fill the cache in seconds: it is drawn live.
+  const double pixels = std::max(1e-3, c.pixelScale());
+  DrawingProbe probe(0.33 / pixels);
+  draw(probe);
+  const Rect ink = probe.bounds();
+  if (ink.empty()) return;
+  constexpr double kMargin = 0.5;
+  constexpr double kLargestBitmap = 512 * 1024;  // bytes
+  const Rect area{std::floor(ink.x - kMargin), std::floor(ink.y - kMargin),
+                  std::ceil(ink.width + 2 * kMargin + 1), std::ceil(ink.height + 2 * kMargin + 1)};
+  if (area.width * area.height * pixels * pixels * 4 > kLargestBitmap) {
+    draw(c);
+    return;
+  }
+  c.cached("person:" + probe.key(), area, draw);
 }
 
 Rect personHitZone(const PersonLook& look, Pose pose, double t, double facing) {

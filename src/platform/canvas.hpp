@@ -109,6 +109,16 @@ class Canvas {
   // key and device scale, and paints the bitmap; for static layers.
   virtual void cached(const std::string& key, const Rect& area,
                       const std::function<void(Canvas&)>& draw) = 0;
+  // Cached drawings up to the matching restore() get bitmaps `detail` times
+  // finer than the current transform, painted smoothly scaled down to it. A
+  // camera zoom sets maxZoom / zoom, so every frame of the zoom shares the
+  // bitmaps drawn for its closest view instead of drawing new ones. 1 (the
+  // default) paints bitmaps pixel for pixel.
+  virtual void setCacheDetail(double /*detail*/) {}
+  // Pixels of a cached bitmap drawn here per current unit (the device scale
+  // times the cache detail); lets the art key its bitmaps by what shows at
+  // that size. 1 where there are no pixels.
+  virtual double pixelScale() const { return 1; }
 
   // Helpers built on the primitives above.
   void roundedRect(double x, double y, double w, double h, double r);

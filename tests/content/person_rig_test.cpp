@@ -299,6 +299,122 @@ TEST(DrawPerson, SameInputSamePixels) {
   EXPECT_GT(differing(w0, w7), 20);
 }
 
+// Draws every cached layer straight onto the frame, as if nothing were cached.
+class LiveCanvas : public CairoCanvas {
+ public:
+  using CairoCanvas::CairoCanvas;
+  void cached(const std::string&, const Rect&, const std::function<void(Canvas&)>& draw) override {
+    save();
+    draw(*this);
+    restore();
+  }
+};
+
+// Pixels of a 4x stage frame where some channel differs by more than 24.
+int pixelsApart(const std::function<void(Canvas&)>& draw, SurfaceCache& cache) {
+  CairoFrame cachedFrame(1920, 1280);
+  CairoFrame liveFrame(1920, 1280);
+  {
+    CairoCanvas c(cachedFrame.context(), cache);
+    draw(c);
+  }
+  {
+    SurfaceCache unused;
+    LiveCanvas c(liveFrame.context(), unused);
+    draw(c);
+  }
+  int apart = 0;
+  for (int y = 0; y < 1280; ++y) {
+    for (int x = 0; x < 1920; ++x) {
+      const uint32_t a = cachedFrame.pixel(x, y);
+      const uint32_t b = liveFrame.pixel(x, y);
+      for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((a >> shift) & 0xff) -
+                     static_cast<int>((b >> shift) & 0xff)) > 24) {
+          ++apart;
+          break;
+        }
+      }
+    }
+  }
+  return apart;
+}
+
+std::function<void(Canvas&)> personAt(const PersonLook& look, Pose pose, double t, double x,
+                                      double scale, double facing) {
+  return [=](Canvas& c) {
+    c.translate(x, 250);
+    c.scale(scale, scale);
+    drawPerson(c, look, pose, t, facing);
+  };
+}
+
+TEST(CachedPerson, LooksLikeThePersonDrawnLive) {
+  struct Case {
+    Pose pose;
+    double t;
+    double x;  // on whole pixels: between them the bitmap lands on the nearest
+    double facing;
+  };
+  const std::vector<Case> cases = {
+      {Pose::Idle, 0, 240, 1},    {Pose::Walk, 7, 240.25, -1},  {Pose::Shoot, 20, 200.5, 1},
+      {Pose::Throw, 20, 250, -1}, {Pose::Death, 40, 240.75, 1}, {Pose::Climb, 11, 230, 1},
+      {Pose::Flee, 30, 240, 1},   {Pose::Work, 17, 240, -1},
+  };
+  for (const PersonLook& look : dressedLooks()) {
+    for (const Case& k : cases) {
+      SurfaceCache cache;
+      EXPECT_LE(pixelsApart(personAt(look, k.pose, k.t, k.x, 1, k.facing), cache), 8)
+          << static_cast<int>(k.pose) << " at " << k.t;
+      EXPECT_EQ(cache.size(), 1u) << "drawn from its bitmap: " << static_cast<int>(k.pose);
+    }
+  }
+}
+
+TEST(CachedPerson, RepeatedPicturesShareABitmap) {
+  const PersonLook look = dressedLooks()[0];
+  struct Case {
+    const char* name;
+    Pose pose;
+    int from, to;  // times drawn, one a frame
+    std::size_t bitmaps;
+  };
+  const std::vector<Case> cases = {
+      {"two walk cycles", Pose::Walk, 0, 59, 30},
+      {"two run cycles", Pose::Run, 0, 35, 18},
+      {"lying still after the fall", Pose::Death, 200, 260, 1},
+  };
+  for (const Case& k : cases) {
+    CairoFrame frame(1920, 1280);
+    SurfaceCache cache;
+    for (int t = k.from; t <= k.to; ++t) {
+      CairoCanvas c(frame.context(), cache);
+      personAt(look, k.pose, t, 240, 1, 1)(c);
+    }
+    EXPECT_EQ(cache.size(), k.bitmaps) << k.name;
+  }
+  // The same picture elsewhere on the stage or the other way round.
+  CairoFrame frame(1920, 1280);
+  SurfaceCache cache;
+  for (double x : {100.0, 240.5, 300.25}) {
+    CairoCanvas c(frame.context(), cache);
+    personAt(look, Pose::Idle, 5, x, 1, 1)(c);
+  }
+  EXPECT_EQ(cache.size(), 1u) << "moving it keeps its bitmap";
+  {
+    CairoCanvas c(frame.context(), cache);
+    personAt(look, Pose::Idle, 5, 100, 1, -1)(c);
+  }
+  EXPECT_EQ(cache.size(), 2u) << "facing the other way is another picture";
+}
+
+TEST(CachedPerson, AFigureShownLargeIsDrawnLive) {
+  SurfaceCache cache;
+  // Six times life size at 4 pixels a unit: a bitmap of megabytes.
+  EXPECT_EQ(pixelsApart(personAt(dressedLooks()[0], Pose::Talk, 9, 240, 6, 1), cache), 0);
+  EXPECT_EQ(cache.size(), 0u);
+}
+
 TEST(CasualLook, IsDeterministicAndVaried) {
   std::set<uint32_t> tops;
   std::set<int> styles;

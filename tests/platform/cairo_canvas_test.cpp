@@ -172,6 +172,62 @@ TEST(CairoCanvas, CachedBitmapMatchesDirectDrawing) {
   EXPECT_EQ(differing, 0);
 }
 
+TEST(CairoCanvas, CacheDetailKeepsOneBitmapThroughAZoom) {
+  auto scene = [](Canvas& c) {
+    c.fillRect(0, 0, 480, 320, Color::hex(0x203040));
+    c.circle(240, 160, 60);
+    c.fill(Color::hex(0xffcc40));
+  };
+  SurfaceCache cache;
+  int draws = 0;
+  constexpr double kMaxZoom = 1.5;
+  for (double zoom : {1.0, 1.1, 1.25, 1.4, 1.5}) {
+    auto camera = [zoom](Canvas& c) {
+      c.translate(240, 160);
+      c.scale(zoom, zoom);
+      c.translate(-240, -160);
+    };
+    Stage direct(960, 640);
+    camera(direct.canvas);
+    scene(direct.canvas);
+    CairoFrame zoomed(960, 640);
+    CairoCanvas c(zoomed.context(), cache);
+    camera(c);
+    c.setCacheDetail(kMaxZoom / zoom);
+    c.cached("zoomed", Rect{0, 0, 480, 320}, [&](Canvas& cc) {
+      ++draws;
+      scene(cc);
+    });
+    // The disc's edge is where a scaled bitmap could differ; its middle and
+    // the background must not.
+    for (auto [x, y] : {std::pair{480, 320}, std::pair{100, 100}, std::pair{880, 600}}) {
+      const uint32_t a = direct.frame.pixel(x, y);
+      const uint32_t b = zoomed.pixel(x, y);
+      for (int shift : {0, 8, 16}) {
+        EXPECT_LE(std::abs(channel(a, shift) - channel(b, shift)), 2) << zoom;
+      }
+    }
+  }
+  EXPECT_EQ(draws, 1);
+}
+
+TEST(CairoCanvas, CacheDetailEndsWithItsRestoreAndNeverCoarsens) {
+  Stage s(960, 640);
+  EXPECT_DOUBLE_EQ(s.canvas.pixelScale(), 2);
+  s.canvas.save();
+  s.canvas.setCacheDetail(1.5);
+  EXPECT_DOUBLE_EQ(s.canvas.pixelScale(), 3);
+  s.canvas.setCacheDetail(0.5);
+  EXPECT_DOUBLE_EQ(s.canvas.pixelScale(), 2);
+  s.canvas.setCacheDetail(2);
+  s.canvas.restore();
+  EXPECT_DOUBLE_EQ(s.canvas.pixelScale(), 2);
+  s.canvas.beginLayer();
+  s.canvas.setCacheDetail(2);
+  s.canvas.endLayer(1);
+  EXPECT_DOUBLE_EQ(s.canvas.pixelScale(), 2);
+}
+
 TEST(SurfaceCache, KeepsTheNewestScalesOfAKey) {
   SurfaceCache cache;
   CairoFrame frame(480, 320);

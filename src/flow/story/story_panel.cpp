@@ -4,10 +4,10 @@
 #include <map>
 #include <vector>
 
-#include "game/game_root.hpp"
 #include "content/story_art.hpp"
 #include "flow/story/story_sets.hpp"
 #include "flow/story/story_sound.hpp"
+#include "game/game_root.hpp"
 
 namespace v2::story {
 
@@ -67,6 +67,9 @@ void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
     c.translate(240, 160);
     c.scale(v.zoom, v.zoom);
     c.translate(-v.x, -v.y);
+    // Through a zoom, the cached pictures are drawn for the closest view and
+    // scaled down, so the whole move shares one bitmap of each.
+    c.setCacheDetail(std::max(panel.camera.from.zoom, panel.camera.to.zoom) / v.zoom);
     if (set.back) set.back(c, sf);
     for (const auto& a : panel.actors) {
       if (!a.front) drawActor(c, a, panel, frame);

@@ -55,12 +55,15 @@ CairoCanvas::~CairoCanvas() {
 void CairoCanvas::save() {
   cairo_save(cr_);
   stack_.push_back(false);
+  details_.push_back(detail_);
 }
 
 void CairoCanvas::restore() {
   if (stack_.empty() || stack_.back()) return;
   stack_.pop_back();
   cairo_restore(cr_);
+  detail_ = details_.back();
+  details_.pop_back();
 }
 
 void CairoCanvas::translate(double x, double y) {
@@ -129,6 +132,7 @@ void CairoCanvas::clip(bool evenOdd) {
 void CairoCanvas::beginLayer() {
   cairo_push_group(cr_);
   stack_.push_back(true);
+  details_.push_back(detail_);
 }
 
 void CairoCanvas::endLayer(double alpha) {
@@ -136,6 +140,8 @@ void CairoCanvas::endLayer(double alpha) {
   while (!stack_.empty() && !stack_.back()) restore();
   if (stack_.empty()) return;
   stack_.pop_back();
+  detail_ = details_.back();
+  details_.pop_back();
   cairo_pop_group_to_source(cr_);
   cairo_paint_with_alpha(cr_, std::clamp(alpha, 0.0, 1.0));
   // The group pattern stays the source until the next fill; drop it now.
@@ -192,8 +198,10 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     restore();
     return;
   }
-  const double sx = m.xx;
-  const double sy = m.yy;
+  // The bitmap's own scale: finer than the device's under a cache detail.
+  const bool exact = detail_ == 1;
+  const double sx = m.xx * detail_;
+  const double sy = m.yy * detail_;
   cairo_surface_t* surface = cache_.find(key, sx, sy, area);
   if (surface == nullptr) {
     const int w = std::max(1, static_cast<int>(std::ceil(area.width * sx - 1e-6)));
@@ -218,6 +226,21 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     surface = cache_.store(key, sx, sy, area, surface);
     if (surface == nullptr) return;
   }
+  if (!exact) {
+    // Scaled down to the current transform, smoothly.
+    const double w = cairo_image_surface_get_width(surface);
+    const double h = cairo_image_surface_get_height(surface);
+    cairo_save(cr_);
+    cairo_translate(cr_, area.x, area.y);
+    cairo_scale(cr_, 1 / sx, 1 / sy);
+    cairo_set_source_surface(cr_, surface, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, 0, 0, w, h);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+    return;
+  }
   // Paint in device space at a whole pixel so the bitmap is copied, not resampled.
   double dx = area.x;
   double dy = area.y;
@@ -231,6 +254,17 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
                   cairo_image_surface_get_height(surface));
   cairo_fill(cr_);
   cairo_restore(cr_);
+}
+
+void CairoCanvas::setCacheDetail(double detail) {
+  // Finer only: a coarser bitmap would be blurred by scaling it up.
+  detail_ = std::isfinite(detail) ? std::max(1.0, detail) : 1.0;
+}
+
+double CairoCanvas::pixelScale() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  return std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx)) * detail_;
 }
 
 }  // namespace v2

@@ -62,6 +62,8 @@ class CairoCanvas : public Canvas {
 
   void cached(const std::string& key, const Rect& area,
               const std::function<void(Canvas&)>& draw) override;
+  void setCacheDetail(double detail) override;
+  double pixelScale() const override;
 
   cairo_t* context() const { return cr_; }
 
@@ -79,6 +81,9 @@ class CairoCanvas : public Canvas {
   // Open save() and beginLayer() calls, innermost last, so unbalanced calls
   // are ignored instead of corrupting the context.
   std::vector<bool> stack_;  // true for a layer, false for a save
+  // The cache detail in force, and the one each open save or layer restores.
+  double detail_ = 1;
+  std::vector<double> details_;
 };
 
 }  // namespace v2

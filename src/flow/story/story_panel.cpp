@@ -1,7 +1,10 @@
 #include "flow/story/story_panel.hpp"
 
 #include <algorithm>
+#include <cmath>
 #include <map>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "content/story_art.hpp"
@@ -45,6 +48,44 @@ void drawActor(Canvas& c, const Actor& a, const Panel& panel, int frame) {
   c.restore();
 }
 
+// The part of the set the camera shows over the whole panel, in set units.
+Rect cameraReach(const Panel& panel, const StorySet& set) {
+  double x0 = set.width, y0 = set.height, x1 = 0, y1 = 0;
+  constexpr int kSteps = 32;
+  for (int i = 0; i <= kSteps; ++i) {
+    const View v = panel.camera.at(static_cast<double>(i) / kSteps);
+    const double hw = 240 / v.zoom;
+    const double hh = 160 / v.zoom;
+    x0 = std::min(x0, v.x - hw);
+    y0 = std::min(y0, v.y - hh);
+    x1 = std::max(x1, v.x + hw);
+    y1 = std::max(y1, v.y + hh);
+  }
+  // A unit more each side: the view between the samples, and whole units.
+  x0 = std::max(0.0, std::floor(x0 - 1));
+  y0 = std::max(0.0, std::floor(y0 - 1));
+  x1 = std::min(set.width, std::ceil(x1 + 1));
+  y1 = std::min(set.height, std::ceil(y1 + 1));
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+// The set's back layer: blitted from a bitmap of the panel's view while it
+// holds still, drawn otherwise.
+void drawSetBack(Canvas& c, const Panel& panel, const StorySet& set, const SetFrame& sf) {
+  const std::optional<std::string> still = set.still ? set.still(sf) : std::nullopt;
+  if (!still) {
+    set.back(c, sf);
+    return;
+  }
+  const Rect area = cameraReach(panel, set);
+  std::string key =
+      "story:" + panel.set + ":" + std::to_string(static_cast<int>(panel.time)) + ":" + *still;
+  for (const auto& [name, value] : panel.params) key += ":" + name + "=" + value;
+  key += ":" + std::to_string(area.x) + "," + std::to_string(area.y) + "," +
+         std::to_string(area.width) + "," + std::to_string(area.height);
+  c.cached(key, area, [&](Canvas& cc) { set.back(cc, sf); });
+}
+
 }  // namespace
 
 void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
@@ -70,7 +111,7 @@ void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
     // Through a zoom, the cached pictures are drawn for the closest view and
     // scaled down, so the whole move shares one bitmap of each.
     c.setCacheDetail(std::max(panel.camera.from.zoom, panel.camera.to.zoom) / v.zoom);
-    if (set.back) set.back(c, sf);
+    if (set.back) drawSetBack(c, panel, set, sf);
     for (const auto& a : panel.actors) {
       if (!a.front) drawActor(c, a, panel, frame);
     }

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -28,12 +29,20 @@ struct SetFrame {
 
 using SetDraw = std::function<void(Canvas&, const SetFrame&)>;
 
+// When a set's back layer shows a picture that holds still at a frame: a
+// key for what that picture shows beyond the set's name, its time of day and
+// its parameters ("" when nothing else); none while it moves.
+using SetStill = std::function<std::optional<std::string>(const SetFrame&)>;
+
 struct StorySet {
   double width = 480;
   double height = 320;
   std::vector<std::string> params;
   SetDraw back;   // behind the actors
   SetDraw front;  // over them (may be empty)
+  // Set where `back` holds still on some frames: those frames blit it from a
+  // bitmap of the panel's view instead of drawing it.
+  SetStill still;
 };
 
 // Every set by name.

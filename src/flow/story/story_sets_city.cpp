@@ -392,13 +392,13 @@ void trainOutside(Canvas& c, const SetFrame& f) {
 }  // namespace
 
 void addCitySets(std::map<std::string, StorySet>& sets) {
-  sets["harbour"] = {720, 320, {}, harbour, {}};
-  sets["block"] = {480, 320, {"lit"}, block, {}};
-  sets["rooftop"] = {480, 320, {"bottles"}, rooftop, rooftopFront};
-  sets["docks"] = {900, 320, {}, docks, {}};
-  sets["sawmill_out"] = {480, 320, {}, sawmillOutside, {}};
-  sets["tower_base"] = {480, 320, {}, towerBase, towerBaseFront};
-  sets["train_out"] = {800, 320, {}, trainOutside, {}};
+  sets["harbour"] = {720, 320, {}, harbour, {}, {}};
+  sets["block"] = {480, 320, {"lit"}, block, {}, {}};
+  sets["rooftop"] = {480, 320, {"bottles"}, rooftop, rooftopFront, {}};
+  sets["docks"] = {900, 320, {}, docks, {}, {}};
+  sets["sawmill_out"] = {480, 320, {}, sawmillOutside, {}, {}};
+  sets["tower_base"] = {480, 320, {}, towerBase, towerBaseFront, {}};
+  sets["train_out"] = {800, 320, {}, trainOutside, {}, {}};
 }
 
 }  // namespace v2::story

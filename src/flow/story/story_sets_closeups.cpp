@@ -250,6 +250,15 @@ void board(Canvas& c, const SetFrame& f) {
   story_art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 260, 0.7);
 }
 
+// The board holds still but while its strings grow.
+std::optional<std::string> boardStill(const SetFrame& f) {
+  if (f.number("strings", 1) <= 0) return "none";
+  const double from = f.number("strings_from", 0.25);
+  if (f.progress <= from) return "pinned";
+  if (f.progress >= from + 0.35) return "strung";
+  return std::nullopt;
+}
+
 // --- newspaper: the Port Vance Courier ---------------------------------------------
 
 void newspaper(Canvas& c, const SetFrame& f) {
@@ -480,15 +489,17 @@ void titleCard(Canvas& c, const SetFrame& f) {
 }  // namespace
 
 void addCloseUpSets(std::map<std::string, StorySet>& sets) {
-  sets["laptop_mail"] = {480, 320, {"from", "subject", "body", "arrive"}, laptopMail, {}};
-  sets["rifle_case"] = {480, 320, {}, rifleCase, {}};
-  sets["window"] = {480, 320, {}, windowView, {}};
-  sets["board"] = {480, 320, {"photos", "strings", "strings_from", "question"}, board, {}};
-  sets["newspaper"] = {480, 320, {"date", "headline", "sub", "photo", "caption"}, newspaper, {}};
-  sets["mail_pile"] = {480, 320, {}, mailPile, {}};
-  sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}};
-  sets["scope"] = {480, 320, {"view"}, scopeView, {}};
-  sets["title"] = {480, 320, {"kicker", "title", "subtitle"}, titleCard, {}};
+  sets["laptop_mail"] = {480, 320, {"from", "subject", "body", "arrive"}, laptopMail, {}, {}};
+  sets["rifle_case"] = {480, 320, {}, rifleCase, {}, {}};
+  sets["window"] = {480, 320, {}, windowView, {}, {}};
+  sets["board"] = {480,   320, {"photos", "strings", "strings_from", "question"},
+                   board, {},  boardStill};
+  sets["newspaper"] = {480,       320, {"date", "headline", "sub", "photo", "caption"},
+                       newspaper, {},  {}};
+  sets["mail_pile"] = {480, 320, {}, mailPile, {}, {}};
+  sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}, {}};
+  sets["scope"] = {480, 320, {"view"}, scopeView, {}, {}};
+  sets["title"] = {480, 320, {"kicker", "title", "subtitle"}, titleCard, {}, {}};
 }
 
 }  // namespace v2::story

@@ -526,14 +526,14 @@ void trainInside(Canvas& c, const SetFrame& f) {
 }  // namespace
 
 void addRoomSets(std::map<std::string, StorySet>& sets) {
-  sets["apartment"] = {
-      480, 320, {"phone", "paper", "mails", "money", "notice", "dark"}, apartment, {}};
-  sets["doorway"] = {480, 320, {}, doorway, {}};
-  sets["police"] = {560, 320, {"photos", "strings", "question", "envelope"}, policeOffice, {}};
-  sets["split_call"] = {480, 320, {}, splitCall, {}};
-  sets["sawmill"] = {560, 320, {"chair", "spin"}, sawmill, sawmillFront};
-  sets["sand_office"] = {480, 320, {"broken", "files", "cartridge"}, sandOffice, {}};
-  sets["train_in"] = {480, 320, {"laptop"}, trainInside, {}};
+  sets["apartment"] = {480,       320, {"phone", "paper", "mails", "money", "notice", "dark"},
+                       apartment, {},  {}};
+  sets["doorway"] = {480, 320, {}, doorway, {}, {}};
+  sets["police"] = {560, 320, {"photos", "strings", "question", "envelope"}, policeOffice, {}, {}};
+  sets["split_call"] = {480, 320, {}, splitCall, {}, {}};
+  sets["sawmill"] = {560, 320, {"chair", "spin"}, sawmill, sawmillFront, {}};
+  sets["sand_office"] = {480, 320, {"broken", "files", "cartridge"}, sandOffice, {}, {}};
+  sets["train_in"] = {480, 320, {"laptop"}, trainInside, {}, {}};
 }
 
 }  // namespace v2::story

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "game/game_root.hpp"
 #include "content/sound/sound_library.hpp"
+#include "game/game_root.hpp"
 
 namespace v2::story {
 

@@ -4,15 +4,15 @@
 #include <stdexcept>
 #include <string>
 
-#include "game/game_root.hpp"
 #include "content/sound/sound_library.hpp"
 #include "content/story_art.hpp"
 #include "content/text_content.hpp"
 #include "content/ui_clips.hpp"
-#include "game/scenes.hpp"
 #include "flow/story/story_panel.hpp"
 #include "flow/story/story_sets.hpp"
 #include "flow/story/story_sound.hpp"
+#include "game/game_root.hpp"
+#include "game/scenes.hpp"
 
 namespace v2 {
 

@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <functional>
+#include <string>
+
+#include "flow/story/story_panel.hpp"
+#include "flow/story/stretches.hpp"
+#include "platform/cairo/cairo_canvas.hpp"
+#include "platform/cairo/cairo_frame.hpp"
+#include "platform/cairo/surface_cache.hpp"
+
+namespace v2 {
+namespace {
+
+// Draws every cached layer straight onto the frame, as if nothing were cached.
+class LiveCanvas : public CairoCanvas {
+ public:
+  using CairoCanvas::CairoCanvas;
+  void cached(const std::string&, const Rect&, const std::function<void(Canvas&)>& draw) override {
+    save();
+    draw(*this);
+    restore();
+  }
+};
+
+const story::Panel& boardPanel() {
+  for (const auto& s : story::loadedStretches()) {
+    for (const auto& p : s.panels) {
+      if (p.set == "board") return p;
+    }
+  }
+  ADD_FAILURE() << "no board panel";
+  static const story::Panel none;
+  return none;
+}
+
+// The share of pixels of a 960x640 frame where some channel differs by more than 24.
+double shareApart(const CairoFrame& a, const CairoFrame& b) {
+  int apart = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const uint32_t p = a.pixel(x, y);
+      const uint32_t q = b.pixel(x, y);
+      for (int shift : {0, 8, 16}) {
+        if (std::abs(static_cast<int>((p >> shift) & 0xff) -
+                     static_cast<int>((q >> shift) & 0xff)) > 24) {
+          ++apart;
+          break;
+        }
+      }
+    }
+  }
+  return static_cast<double>(apart) / (a.width() * a.height());
+}
+
+// The board zooms in while its strings grow: the frames before and after the
+// growth come from one bitmap each, scaled to the zoom of the frame.
+TEST(StoryPanelCache, TheZoomingBoardIsBlittedWhereItHoldsStillAndLooksTheSame) {
+  const story::Panel& panel = boardPanel();
+  ASSERT_GT(panel.frames, 10);
+  SurfaceCache cache;
+  for (int frame = 0; frame < panel.frames; frame += 3) {
+    CairoFrame cached(960, 640);
+    CairoFrame live(960, 640);
+    {
+      CairoCanvas c(cached.context(), cache);
+      story::drawStoryPanel(c, panel, frame);
+    }
+    {
+      SurfaceCache unused;
+      LiveCanvas c(live.context(), unused);
+      story::drawStoryPanel(c, panel, frame);
+    }
+    EXPECT_LT(shareApart(cached, live), 0.01) << "frame " << frame;
+  }
+  EXPECT_EQ(cache.size(), 2u) << "before the strings grow and after";
+}
+
+}  // namespace
+}  // namespace v2

@@ -4,7 +4,8 @@
 //
 // Names read Frame/<screen>/<width>x<height>/<cached|live> and
 // FirstFrame/<screen>/<width>x<height>, and UnchangedFrame/<screen> for a
-// frame that is found to look like the last one and not drawn. Compare the medians of
+// frame that is found to look like the last one and not drawn, and
+// ColdStartToFirstMenuFrame/<width>x<height>. Compare the medians of
 // --benchmark_repetitions=5. Screens with a step (the scope moving, a fire
 // cycle) advance one game frame before each drawn frame, outside the timing.
 // Counters: cache_bytes is what the bitmap cache holds after the run.
@@ -13,6 +14,11 @@
 #include <memory>
 #include <string>
 
+#include "app/game.hpp"
+#include "app/root_timeline.hpp"
+#include "content/sound/sound_library.hpp"
+#include "game/game_root.hpp"
+#include "game/scenes.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/font_cache.hpp"
@@ -100,6 +106,26 @@ void unchangedFrame(benchmark::State& state, const Screen& screen) {
   for (auto _ : state) benchmark::DoNotOptimize(run.stage.frameSignature(measure));
 }
 
+// From nothing to the first drawn menu frame, as the program starts: the
+// sounds set going in the background, the root timeline built, the game
+// ticked up to the menu and its first frame drawn with every cache cold. The
+// sounds are waited for outside the timing, before the next start.
+void coldStart(benchmark::State& state, Size size) {
+  for (auto _ : state) {
+    auto sounds = std::make_unique<v2::SoundSynthesis>();
+    benchmark::DoNotOptimize(v2::buildRootDef());
+    GameRun run;
+    run.root = &v2::buildGame(run.stage);
+    run.runUntil([&] { return run.root->currentFrame() == v2::scenes::kMenuFrame; }, "the menu");
+    v2::CairoFrame frame(size.width, size.height);
+    v2::SurfaceCache cache;
+    drawFrame(run, frame, cache, v2::Layers::Cached);
+    state.PauseTiming();
+    sounds.reset();
+    state.ResumeTiming();
+  }
+}
+
 // Registers every screen at every size; a new screen in the shared setups
 // shows up here by itself.
 const bool kRegistered = [] {
@@ -123,6 +149,11 @@ const bool kRegistered = [] {
     benchmark::RegisterBenchmark(("UnchangedFrame/" + screen.name).c_str(),
                                  [s](benchmark::State& st) { unchangedFrame(st, *s); })
         ->Unit(benchmark::kMicrosecond);
+  }
+  for (const Size size : kSizes) {
+    benchmark::RegisterBenchmark(("ColdStartToFirstMenuFrame/" + size.name()).c_str(),
+                                 [size](benchmark::State& st) { coldStart(st, size); })
+        ->Unit(benchmark::kMillisecond);
   }
   return true;
 }();

@@ -1,11 +1,9 @@
-// Costs of the main menu: one tick, one drawn frame at two window sizes, and
-// a cold start up to the first drawn menu frame.
+// Costs of the main menu: one tick and one drawn frame at two window sizes
+// (the cold start to its first frame is in the frame benchmark).
 #include <benchmark/benchmark.h>
 
 #include "app/game.hpp"
 #include "game/game_root.hpp"
-#include "content/sound/sound_library.hpp"
-#include "app/root_timeline.hpp"
 #include "game/scenes.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
@@ -52,22 +50,5 @@ void BM_MenuDraw(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MenuDraw)->Args({960, 640})->Args({1920, 1080})->Unit(benchmark::kMillisecond);
-
-void BM_ColdStartToFirstMenuFrame(benchmark::State& state) {
-  for (auto _ : state) {
-    // What the first start pays once: the sounds and the root timeline.
-    benchmark::DoNotOptimize(v2::synthesiseSounds());
-    benchmark::DoNotOptimize(v2::buildRootDef());
-    Headless h;
-    h.root = &v2::buildGame(h.stage);
-    while (h.root->currentFrame() != v2::scenes::kMenuFrame) h.stage.tick();
-    v2::CairoFrame frame(960, 640);
-    v2::SurfaceCache cache;
-    v2::CairoCanvas canvas(frame.context(), cache);
-    h.stage.draw(canvas);
-    cairo_surface_flush(frame.surface());
-  }
-}
-BENCHMARK(BM_ColdStartToFirstMenuFrame)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -2,10 +2,10 @@
 #include <iostream>
 
 #include "app/game.hpp"
-#include "game/game_root.hpp"
 #include "app/headless_app.hpp"
 #include "app/options.hpp"
 #include "content/sound/sound_library.hpp"
+#include "game/game_root.hpp"
 #include "missions/missions_scene.hpp"
 #include "platform/sdl/desktop.hpp"
 
@@ -26,6 +26,8 @@ int main(int argc, char** argv) {
       std::cerr << "varnley2: cannot write the sounds into '" << options.renderSounds << "'\n";
       return 1;
     }
+    // The sounds are made in the background while the game starts.
+    v2::sharedSoundSynthesis();
     if (options.headless) return v2::runHeadless(options, std::cout, std::cerr);
     v2::DesktopOptions desktop;
     desktop.width = options.width;

@@ -8,15 +8,6 @@
 
 namespace v2 {
 
-namespace {
-// The sounds are synthesised once per run of the application and shared by
-// every entry to the main menu.
-std::shared_ptr<const SoundLibrary> sharedLibrary() {
-  static const auto library = std::make_shared<const SoundLibrary>(synthesiseSounds());
-  return library;
-}
-}  // namespace
-
 GameRoot::GameRoot(ClipDefPtr def, Stage* stage) : Clip(std::move(def), "root", stage) {
   resetSlots();
 }
@@ -30,18 +21,20 @@ void GameRoot::resetSlots() {
   shot = scan = scenario1 = scenario2 = scenario3 = scenario4 = scenario5 = scenario6 = idle;
 }
 
+// The sounds are synthesised once per run of the application, in the
+// background, and shared by every entry to the main menu.
 const SoundLibrary& GameRoot::soundLibrary() const {
-  return library_ ? *library_ : *sharedLibrary();
+  return (library_ ? *library_ : sharedSoundSynthesis()).library();
 }
 
 void GameRoot::createSounds() {
-  library_ = sharedLibrary();
-  city_sound = library_->cityMapSound;
-  ak47_sound = library_->ak47;
-  airyWhoosh_sound = library_->airyWhoosh;
-  squeakyWhoosh_sound = library_->squeakyWhoosh;
-  hightension_music = library_->hightension;
-  click_sound = library_->click;
+  library_ = &sharedSoundSynthesis();
+  city_sound = {*library_, &SoundLibrary::cityMapSound};
+  ak47_sound = {*library_, &SoundLibrary::ak47};
+  airyWhoosh_sound = {*library_, &SoundLibrary::airyWhoosh};
+  squeakyWhoosh_sound = {*library_, &SoundLibrary::squeakyWhoosh};
+  hightension_music = {*library_, &SoundLibrary::hightension};
+  click_sound = {*library_, &SoundLibrary::click};
   myChannel = myAK47Channel = airyWhooshChannel = squeakyWhooshChannel = hightension_channel = 0;
 }
 

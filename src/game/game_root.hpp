@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "content/sound/sound_library.hpp"
 #include "platform/audio.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
@@ -12,7 +13,6 @@
 namespace v2 {
 
 class KeyValueStore;
-struct SoundLibrary;
 class System;
 
 // A function slot: a replaceable callable that missions install.
@@ -30,9 +30,10 @@ class GameRoot : public Clip {
   GameState state;
 
   // Sounds, made at every entry to the main menu, and the channel of the last
-  // play of each (0 is the idle handle).
-  Sound city_sound, ak47_sound, airyWhoosh_sound, squeakyWhoosh_sound, hightension_music;
-  Sound click_sound;
+  // play of each (0 is the idle handle). The library may still be in the
+  // making then: a sound is waited for when it is first played.
+  PendingSound city_sound, ak47_sound, airyWhoosh_sound, squeakyWhoosh_sound, hightension_music;
+  PendingSound click_sound;
   Channel myChannel = 0, myAK47Channel = 0, airyWhooshChannel = 0, squeakyWhooshChannel = 0,
           hightension_channel = 0;
 
@@ -40,6 +41,7 @@ class GameRoot : public Clip {
   Slot shot, scan, scenario1, scenario2, scenario3, scenario4, scenario5, scenario6;
   void resetSlots();
   void createSounds();
+  // Waits for the sounds still being made.
   const SoundLibrary& soundLibrary() const;
 
   // Services of the platform.
@@ -107,7 +109,7 @@ class GameRoot : public Clip {
   void kingofthemedals();
 
  private:
-  std::shared_ptr<const SoundLibrary> library_;
+  SoundSynthesis* library_ = nullptr;
 };
 
 // Wraps a member handler of the root as an input handler.

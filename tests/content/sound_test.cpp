@@ -158,6 +158,25 @@ TEST(SoundLibraryTest, SynthesisIsDeterministic) {
   }
 }
 
+// Made on threads, the sounds are the same samples as made one after the
+// other, each in its field, and a pending sound read at once is already whole.
+TEST(SoundSynthesisTest, MakesInTheBackgroundWhatTheSynthesisMakes) {
+  SoundSynthesis background;
+  const PendingSound first(background, &SoundLibrary::hightension);
+  const Sound music = first;  // read before anything had the time to finish
+  ASSERT_TRUE(music);
+  EXPECT_TRUE(music->samples == library().hightension->samples);
+  const SoundLibrary& made = background.library();
+  EXPECT_TRUE(background.ready());
+  EXPECT_EQ(made.hightension, music) << "the pending sound and the library disagree";
+  for (std::string_view name : kSoundNames) {
+    SCOPED_TRACE(std::string(name));
+    ASSERT_TRUE(made.byName(name));
+    EXPECT_TRUE(made.byName(name)->samples == library().byName(name)->samples);
+  }
+  EXPECT_EQ(Sound(PendingSound()), nullptr);
+}
+
 TEST(SoundLibraryTest, WhooshesSoundDifferent) {
   // The squeaky one carries a high chirp, the airy one is broad low noise.
   const double airy = zeroCrossingRate(*library().airyWhoosh);

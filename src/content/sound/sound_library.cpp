@@ -1,5 +1,7 @@
 #include "content/sound/sound_library.hpp"
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
 
@@ -20,20 +22,70 @@ std::vector<Sound> SoundLibrary::all() const {
           hightension,  click, rifleShot,  reloadClick};
 }
 
+namespace {
+
+// Each field of the library with the function that makes its sound, in the
+// order of the fields.
+struct Part {
+  Sound SoundLibrary::*field;
+  SoundBuffer (*make)();
+};
+constexpr std::array<Part, kSoundNames.size()> kParts = {{
+    {&SoundLibrary::cityMapSound, sounds::cityMapSound},
+    {&SoundLibrary::ak47, sounds::ak47},
+    {&SoundLibrary::airyWhoosh, sounds::airyWhoosh},
+    {&SoundLibrary::squeakyWhoosh, sounds::squeakyWhoosh},
+    {&SoundLibrary::hightension, sounds::hightension},
+    {&SoundLibrary::click, sounds::click},
+    {&SoundLibrary::rifleShot, sounds::rifleShot},
+    {&SoundLibrary::reloadClick, sounds::reloadClick},
+}};
+
+Sound share(SoundBuffer buffer) {
+  return std::make_shared<const SoundBuffer>(std::move(buffer));
+}
+
+}  // namespace
+
 SoundLibrary synthesiseSounds() {
-  auto make = [](SoundBuffer buffer) -> Sound {
-    return std::make_shared<const SoundBuffer>(std::move(buffer));
-  };
   SoundLibrary library;
-  library.cityMapSound = make(sounds::cityMapSound());
-  library.ak47 = make(sounds::ak47());
-  library.airyWhoosh = make(sounds::airyWhoosh());
-  library.squeakyWhoosh = make(sounds::squeakyWhoosh());
-  library.hightension = make(sounds::hightension());
-  library.click = make(sounds::click());
-  library.rifleShot = make(sounds::rifleShot());
-  library.reloadClick = make(sounds::reloadClick());
+  for (const Part& part : kParts) library.*part.field = share(part.make());
   return library;
+}
+
+SoundSynthesis::SoundSynthesis() {
+  for (std::size_t i = 0; i < kParts.size(); ++i) {
+    parts_[i] = std::async(std::launch::async, [make = kParts[i].make] { return share(make()); });
+  }
+}
+
+SoundSynthesis::~SoundSynthesis() {
+  for (const auto& part : parts_) part.wait();
+}
+
+bool SoundSynthesis::ready() const {
+  return std::all_of(parts_.begin(), parts_.end(), [](const std::shared_future<Sound>& part) {
+    return part.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+  });
+}
+
+const SoundLibrary& SoundSynthesis::library() {
+  std::call_once(collect_, [this] {
+    for (std::size_t i = 0; i < kParts.size(); ++i) library_.*kParts[i].field = parts_[i].get();
+  });
+  return library_;
+}
+
+Sound SoundSynthesis::sound(Sound SoundLibrary::*field) const {
+  for (std::size_t i = 0; i < kParts.size(); ++i) {
+    if (kParts[i].field == field) return parts_[i].get();
+  }
+  return nullptr;
+}
+
+SoundSynthesis& sharedSoundSynthesis() {
+  static SoundSynthesis synthesis;
+  return synthesis;
 }
 
 bool renderSoundsToDir(const std::string& dir) {

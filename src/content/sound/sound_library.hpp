@@ -1,6 +1,8 @@
 #pragma once
 
 #include <array>
+#include <future>
+#include <mutex>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -26,6 +28,50 @@ inline constexpr std::array<std::string_view, 8> kSoundNames = {
 
 // Synthesises the whole library. Deterministic: every call gives the same samples.
 SoundLibrary synthesiseSounds();
+
+// The library made in the background, each sound on a thread of its own from
+// the moment this is constructed, so the game starts without waiting for it.
+// The samples are those of synthesiseSounds(). library() waits for whatever
+// is still being made: a sound is only ever seen whole.
+class SoundSynthesis {
+ public:
+  SoundSynthesis();
+  // Waits for the threads still running.
+  ~SoundSynthesis();
+  SoundSynthesis(const SoundSynthesis&) = delete;
+  SoundSynthesis& operator=(const SoundSynthesis&) = delete;
+
+  // True once every sound is made; never waits.
+  bool ready() const;
+  // Every sound: waits for all of them.
+  const SoundLibrary& library();
+  // One sound of the library: waits for that one only.
+  Sound sound(Sound SoundLibrary::*field) const;
+
+ private:
+  std::array<std::shared_future<Sound>, kSoundNames.size()> parts_;
+  std::once_flag collect_;
+  SoundLibrary library_;
+};
+
+// The library of this run of the application, started by the first call.
+// The program calls it first thing, so the sounds are made while it starts up.
+SoundSynthesis& sharedSoundSynthesis();
+
+// One sound of a library still being made: it stands for the sound at once,
+// and gives the sound itself (waiting for it if need be) when it is read,
+// which is when it is played.
+class PendingSound {
+ public:
+  PendingSound() = default;
+  PendingSound(SoundSynthesis& from, Sound SoundLibrary::*field) : from_(&from), field_(field) {}
+  // Null when it stands for nothing.
+  operator Sound() const { return from_ ? from_->sound(field_) : nullptr; }
+
+ private:
+  SoundSynthesis* from_ = nullptr;
+  Sound SoundLibrary::*field_ = nullptr;
+};
 
 // Writes every asset as `dir`/<name>.wav, creating `dir` if needed. Returns
 // false (after trying every file) when a directory or file could not be written.

@@ -1,6 +1,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <future>
 #include <map>
 #include <vector>
 
@@ -239,10 +241,17 @@ SoundBuffer hightension() {
   // The pads first, shaped on their own; everything else goes on top.
   Stereo loop(loopFrames);
   {
-    std::array<Stereo, kChordCount> rendered = {
-        renderPad(kChords[kDm], 0x9a0d1u), renderPad(kChords[kGm], 0x9a0d2u),
-        renderPad(kChords[kBb], 0x9a0d3u), renderPad(kChords[kEb], 0x9a0d4u),
-        renderPad(kChords[kA], 0x9a0d5u)};
+    // The pads are the slow part and depend on nothing but their chord and
+    // seed: each is made on a thread of its own, then mixed in the same order.
+    std::array<std::future<Stereo>, kChordCount> pads;
+    for (int chord = 0; chord < kChordCount; ++chord) {
+      pads[chord] = std::async(std::launch::async, [chord] {
+        return renderPad(kChords[chord], 0x9a0d1u + static_cast<uint32_t>(chord));
+      });
+    }
+    std::vector<Stereo> rendered;
+    rendered.reserve(kChordCount);
+    for (auto& pad : pads) rendered.push_back(pad.get());
     for (int bar = 0; bar < kBars; ++bar) {
       loop.mixWrapped(rendered[kProgression[bar]], barFrame(bar), kPadLevel);
     }

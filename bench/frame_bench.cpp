@@ -102,7 +102,9 @@ void unchangedFrame(benchmark::State& state, const Screen& screen) {
   v2::CairoFrame frame(1920, 1080);
   v2::SurfaceCache cache;
   drawFrame(run, frame, cache, v2::Layers::Cached);
-  v2::CairoCanvas measure(frame.context(), cache);
+  v2::CairoFrame measureFrame(1, 1);
+  v2::SurfaceCache measureCache;
+  v2::CairoCanvas measure(measureFrame.context(), measureCache);
   for (auto _ : state) benchmark::DoNotOptimize(run.stage.frameSignature(measure));
 }
 

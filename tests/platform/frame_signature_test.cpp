@@ -187,7 +187,9 @@ TEST(FrameSignatureOnScreens, AnUnchangedDigestMeansAnUnchangedPicture) {
     screen.enter(run);
     CairoFrame frame(240, 160);
     SurfaceCache cache;
-    CairoCanvas measure(frame.context(), cache);
+    CairoFrame measureFrame(1, 1);
+    SurfaceCache measureCache;
+    CairoCanvas measure(measureFrame.context(), measureCache);
     std::vector<unsigned char> last;
     uint64_t lastDigest = 0;
     int unchanged = 0;

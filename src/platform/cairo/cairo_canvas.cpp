@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cairo/layer_builds.hpp"
+
 namespace v2 {
 
 namespace {
@@ -213,18 +215,24 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
       restore();
       return;
     }
-    surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-    cairo_t* inner = cairo_create(surface);
-    cairo_scale(inner, sx, sy);
-    cairo_translate(inner, -area.x, -area.y);
-    {
-      CairoCanvas c(Nested{}, inner, cache_, fonts_, layers_);
-      draw(c);
+    if (builds_) {
+      // Built within the frame's budget; still in the making, it is left out.
+      surface = builds_->build(cache_, fonts_, key, sx, sy, area, draw);
+      if (surface == nullptr) return;
+    } else {
+      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      cairo_t* inner = cairo_create(surface);
+      cairo_scale(inner, sx, sy);
+      cairo_translate(inner, -area.x, -area.y);
+      {
+        CairoCanvas c(Nested{}, inner, cache_, fonts_, layers_);
+        draw(c);
+      }
+      cairo_destroy(inner);
+      cairo_surface_flush(surface);
+      surface = cache_.store(key, sx, sy, area, surface);
+      if (surface == nullptr) return;
     }
-    cairo_destroy(inner);
-    cairo_surface_flush(surface);
-    surface = cache_.store(key, sx, sy, area, surface);
-    if (surface == nullptr) return;
   }
   if (!exact) {
     // Scaled down to the current transform, smoothly.

@@ -8,6 +8,8 @@
 
 namespace v2 {
 
+class LayerBuilds;
+
 // How a canvas paints the layers the art marks as cached: from their bitmaps,
 // or drawn live from vectors every time (to measure what the bitmaps save and
 // to check that they look the same).
@@ -66,8 +68,12 @@ class CairoCanvas : public Canvas {
   double pixelScale() const override;
 
   cairo_t* context() const { return cr_; }
+  // Builds missing layers within the frame's budget instead of all at once
+  // (null: at once). Layers still in the making are left out of the frame.
+  void setBuilds(LayerBuilds* builds) { builds_ = builds; }
 
  private:
+  friend class LayerBuilds;  // draws the bands of a layer on a nested canvas
   // A canvas over a cached layer's own bitmap, which is not the output.
   struct Nested {};
   CairoCanvas(Nested, cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers);
@@ -78,6 +84,7 @@ class CairoCanvas : public Canvas {
   SurfaceCache& cache_;
   FontCache& fonts_;
   Layers layers_;
+  LayerBuilds* builds_ = nullptr;
   // Open save() and beginLayer() calls, innermost last, so unbalanced calls
   // are ignored instead of corrupting the context.
   std::vector<bool> stack_;  // true for a layer, false for a save

@@ -19,6 +19,7 @@
 #include "platform/audio.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
+#include "platform/cairo/layer_builds.hpp"
 #include "platform/cairo/surface_cache.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/file_store.hpp"
@@ -47,6 +48,9 @@ constexpr int kMaxDrawWidth = 1920;
 constexpr int kMaxDrawHeight = 1080;
 // A slow frame is followed by at most this many ticks; time beyond is dropped.
 constexpr int kMaxTicksPerFrame = 4;
+// What a frame may spend building cached layers, so that with the rest of
+// the frame it stays within a tick; what does not fit waits for the next.
+constexpr double kBuildBudgetMs = 12;
 
 // printf into a string (messages only: long ones are cut short).
 [[gnu::format(printf, 1, 2)]] std::string format(const char* fmt, ...) {
@@ -166,8 +170,10 @@ struct FrameStats {
   double presentTotal = 0;
   int count = 0;
   int skipped = 0;
-  void add(double cpuMs, double wallMs, bool drawn, double paintMs, double presentMs) {
+  int held = 0;  // drawn with layers still in the making, so not shown
+  void add(double cpuMs, double wallMs, bool drawn, bool shown, double paintMs, double presentMs) {
     ++count;
+    if (drawn && !shown) ++held;
     cpuTotal += cpuMs;
     wallTotal += wallMs;
     if (cpuMs > cpuWorst) {
@@ -195,7 +201,8 @@ class DesktopLoop {
         system_(system),
         frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
         measureSurface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)),
-        measureCr_(cairo_create(measureSurface_)) {}
+        measureCr_(cairo_create(measureSurface_)),
+        builds_(kBuildBudgetMs, [this] { return msSince(0); }) {}
   ~DesktopLoop() {
     cairo_destroy(measureCr_);
     cairo_surface_destroy(measureSurface_);
@@ -274,7 +281,8 @@ class DesktopLoop {
       const uint64_t start = SDL_GetPerformanceCounter();
       const double cpuStart = threadCpuMs();
       if (!showFrame(last && !options_.screenshot.empty() ? &shotError : nullptr)) return 1;
-      stats.add(threadCpuMs() - cpuStart, msSince(start), drewLast_, paintMs_, presentMs_);
+      stats.add(threadCpuMs() - cpuStart, msSince(start), drewLast_, builds_.complete(), paintMs_,
+                presentMs_);
       system_.reap();
     }
     if (stats.count > 0) {
@@ -282,11 +290,12 @@ class DesktopLoop {
       logLine(format(
           "%d ticks at %dx%d: drawing and presenting took %.2f ms of CPU a tick on average "
           "(%.2f ms wall), slowest %.2f ms (tick %d); %d frames unchanged and not drawn "
-          "(%.0f %%); a drawn frame %.2f ms of CPU (drawing %.2f ms, presenting %.2f ms wall)",
+          "(%.0f %%), %d held while their layers were built; a drawn frame %.2f ms of CPU "
+          "(drawing %.2f ms, presenting %.2f ms wall)",
           stats.count, drawSize_.x, drawSize_.y, stats.cpuTotal / stats.count,
           stats.wallTotal / stats.count, stats.cpuWorst, stats.worstTick, stats.skipped,
-          100.0 * stats.skipped / stats.count, drawn > 0 ? stats.drawnCpuTotal / drawn : 0.0,
-          drawn > 0 ? stats.paintTotal / drawn : 0.0,
+          100.0 * stats.skipped / stats.count, stats.held,
+          drawn > 0 ? stats.drawnCpuTotal / drawn : 0.0, drawn > 0 ? stats.paintTotal / drawn : 0.0,
           drawn > 0 ? stats.presentTotal / drawn : 0.0));
     }
     if (!options_.screenshot.empty()) {
@@ -432,6 +441,7 @@ class DesktopLoop {
     drawSize_ = size;
     // Cached layers were drawn for the old scale, and the new texture holds nothing yet.
     cache_.clear();
+    builds_.clear();
     redraw_ = true;
     return true;
   }
@@ -444,14 +454,19 @@ class DesktopLoop {
     if (!fitTexture()) return false;
     uint64_t signature = 0;
     {
-      CairoCanvas measure(measureCr_, cache_);
+      CairoCanvas measure(measureCr_, measureCache_);
       signature = stage_.frameSignature(measure);
     }
     drewLast_ = redraw_ || shotError || !shown_ || *shown_ != signature;
     if (!drewLast_) return true;
     if (!drawFrame(shotError)) return false;
-    shown_ = signature;
-    redraw_ = false;
+    if (builds_.complete()) {
+      shown_ = signature;
+      redraw_ = false;
+    } else {
+      // Layers still in the making: the last whole frame stays on the screen.
+      redraw_ = true;
+    }
     return true;
   }
 
@@ -474,8 +489,10 @@ class DesktopLoop {
       cairo_set_source_rgb(cr, 0, 0, 0);
       cairo_paint(cr);
       setStageTransform(cr, drawSize_.x, drawSize_.y);
+      builds_.beginFrame(shotError != nullptr);
       {
         CairoCanvas canvas(cr, cache_);
+        canvas.setBuilds(&builds_);
         stage_.draw(canvas);
       }
       cairo_destroy(cr);
@@ -484,6 +501,8 @@ class DesktopLoop {
     cairo_surface_destroy(surface);
     SDL_UnlockTexture(texture_.get());
     paintMs_ = msSince(paintStart);
+    presentMs_ = 0;
+    if (!builds_.complete()) return true;  // not shown: layers are missing
 
     const uint64_t presentStart = SDL_GetPerformanceCounter();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
@@ -536,9 +555,12 @@ class DesktopLoop {
   Point lastMouse_;
   double paintMs_ = 0;  // the last frame's drawing and presenting times
   double presentMs_ = 0;
-  // Text is measured for the frame digest on a canvas of its own.
+  // Text is measured for the frame digest on a canvas of its own, with a
+  // cache of its own: a canvas tells its cache the size of its output.
   cairo_surface_t* measureSurface_;
   cairo_t* measureCr_;
+  SurfaceCache measureCache_;
+  LayerBuilds builds_;
   std::optional<uint64_t> shown_;  // digest of the frame on screen
   bool redraw_ = true;             // the window lost what it showed: draw whatever the digest
   bool drewLast_ = false;

@@ -1,0 +1,81 @@
+#include "platform/cairo/layer_builds.hpp"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/cairo/cairo_canvas.hpp"
+#include "platform/cairo/surface_cache.hpp"
+
+namespace v2 {
+
+LayerBuilds::LayerBuilds(double budgetMs, Clock clock)
+    : budgetMs_(budgetMs), clock_(std::move(clock)) {}
+
+LayerBuilds::~LayerBuilds() {
+  clear();
+}
+
+void LayerBuilds::clear() {
+  for (Pending& p : pending_) cairo_surface_destroy(p.surface);
+  pending_.clear();
+}
+
+void LayerBuilds::beginFrame(bool unlimited) {
+  unlimited_ = unlimited;
+  frameStart_ = clock_();
+  builtThisFrame_ = false;
+  complete_ = true;
+}
+
+bool LayerBuilds::mayBuild() const {
+  return unlimited_ || !builtThisFrame_ || clock_() - frameStart_ < budgetMs_;
+}
+
+cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const std::string& key,
+                                    double sx, double sy, const Rect& area,
+                                    const std::function<void(Canvas&)>& draw) {
+  auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
+    return p.key == key && p.sx == sx && p.sy == sy && p.area.x == area.x && p.area.y == area.y &&
+           p.area.width == area.width && p.area.height == area.height;
+  });
+  if (it == pending_.end()) {
+    if (!mayBuild()) {
+      complete_ = false;
+      return nullptr;
+    }
+    const int w = std::max(1, static_cast<int>(std::ceil(area.width * sx - 1e-6)));
+    const int h = std::max(1, static_cast<int>(std::ceil(area.height * sy - 1e-6)));
+    pending_.push_back({key, sx, sy, area, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)});
+    it = pending_.end() - 1;
+  }
+  const int w = cairo_image_surface_get_width(it->surface);
+  const int h = cairo_image_surface_get_height(it->surface);
+  const int band = std::max(16, kBandPixels / w);
+  while (it->rowsDone < h && mayBuild()) {
+    const int rows = std::min(band, h - it->rowsDone);
+    cairo_t* inner = cairo_create(it->surface);
+    // Whole rows of device pixels: inside the band every pixel comes out as
+    // it would from the drawing done in one go.
+    cairo_rectangle(inner, 0, it->rowsDone, w, rows);
+    cairo_clip(inner);
+    cairo_scale(inner, sx, sy);
+    cairo_translate(inner, -area.x, -area.y);
+    {
+      CairoCanvas c(CairoCanvas::Nested{}, inner, cache, fonts, Layers::Cached);
+      draw(c);
+    }
+    cairo_destroy(inner);
+    it->rowsDone += rows;
+    builtThisFrame_ = true;
+  }
+  if (it->rowsDone < h) {
+    complete_ = false;
+    return nullptr;
+  }
+  cairo_surface_t* surface = it->surface;
+  pending_.erase(it);
+  cairo_surface_flush(surface);
+  return cache.store(key, sx, sy, area, surface);
+}
+
+}  // namespace v2

@@ -1,0 +1,73 @@
+#pragma once
+
+#include <cairo.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/canvas.hpp"
+#include "platform/geometry.hpp"
+
+namespace v2 {
+
+class FontCache;
+class SurfaceCache;
+
+// Building cached bitmaps a little each frame, so that the first frame of a
+// screen never stalls on all its layers at once. A frame may spend `budgetMs`
+// building; a layer that does not fit is built over the following frames in
+// bands of rows, and is painted only once whole. The frame that left a layer
+// unpainted is incomplete: the desktop keeps the last complete frame on the
+// screen and draws again on the next tick, until every layer is there.
+//
+// Each frame builds at least one band, so every layer is finished in the end.
+// The art is not asked for anything new: a layer in the making is drawn with
+// the drawing its key is given on each frame, clipped to the next band.
+class LayerBuilds {
+ public:
+  // Milliseconds of some steady clock (the desktop's; tests give their own).
+  using Clock = std::function<double()>;
+  static constexpr int kBandPixels = 256 * 1024;
+
+  LayerBuilds(double budgetMs, Clock clock);
+  ~LayerBuilds();
+  LayerBuilds(const LayerBuilds&) = delete;
+  LayerBuilds& operator=(const LayerBuilds&) = delete;
+
+  // Starts a frame: its building time is counted from here. An unlimited
+  // frame finishes every layer it shows (a screenshot must be whole).
+  void beginFrame(bool unlimited = false);
+  // False when the frame since beginFrame() left a layer unpainted.
+  bool complete() const { return complete_; }
+  // Layers in the making.
+  std::size_t pending() const { return pending_.size(); }
+  // Drops the layers in the making (the output size changed).
+  void clear();
+
+  // The bitmap of a layer the cache lacks: builds what this frame allows and
+  // returns the bitmap, stored in `cache`, once whole; null while unfinished.
+  cairo_surface_t* build(SurfaceCache& cache, FontCache& fonts, const std::string& key, double sx,
+                         double sy, const Rect& area, const std::function<void(Canvas&)>& draw);
+
+ private:
+  struct Pending {
+    std::string key;
+    double sx = 0;
+    double sy = 0;
+    Rect area;
+    cairo_surface_t* surface = nullptr;
+    int rowsDone = 0;
+  };
+  bool mayBuild() const;
+
+  double budgetMs_;
+  Clock clock_;
+  double frameStart_ = 0;
+  bool builtThisFrame_ = false;
+  bool unlimited_ = false;
+  bool complete_ = true;
+  std::vector<Pending> pending_;
+};
+
+}  // namespace v2

@@ -129,34 +129,32 @@ void acex_handler(Clip& cabinet) {
 ClipDefPtr medalCabinetDef(bool withFirstMedalHint) {
   ClipBuilder b(withFirstMedalHint ? "medal_cabinet_hint" : "medal_cabinet");
   b.frames(kOpen);
-  b.script(kClosed, [](Clip& c) {
-    c.stop();
-    kit::wire(c, "achievements_btn", EventKind::Press, "ac_handler", ac_handler);
-  });
-  b.script(kOpen, [withFirstMedalHint](Clip& c) { openFrame(c, withFirstMedalHint); });
 
-  b.place("achievements_btn",
-          makeButtonDef(
-              "achievements_btn", L::kTrophyButton, L::kTrophyButton,
-              [](Canvas& c, bool pressed) { drawTrophyButton(c, L::kTrophyButton, pressed); }),
-          kClosed, kClosed);
-  b.place("achiev_bg", backdropDef(), kOpen, kOpen);
-  b.place("achiev_slots", slotsDef(), kOpen, kOpen);
+  kit::View(b, kClosed)
+      .place("achievements_btn",
+             makeButtonDef(
+                 "achievements_btn", L::kTrophyButton, L::kTrophyButton,
+                 [](Canvas& c, bool pressed) { drawTrophyButton(c, L::kTrophyButton, pressed); }))
+      .setUp([](Clip& c) {
+        c.stop();
+        kit::wire(c, "achievements_btn", EventKind::Press, "ac_handler", ac_handler);
+      });
+
+  kit::View open(b, kOpen);
+  open.place("achiev_bg", backdropDef()).place("achiev_slots", slotsDef());
   int i = 0;
   for (const MedalInfo& m : medalInfo()) {
-    const Point p = medalSlotPosition(i++);
     const std::string name(m.cover);
-    b.place(name, coverDef(name), kOpen, kOpen, p.x, p.y);
+    open.place(name, coverDef(name), medalSlotPosition(i++));
   }
-  b.place("exit_achiev",
-          makeButtonDef("exit_achiev", L::kClose.width, L::kClose.height,
-                        [](Canvas& c, bool pressed) {
-                          drawIconButton(c, L::kClose.width, Icon::Close, pressed);
-                        }),
-          kOpen, kOpen, L::kPanel.x + L::kClose.x, L::kPanel.y + L::kClose.y);
-  if (withFirstMedalHint) {
-    b.place("trophyMessageone", hintDef(), kOpen, kOpen, L::kHint.x, L::kHint.y);
-  }
+  open.place("exit_achiev",
+             makeButtonDef("exit_achiev", L::kClose.width, L::kClose.height,
+                           [](Canvas& c, bool pressed) {
+                             drawIconButton(c, L::kClose.width, Icon::Close, pressed);
+                           }),
+             Point{L::kPanel.x + L::kClose.x, L::kPanel.y + L::kClose.y});
+  if (withFirstMedalHint) open.place("trophyMessageone", hintDef(), L::kHint);
+  open.setUp([withFirstMedalHint](Clip& c) { openFrame(c, withFirstMedalHint); });
   return b.build();
 }
 

@@ -974,11 +974,14 @@ void drawDistanceReadout(Canvas& c, int frame, const std::string& text) {
   if (frame < 2) return;
   // Once its bar has filled the readout stays as it is.
   const int settled = kReadoutSettleFirst + kReadoutSettleStep * static_cast<int>(text.size()) + 6;
-  const int shown = std::min(frame, settled);
+  // While its digits roll each frame differs and plays once: drawn, not kept.
+  if (frame < settled) {
+    drawDistanceReadoutFrame(c, frame, text);
+    return;
+  }
   const Rect& box = L::kReadout;
-  c.cached("mission.readout." + text + "." + std::to_string(shown),
-           {box.x - 1, box.y - 1, box.width + 2, box.height + 2},
-           [shown, &text](Canvas& cc) { drawDistanceReadoutFrame(cc, shown, text); });
+  c.cached("mission.readout." + text, {box.x - 1, box.y - 1, box.width + 2, box.height + 2},
+           [settled, &text](Canvas& cc) { drawDistanceReadoutFrame(cc, settled, text); });
 }
 
 namespace {

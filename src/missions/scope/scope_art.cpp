@@ -891,14 +891,30 @@ void drawSurroundBeyondRing(Canvas& c) {
 void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
   if (pose.smoke > 0) fillGlass(c, Color::hex(0x1a140e, 0.45 * pose.smoke));
   if (pose.flash > 0) {
+    // The glow's colours all fade with the flash, so one bitmap of the full
+    // flash, faded, serves every step of it.
     const double f = pose.flash;
-    c.cached("scope.flash." + std::to_string(std::lround(f * 1000)), kGlassArea, [f](Canvas& cc) {
-      cc.circle(0, 0, R);
-      cc.fill(Gradient::radialFrom(0, R * 0.15, 0, R * 1.05,
-                                   {{0, Color::hex(0xfff6d8, 0.95 * f)},
-                                    {0.35, Color::hex(0xffb547, 0.6 * f)},
-                                    {1, Color::hex(0xff4a22, 0.25 * f)}}));
-    });
+    const auto glowBitmap = [&c] {
+      c.cached("scope.flash", kGlassArea, [](Canvas& cc) {
+        cc.circle(0, 0, R);
+        cc.fill(Gradient::radialFrom(0, R * 0.15, 0, R * 1.05,
+                                     {{0, Color::hex(0xfff6d8, 0.95)},
+                                      {0.35, Color::hex(0xffb547, 0.6)},
+                                      {1, Color::hex(0xff4a22, 0.25)}}));
+      });
+    };
+    if (f >= 1) {
+      glowBitmap();
+    } else {
+      c.save();
+      c.beginPath();
+      c.rect(kGlassArea.x, kGlassArea.y, kGlassArea.width, kGlassArea.height);
+      c.clip();
+      c.beginLayer();
+      glowBitmap();
+      c.endLayer(f);
+      c.restore();
+    }
     // Spikes of the muzzle blast.
     c.save();
     c.rotate(pose.rot);
@@ -963,16 +979,11 @@ void drawScopeGlass(Canvas& c, const GunData& g, const ScopePose& pose) {
   if (plain(pose)) return;  // part of the lens's bitmap
   c.save();
   c.translate(pose.dx, pose.dy);
-  if (pose.rot == 0) {
-    c.cached(gunKey("glass", g), kGlassArea, [&g](Canvas& cc) {
-      drawTint(cc, g);
-      drawReticle(cc, g);
-    });
-  } else {
-    drawTint(c, g);
-    c.rotate(pose.rot);
-    drawReticle(c, g);
-  }
+  // Moments of a shot or a reload: the reticle is cheap enough to draw, and
+  // a bitmap for each of their frames would cost more than it saves.
+  drawTint(c, g);
+  if (pose.rot != 0) c.rotate(pose.rot);
+  drawReticle(c, g);
   c.restore();
 }
 
@@ -981,18 +992,13 @@ void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int ti
   const int grain = grainOf(g, tick);
   c.save();
   c.translate(pose.dx, pose.dy);
-  if (pose.rot == 0) {
-    c.cached(gunKey("overlay", g) + ".grain" + std::to_string(grain), kGlassArea,
-             [&g, grain](Canvas& cc) { drawOverlay(cc, g, grain); });
-    drawLamp(c, g, tick);
-  } else {
-    if (hasOverlayWash(g)) {
-      c.cached(gunKey("wash", g), kGlassArea, [&g](Canvas& cc) { drawOverlayWash(cc, g); });
-    }
-    c.rotate(pose.rot);
-    drawOverlayMarks(c, g, grain);
-    drawOverlayLamp(c, g, overlayLampOn(g, tick));
+  // The wash is round and costly: a bitmap; the marks are drawn.
+  if (hasOverlayWash(g)) {
+    c.cached(gunKey("wash", g), kGlassArea, [&g](Canvas& cc) { drawOverlayWash(cc, g); });
   }
+  if (pose.rot != 0) c.rotate(pose.rot);
+  drawOverlayMarks(c, g, grain);
+  drawOverlayLamp(c, g, overlayLampOn(g, tick));
   c.restore();
 }
 
@@ -1012,18 +1018,11 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
     drawLamp(c, g, tick);
   } else {
     drawLensInside(c, g, pose);
-    if (pose.rot == 0) {
-      c.cached(gunKey("ring", g), kRingArea, [&g](Canvas& cc) {
-        drawRing(cc);
-        drawTubeMarks(cc, g);
-      });
-    } else {
-      c.cached("scope.ring", kRingArea, [](Canvas& cc) { drawRing(cc); });
-      c.save();
-      c.rotate(pose.rot);
-      drawTubeMarks(c, g);
-      c.restore();
-    }
+    c.cached("scope.ring", kRingArea, [](Canvas& cc) { drawRing(cc); });
+    c.save();
+    if (pose.rot != 0) c.rotate(pose.rot);
+    drawTubeMarks(c, g);
+    c.restore();
   }
   drawSurroundBeyondRing(c);
   drawLensTop(c, pose, tick);
@@ -1034,22 +1033,46 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
 
 namespace {
 
-void drawMagazinePanel(Canvas& c, const GunData& g, const MagazineView& v, bool blinkOn) {
+// The size of the rounds shown in the magazine display.
+struct RoundLook {
+  double w;
+  double h;
+  double gap;
+};
+RoundLook roundLook(const GunData& g) {
+  return g.singleShot() ? RoundLook{9, 22, 0} : RoundLook{6.5, 19, 4.5};
+}
+double roundX(const GunData& g, int i) {
+  const RoundLook r = roundLook(g);
+  return 12 + i * (r.w + r.gap);
+}
+
+// What the text under the count says.
+enum class MagazineState { Rounds, Empty, Reload, ReloadDim, Loading };
+
+MagazineState magazineState(const MagazineView& v, bool blinkOn) {
+  if (v.loading >= 0) return MagazineState::Loading;
+  if (v.warn) return blinkOn ? MagazineState::Reload : MagazineState::ReloadDim;
+  return v.loaded == 0 ? MagazineState::Empty : MagazineState::Rounds;
+}
+
+// The panel and its edge, lit red while the warning blinks on.
+void drawMagazineBase(Canvas& c, bool edgeLit) {
   const Rect& box = scope_layout::kMagazinePanel;
   drawSoftShadow(c, 0, 0, box.width, box.height, 7, 4, 0.4);
   c.roundedRect(0, 0, box.width, box.height, 7);
   c.fill(Gradient::linear(
       0, 0, 0, box.height,
       {{0, palette::navy.withAlpha(0.88)}, {1, palette::navyDeep.withAlpha(0.92)}}));
-  const Color edge = v.warn && blinkOn ? palette::danger : palette::tealBright.withAlpha(0.35);
+  const Color edge = edgeLit ? palette::danger : palette::tealBright.withAlpha(0.35);
   c.roundedRect(0.5, 0.5, box.width - 1, box.height - 1, 6.5);
-  c.stroke(edge, v.warn && blinkOn ? 1.4 : 0.8);
-  if (v.empty > 0) {
-    c.roundedRect(0, 0, box.width, box.height, 7);
-    c.fill(palette::danger.withAlpha(0.35 * v.empty));
-  }
+  c.stroke(edge, edgeLit ? 1.4 : 0.8);
+}
 
-  // Gun name.
+// The gun's name, its rounds (`ghosts` of the empty ones filling in during a
+// reload), the count and the state.
+void drawMagazineContent(Canvas& c, const GunData& g, int loaded, int ghosts, MagazineState state) {
+  const Rect& box = scope_layout::kMagazinePanel;
   std::string name = g.name;
   for (char& ch : name) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   const double nameSize = fitTextSize(c, name, 6.2, Font::CondensedBold, 92);
@@ -1057,69 +1080,89 @@ void drawMagazinePanel(Canvas& c, const GunData& g, const MagazineView& v, bool 
 
   // Rounds: brass when loaded, outlines when spent.
   const int cap = g.rounds;
-  const double w = g.singleShot() ? 9 : 6.5;
-  const double h = g.singleShot() ? 22 : 19;
-  const double gap = g.singleShot() ? 0 : 4.5;
+  const RoundLook r = roundLook(g);
   for (int i = 0; i < cap; ++i) {
-    const double x = 12 + i * (w + gap);
-    const bool live = i < v.loaded;
+    const bool live = i < loaded;
     c.save();
-    c.translate(x, 35);
-    if (!live && v.loading >= 0 && i < std::ceil(v.loading * cap - 1e-9)) {
-      // Filling during a reload: the next rounds show as ghosts.
+    c.translate(roundX(g, i), 35);
+    if (!live && i < loaded + ghosts) {
       c.beginLayer();
-      cartridge(c, w, h, true);
+      cartridge(c, r.w, r.h, true);
       c.endLayer(0.35);
     } else {
-      cartridge(c, w, h, live);
-    }
-    // The round just fired flies up and fades.
-    if (i == v.loaded && v.spent > 0) {
-      c.translate(0, -10 * (1 - v.spent));
-      c.beginLayer();
-      cartridge(c, w, h, true);
-      c.endLayer(v.spent * 0.8);
+      cartridge(c, r.w, r.h, live);
     }
     c.restore();
   }
 
-  // Count and state.
   const double tx = box.width - 10;
-  const std::string count = std::to_string(v.loaded) + "/" + std::to_string(cap);
-  c.text(count, tx, 26, 14, Font::MonoBold, v.loaded > 0 ? palette::ink : palette::danger,
+  const std::string count = std::to_string(loaded) + "/" + std::to_string(cap);
+  c.text(count, tx, 26, 14, Font::MonoBold, loaded > 0 ? palette::ink : palette::danger,
          Align::Right);
-  if (v.loading >= 0) {
-    drawTrackedText(c, "LOADING", tx, 35, 5.5, Font::CondensedBold, palette::amber, 0.8,
-                    Align::Right);
-  } else if (v.warn) {
-    drawTrackedText(c, "RELOAD", tx, 35, 5.5, Font::CondensedBold,
-                    palette::danger.withAlpha(blinkOn ? 1 : 0.45), 0.8, Align::Right);
-  } else if (v.loaded == 0) {
-    drawTrackedText(c, "EMPTY", tx, 35, 5.5, Font::CondensedBold, palette::danger, 0.8,
-                    Align::Right);
-  } else {
-    drawTrackedText(c, "ROUNDS", tx, 35, 5.5, Font::CondensedBold, palette::inkMuted, 0.8,
-                    Align::Right);
+  switch (state) {
+    case MagazineState::Loading:
+      drawTrackedText(c, "LOADING", tx, 35, 5.5, Font::CondensedBold, palette::amber, 0.8,
+                      Align::Right);
+      break;
+    case MagazineState::Reload:
+    case MagazineState::ReloadDim:
+      drawTrackedText(c, "RELOAD", tx, 35, 5.5, Font::CondensedBold,
+                      palette::danger.withAlpha(state == MagazineState::Reload ? 1 : 0.45), 0.8,
+                      Align::Right);
+      break;
+    case MagazineState::Empty:
+      drawTrackedText(c, "EMPTY", tx, 35, 5.5, Font::CondensedBold, palette::danger, 0.8,
+                      Align::Right);
+      break;
+    case MagazineState::Rounds:
+      drawTrackedText(c, "ROUNDS", tx, 35, 5.5, Font::CondensedBold, palette::inkMuted, 0.8,
+                      Align::Right);
+      break;
   }
 }
 
-// Values that come from frame counts, kept to three decimals in a key.
-std::string keyValue(double v) {
-  return std::to_string(std::lround(v * 1000));
+// The round just fired flies up out of its slot and fades.
+void drawSpentRound(Canvas& c, const GunData& g, int slot, double spent) {
+  const RoundLook r = roundLook(g);
+  c.save();
+  c.translate(roundX(g, slot), 35 - 10 * (1 - spent));
+  // The fade's group is kept to the round.
+  c.beginPath();
+  c.rect(-r.w / 2 - 1, -r.h - 1, r.w + 2, r.h + 2);
+  c.clip();
+  c.beginLayer();
+  cartridge(c, r.w, r.h, true);
+  c.endLayer(spent * 0.8);
+  c.restore();
 }
 
 }  // namespace
 
 void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick) {
   const bool blinkOn = v.warn && tick % 20 < 12;
-  const std::string key = "scope.magazine." + g.label() + "." + std::to_string(v.loaded) + "." +
-                          keyValue(v.spent) + "." + keyValue(v.empty) + "." +
-                          (v.warn ? blinkOn ? "warn.on" : "warn.off" : "calm") + "." +
-                          keyValue(v.loading);
-  // The panel with its soft shadow around it.
   const Rect& box = scope_layout::kMagazinePanel;
-  c.cached(key, {box.x - 5, box.y - 5, box.width + 10, box.height + 10},
-           [&g, v, blinkOn](Canvas& cc) { drawMagazinePanel(cc, g, v, blinkOn); });
+  // The panel with its soft shadow around it.
+  const Rect area{box.x - 5, box.y - 5, box.width + 10, box.height + 10};
+  c.cached(blinkOn ? "scope.magazine.warn" : "scope.magazine.calm", area,
+           [blinkOn](Canvas& cc) { drawMagazineBase(cc, blinkOn); });
+  // The flashes and the flying round change every frame; they are drawn over
+  // the bitmaps, which change only with the count, the ghosts and the state.
+  if (v.empty > 0) {
+    c.roundedRect(0, 0, box.width, box.height, 7);
+    c.fill(palette::danger.withAlpha(0.35 * v.empty));
+  }
+  int ghosts = 0;
+  if (v.loading >= 0) {
+    const int filled = static_cast<int>(std::ceil(v.loading * g.rounds - 1e-9));
+    ghosts = std::clamp(filled - v.loaded, 0, g.rounds - v.loaded);
+  }
+  const MagazineState state = magazineState(v, blinkOn);
+  c.cached("scope.magazine." + g.label() + "." + std::to_string(v.loaded) + "." +
+               std::to_string(ghosts) + "." + std::to_string(static_cast<int>(state)),
+           area, [&g, v, ghosts, state](Canvas& cc) {
+             drawMagazineContent(cc, g, v.loaded, ghosts, state);
+           });
+  if (v.spent > 0 && v.loaded < g.rounds) drawSpentRound(c, g, v.loaded, v.spent);
 }
 
 // ---------------------------------------------------------------- buttons

@@ -3,14 +3,18 @@
 // from vectors, and the first frame of each screen with its caches cold.
 //
 // Names read Frame/<screen>/<width>x<height>/<cached|live> and
-// FirstFrame/<screen>/<width>x<height>, and UnchangedFrame/<screen> for a
-// frame that is found to look like the last one and not drawn, and
-// ColdStartToFirstMenuFrame/<width>x<height>. Compare the medians of
+// FirstFrame/<screen>/<width>x<height> (every cache built in that frame),
+// FirstFrames/<screen>/<width>x<height>/spread (built within the desktop's
+// frame budget: the slowest frame until the screen is whole),
+// UnchangedFrame/<screen> (a frame found to look like the last one, not
+// drawn) and ColdStartToFirstMenuFrame/<width>x<height>. Compare the medians of
 // --benchmark_repetitions=5. Screens with a step (the scope moving, a fire
 // cycle) advance one game frame before each drawn frame, outside the timing.
 // Counters: cache_bytes is what the bitmap cache holds after the run.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
 
@@ -22,6 +26,7 @@
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/font_cache.hpp"
+#include "platform/cairo/layer_builds.hpp"
 #include "platform/cairo/surface_cache.hpp"
 #include "support/screen_setups.hpp"
 
@@ -36,6 +41,8 @@ struct Size {
   std::string name() const { return std::to_string(width) + "x" + std::to_string(height); }
 };
 constexpr Size kSizes[] = {{960, 640}, {1920, 1080}};
+// What the desktop lets a frame spend on building cached layers.
+constexpr double kBuildBudgetMs = 12;
 
 // Game frames drawn before timing, so that every layer a moving screen shows
 // has been seen once (the scope's round trip is 90 frames).
@@ -93,6 +100,44 @@ void firstFrame(benchmark::State& state, const Screen& screen, Size size) {
   state.counters["cache_bytes"] = static_cast<double>(bytes);
 }
 
+// The first frames of a screen as the desktop draws them: missing layers are
+// built within the frame budget (large ones in bands), and the screen shows
+// once every layer is whole. The time is that of the slowest of those frames;
+// `frames` counts them.
+void spreadFirstFrames(benchmark::State& state, const Screen& screen, Size size) {
+  GameRun run;
+  screen.enter(run);
+  v2::CairoFrame frame(size.width, size.height);
+  const auto now = [] {
+    return std::chrono::duration<double, std::milli>(
+               std::chrono::steady_clock::now().time_since_epoch())
+        .count();
+  };
+  int frames = 0;
+  for (auto _ : state) {
+    v2::SurfaceCache cache;
+    v2::LayerBuilds builds(kBuildBudgetMs, now);
+    double slowest = 0;
+    frames = 0;
+    bool complete = false;
+    while (!complete) {
+      const double start = now();
+      builds.beginFrame();
+      {
+        v2::CairoCanvas canvas(frame.context(), cache);
+        canvas.setBuilds(&builds);
+        run.stage.draw(canvas);
+      }
+      cairo_surface_flush(frame.surface());
+      slowest = std::max(slowest, now() - start);
+      complete = builds.complete();
+      ++frames;
+    }
+    state.SetIterationTime(slowest / 1000.0);
+  }
+  state.counters["frames"] = frames;
+}
+
 // A frame that looks like the last one: what deciding that costs (the frame
 // digest, all the drawing calls folded without painting). It does not depend
 // on the output size.
@@ -146,6 +191,11 @@ const bool kRegistered = [] {
       benchmark::RegisterBenchmark(("FirstFrame/" + at).c_str(), [s, size](benchmark::State& st) {
         firstFrame(st, *s, size);
       })->Unit(benchmark::kMillisecond);
+      benchmark::RegisterBenchmark(
+          ("FirstFrames/" + at + "/spread").c_str(),
+          [s, size](benchmark::State& st) { spreadFirstFrames(st, *s, size); })
+          ->UseManualTime()
+          ->Unit(benchmark::kMillisecond);
     }
     const Screen* s = &screen;
     benchmark::RegisterBenchmark(("UnchangedFrame/" + screen.name).c_str(),

@@ -146,5 +146,22 @@ TEST(LayerBuilds, ASecondLayerWaitsWhenTheFirstSpentTheBudget) {
   EXPECT_EQ(b.builds.pending(), 0u) << "the second layer was started over the budget";
 }
 
+TEST(LayerBuilds, NewLayersEveryFrameHoldTheScreenOnlyForAMoment) {
+  // Each frame shows a new large layer (a look never seen before), and the
+  // budget is spent at once: the frames may be held, but not for ever.
+  BuildingFrame b(0);
+  int held = 0;
+  for (int frame = 0; frame < 3 * LayerBuilds::kMaxHeldFrames; ++frame) {
+    if (b.draw(false, "look" + std::to_string(frame))) {
+      held = 0;
+    } else {
+      ++held;
+    }
+    ASSERT_LE(held, LayerBuilds::kMaxHeldFrames) << "frame " << frame;
+    // Only the layers of this frame and the last may still be in the making.
+    EXPECT_LE(b.builds.pending(), 2u) << "layers no longer shown are still being made";
+  }
+}
+
 }  // namespace
 }  // namespace v2

@@ -21,7 +21,13 @@ void LayerBuilds::clear() {
 }
 
 void LayerBuilds::beginFrame(bool unlimited) {
-  unlimited_ = unlimited;
+  held_ = complete_ ? 0 : held_ + 1;
+  std::erase_if(pending_, [](Pending& p) {
+    if (!p.wanted) cairo_surface_destroy(p.surface);
+    return !p.wanted;
+  });
+  for (Pending& p : pending_) p.wanted = false;
+  unlimited_ = unlimited || held_ >= kMaxHeldFrames;
   frameStart_ = clock_();
   builtThisFrame_ = false;
   complete_ = true;
@@ -48,6 +54,7 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
     pending_.push_back({key, sx, sy, area, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)});
     it = pending_.end() - 1;
   }
+  it->wanted = true;
   const int w = cairo_image_surface_get_width(it->surface);
   const int h = cairo_image_surface_get_height(it->surface);
   const int band = std::max(16, kBandPixels / w);

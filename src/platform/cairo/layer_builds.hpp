@@ -21,22 +21,26 @@ class SurfaceCache;
 // unpainted is incomplete: the desktop keeps the last complete frame on the
 // screen and draws again on the next tick, until every layer is there.
 //
-// Each frame builds at least one band, so every layer is finished in the end.
-// The art is not asked for anything new: a layer in the making is drawn with
-// the drawing its key is given on each frame, clipped to the next band.
+// Each frame builds at least one band, so every layer is finished in the end,
+// and after kMaxHeldFrames incomplete frames in a row the next one builds all
+// it shows, so a screen that brings new layers faster than the budget builds
+// them is held for a moment, never frozen. The art is not asked for anything new: a layer in the
+// making is drawn with the drawing its key is given on each frame, clipped to the next band.
 class LayerBuilds {
  public:
   // Milliseconds of some steady clock (the desktop's; tests give their own).
   using Clock = std::function<double()>;
   static constexpr int kBandPixels = 256 * 1024;
+  static constexpr int kMaxHeldFrames = 8;
 
   LayerBuilds(double budgetMs, Clock clock);
   ~LayerBuilds();
   LayerBuilds(const LayerBuilds&) = delete;
   LayerBuilds& operator=(const LayerBuilds&) = delete;
 
-  // Starts a frame: its building time is counted from here. An unlimited
-  // frame finishes every layer it shows (a screenshot must be whole).
+  // Starts a frame: its building time is counted from here, and a layer the
+  // last frame did not ask for is given up. An unlimited frame finishes
+  // every layer it shows (a screenshot must be whole).
   void beginFrame(bool unlimited = false);
   // False when the frame since beginFrame() left a layer unpainted.
   bool complete() const { return complete_; }
@@ -58,6 +62,7 @@ class LayerBuilds {
     Rect area;
     cairo_surface_t* surface = nullptr;
     int rowsDone = 0;
+    bool wanted = true;  // asked for since the last frame began
   };
   bool mayBuild() const;
 
@@ -66,6 +71,7 @@ class LayerBuilds {
   double frameStart_ = 0;
   bool builtThisFrame_ = false;
   bool unlimited_ = false;
+  int held_ = 0;  // incomplete frames in a row
   bool complete_ = true;
   std::vector<Pending> pending_;
 };

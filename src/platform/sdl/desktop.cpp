@@ -281,8 +281,9 @@ class DesktopLoop {
       const uint64_t start = SDL_GetPerformanceCounter();
       const double cpuStart = threadCpuMs();
       if (!showFrame(last && !options_.screenshot.empty() ? &shotError : nullptr)) return 1;
-      stats.add(threadCpuMs() - cpuStart, msSince(start), drewLast_, builds_.complete(), paintMs_,
-                presentMs_);
+      // Writing the screenshot is not part of showing the frame.
+      stats.add(threadCpuMs() - cpuStart - shotCpuMs_, msSince(start), drewLast_,
+                builds_.complete(), paintMs_, presentMs_);
       system_.reap();
     }
     if (stats.count > 0) {
@@ -508,7 +509,11 @@ class DesktopLoop {
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
-    if (shotError) *shotError = writeScreenshot();
+    if (shotError) {
+      const double shotStart = threadCpuMs();
+      *shotError = writeScreenshot();
+      shotCpuMs_ = threadCpuMs() - shotStart;
+    }
     SDL_RenderPresent(renderer_);
     presentMs_ = msSince(presentStart);
     return true;
@@ -555,6 +560,7 @@ class DesktopLoop {
   Point lastMouse_;
   double paintMs_ = 0;  // the last frame's drawing and presenting times
   double presentMs_ = 0;
+  double shotCpuMs_ = 0;  // what writing the screenshot took
   // Text is measured for the frame digest on a canvas of its own, with a
   // cache of its own: a canvas tells its cache the size of its output.
   cairo_surface_t* measureSurface_;

@@ -1023,14 +1023,20 @@ void paintWeaponRoom(Canvas& c) {
   }
   c.fill(Color::hex(0x02050b, 0.75));
   // Outlines of tools and spare rifles painted on the board.
-  c.save();
-  c.translate(0, 0);
+  // Each fades as a group no larger than its rifle's box (with room for the
+  // scope and the stock), not the whole wall.
   for (int i = 0; i < 3; ++i) {
+    const double x = 176 + i * 20;
+    const double y = 20 + i * 86;
+    c.save();
+    c.beginPath();
+    c.rect(x - 12, y - 24, 324, 123);
+    c.clip();
     c.beginLayer();
-    drawRifle(c, 3 + i * 3, 176 + i * 20, 20 + i * 86, 300);
+    drawRifle(c, 3 + i * 3, x, y, 300);
     c.endLayer(0.18);
+    c.restore();
   }
-  c.restore();
   // The lamp's light falling on the wall and the bench.
   c.circle(kW / 2, -20, 380);
   c.fill(Gradient::radialFrom(kW / 2, -20, 0, 380,
@@ -1096,10 +1102,14 @@ void drawEquippedTag(Canvas& c) {
 
 void drawStripTopCover(Canvas& c, int rifles, int owned) {
   const Rect& b = L::kStripTopCover;
-  // The head and the side rails below it, down the window.
-  c.cached(layerKey("loadout.top_cover", rifles, owned),
-           {0, 0, b.width, b.height + L::kStripWindow.height},
+  // The head, and the side rails below it down the window as two thin
+  // bitmaps, so the window between them holds no empty pixels.
+  c.cached(layerKey("loadout.top_cover", rifles, owned), {0, 0, b.width, b.height},
            [=](Canvas& cc) { paintStripTopCover(cc, rifles, owned); });
+  for (const double x : {0.0, b.width - 6}) {
+    c.cached(layerKey("loadout.rail", x), {x, b.height, 6, L::kStripWindow.height},
+             [=](Canvas& cc) { paintStripTopCover(cc, rifles, owned); });
+  }
 }
 
 void drawStripBottomCover(Canvas& c) {

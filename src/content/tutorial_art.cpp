@@ -797,8 +797,10 @@ void drawOpeningCaption(Canvas& c, int frame, int frames) {
 
 // --- Instruction panels ------------------------------------------------------------
 
-void drawInstruction(Canvas& c, const InstructionPage& page, double in, double typed, double flash,
-                     int pages, int current) {
+namespace {
+
+void paintInstruction(Canvas& c, const InstructionPage& page, double in, double typed, double flash,
+                      int pages, int current) {
   if (in <= 0) return;
   const double w = L::kInstruction.width;
   const double h = L::kInstruction.height;
@@ -856,16 +858,20 @@ void drawInstruction(Canvas& c, const InstructionPage& page, double in, double t
   c.endLayer(std::min(1.0, in * 2));
 }
 
-void drawReloadHint(Canvas& c, double t) {
-  // Above the reload button, bobbing towards it.
-  const double bob = 2 * std::sin(t * 0.25);
+}  // namespace
+
+namespace {
+
+void paintReloadHint(Canvas& c) {
   const double cx = 370;
-  const double y = 214 + bob;
+  const double y = 214;
   c.roundedRect(cx - 44, y, 88, 22, 6);
   c.fill(palette::amber.withAlpha(0.95));
   polygon(c, {{cx - 6, y + 21}, {cx + 6, y + 21}, {cx, y + 28}}, palette::amber.withAlpha(0.95));
   c.text("TOUCH RELOAD", cx, y + 14.5, 8.5, Font::CondensedBold, palette::night, Align::Center);
 }
+
+}  // namespace
 
 void drawStepDone(Canvas& c, int frame, const std::string& title, const std::string& text) {
   const double in = easeOutBack(progress(frame, 1, 8));
@@ -951,7 +957,9 @@ void drawTrainingComplete(Canvas& c, int frame) {
 
 // --- Controls ----------------------------------------------------------------------
 
-void drawSkipButton(Canvas& c, bool pressed) {
+namespace {
+
+void paintSkipButton(Canvas& c, bool pressed) {
   const double w = L::kSkipButton.width;
   const double h = L::kSkipButton.height;
   const double dy = pressed ? 1 : 0;
@@ -971,7 +979,11 @@ void drawSkipButton(Canvas& c, bool pressed) {
   c.stroke(palette::amber, 1.6);
 }
 
-void drawGunArrow(Canvas& c, bool next, bool pressed, bool enabled) {
+}  // namespace
+
+namespace {
+
+void paintGunArrow(Canvas& c, bool next, bool pressed, bool enabled) {
   const double s = L::kNextGun.width;
   const double r = s / 2 - 1;
   const double cy = s / 2 + (pressed ? 1 : 0);
@@ -989,7 +1001,11 @@ void drawGunArrow(Canvas& c, bool next, bool pressed, bool enabled) {
   c.stroke(enabled ? palette::ink : palette::inkMuted, 2.2);
 }
 
-void drawGunLabel(Canvas& c, int slot, const std::string& name) {
+}  // namespace
+
+namespace {
+
+void paintGunLabel(Canvas& c, int slot, const std::string& name) {
   const double w = L::kGunLabel.width;
   const double h = L::kGunLabel.height;
   c.roundedRect(2, 3, w - 4, h - 6, 5);
@@ -998,6 +1014,51 @@ void drawGunLabel(Canvas& c, int slot, const std::string& name) {
          palette::amber, Align::Center);
   const double size = fitTextSize(c, name, 6.5, Font::Sans, w - 10);
   c.text(name, w / 2, 23.5, size, Font::Sans, palette::inkDim, Align::Center);
+}
+
+}  // namespace
+
+// The controls and a settled instruction panel are painted once per look
+// and blitted after.
+
+void drawInstruction(Canvas& c, const InstructionPage& page, double in, double typed, double flash,
+                     int pages, int current) {
+  if (in < 1 || typed < 1 || flash > 0) {
+    paintInstruction(c, page, in, typed, flash, pages, current);
+    return;
+  }
+  const double w = L::kInstruction.width;
+  const double h = L::kInstruction.height;
+  c.cached(layerKey("tutorial.instruction", page.kicker, page.title, page.body, pages, current),
+           {-1, -1, w + 2, h + 2},
+           [&](Canvas& cc) { paintInstruction(cc, page, 1, 1, 0, pages, current); });
+}
+
+void drawReloadHint(Canvas& c, double t) {
+  // Above the reload button, bobbing towards it as one bitmap.
+  const double bob = 2 * std::sin(t * 0.25);
+  c.save();
+  c.translate(0, bob);
+  c.cached("tutorial.reload_hint", {325, 213, 90, 30}, paintReloadHint);
+  c.restore();
+}
+
+void drawGunLabel(Canvas& c, int slot, const std::string& name) {
+  c.cached(layerKey("tutorial.gun_label", slot, name),
+           {0, 0, L::kGunLabel.width, L::kGunLabel.height},
+           [&](Canvas& cc) { paintGunLabel(cc, slot, name); });
+}
+
+void drawSkipButton(Canvas& c, bool pressed) {
+  c.cached(layerKey("tutorial.skip", pressed),
+           {-1, -1, L::kSkipButton.width + 2, L::kSkipButton.height + 2},
+           [pressed](Canvas& cc) { paintSkipButton(cc, pressed); });
+}
+
+void drawGunArrow(Canvas& c, bool next, bool pressed, bool enabled) {
+  const double s = L::kNextGun.width;
+  c.cached(layerKey("tutorial.gun_arrow", next, pressed, enabled), {-1, -1, s + 2, s + 3},
+           [=](Canvas& cc) { paintGunArrow(cc, next, pressed, enabled); });
 }
 
 }  // namespace v2

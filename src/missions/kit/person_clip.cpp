@@ -85,13 +85,15 @@ BodyState rigState(std::string label, const PersonLook& look, Pose pose, int fra
 }
 
 ClipDefPtr standardPerson(const std::string& symbol, const PersonLook& look, Pose idle, Pose react,
-                          double facing, double scale) {
+                          double facing, double scale, StandardLengths lengths) {
   PersonSpec spec;
   spec.symbol = symbol;
   const int idleFrames = poseLoops(idle) ? poseLength(idle) : 90;
+  const bool reactLoops = lengths.react <= 0;
+  const int reactFrames = reactLoops ? poseLength(react) : lengths.react;
   spec.states = {rigState("idle", look, idle, idleFrames, true, facing, scale),
-                 rigState("react", look, react, 90, false, facing, scale),
-                 rigState("death", look, Pose::Death, 60, false, facing, scale)};
+                 rigState("react", look, react, reactFrames, reactLoops, facing, scale),
+                 rigState("death", look, Pose::Death, lengths.death, false, facing, scale)};
   return buildPersonClip(spec);
 }
 

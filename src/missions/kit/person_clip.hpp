@@ -47,9 +47,16 @@ ClipDefPtr buildPersonClip(const PersonSpec& spec);
 BodyState rigState(std::string label, const PersonLook& look, Pose pose, int frames, bool loop,
                    double facing = 1, double scale = 1);
 
-// A person with the three standard states: "idle" (`idle`, looping),
-// "react" (`react`, played once) and "death", drawn by the rig at `scale`.
+// How long the react and death bodies of a standard person last.
+struct StandardLengths {
+  int react = 90;  // played once; 0: the react pose loops at its own length
+  int death = 60;
+};
+
+// A person with the three standard states, drawn by the rig at `scale`:
+// "idle" (`idle`, looping at its own length, or 90 frames for a pose that
+// does not loop), "react" (`react`) and "death".
 ClipDefPtr standardPerson(const std::string& symbol, const PersonLook& look, Pose idle, Pose react,
-                          double facing = 1, double scale = 1);
+                          double facing = 1, double scale = 1, StandardLengths lengths = {});
 
 }  // namespace v2

@@ -418,12 +418,7 @@ PersonLook guardLook() {
 
 ClipDefPtr guardDef() {
   const PersonLook look = guardLook();
-  PersonSpec spec;
-  spec.symbol = "guard";
-  spec.states = {rigState("idle", look, Pose::Idle, poseLength(Pose::Idle), true, -1),
-                 rigState("react", look, Pose::Duck, 90, false, -1),
-                 rigState("death", look, Pose::Death, 90, false, -1)};
-  return buildPersonClip(spec);
+  return standardPerson("guard", look, Pose::Idle, Pose::Duck, -1, 1, {.react = 90, .death = 90});
 }
 
 }  // namespace

@@ -388,12 +388,7 @@ void drawHeadphones(Canvas& c, const Rect& zone) {
 
 ClipDefPtr hostDef() {
   const PersonLook look = hostLook();
-  PersonSpec spec;
-  spec.symbol = "host";
-  spec.states = {rigState("idle", look, Pose::Talk, poseLength(Pose::Talk), true),
-                 rigState("react", look, Pose::Flinch, 90, false),
-                 rigState("death", look, Pose::Death, 60, false)};
-  return buildPersonClip(spec);
+  return standardPerson("host", look, Pose::Talk, Pose::Flinch);
 }
 
 ClipDefPtr dancerDef() {

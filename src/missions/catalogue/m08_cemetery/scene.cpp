@@ -301,43 +301,23 @@ PersonLook widowLook() {
 
 ClipDefPtr leanerDef() {
   const PersonLook look = diggerLook(1);
-  PersonSpec spec;
-  spec.symbol = "leaner";
-  spec.states = {rigState("idle", look, Pose::Idle, poseLength(Pose::Idle), true, -1),
-                 rigState("react", look, Pose::Flinch, 90, false, -1),
-                 rigState("death", look, Pose::Death, 60, false, -1)};
-  return buildPersonClip(spec);
+  return standardPerson("leaner", look, Pose::Idle, Pose::Flinch, -1);
 }
 
 ClipDefPtr targetDef() {
   const PersonLook look = diggerLook(2);
-  PersonSpec spec;
-  spec.symbol = "digger";
-  spec.states = {rigState("idle", look, Pose::Work, poseLength(Pose::Work), true, -1),
-                 rigState("react", look, Pose::Flinch, 90, false, -1),
-                 rigState("death", look, Pose::Death, 60, false, -1)};
-  return buildPersonClip(spec);
+  return standardPerson("digger", look, Pose::Work, Pose::Flinch, -1);
 }
 
 ClipDefPtr widowDef() {
   const PersonLook look = widowLook();
-  // Head bowed over the grave: the idle pose, tilted forward a little.
-  BodyState mourn = rigState("idle", look, Pose::Idle, poseLength(Pose::Idle), true);
-  PersonSpec spec;
-  spec.symbol = "widow";
-  spec.states = {mourn, rigState("react", look, Pose::Panic, poseLength(Pose::Panic), true),
-                 rigState("death", look, Pose::Death, 60, false)};
-  return buildPersonClip(spec);
+  // She mourns in the idle pose; her panic loops.
+  return standardPerson("widow", look, Pose::Idle, Pose::Panic, 1, 1, {.react = 0});
 }
 
 ClipDefPtr resterDef() {
   const PersonLook look = diggerLook(4);
-  PersonSpec spec;
-  spec.symbol = "rester";
-  spec.states = {rigState("idle", look, Pose::Sit, poseLength(Pose::Sit), true, -1),
-                 rigState("react", look, Pose::Duck, 90, false, -1),
-                 rigState("death", look, Pose::Death, 60, false, -1)};
-  return buildPersonClip(spec);
+  return standardPerson("rester", look, Pose::Sit, Pose::Duck, -1);
 }
 
 }  // namespace

@@ -1,0 +1,119 @@
+// The special rules of contract 9: the target must have signed the paper
+// when his scenario runs, and the paper and the mask follow the bodies.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "support/mission_fixture.hpp"
+
+namespace v2::testing {
+namespace {
+
+constexpr int kSigns = 577;  // the frame of the target's idle body that signs
+constexpr int kHandsOver = 598;
+constexpr int kIdleLast = 672;
+
+class Contract9 : public MissionFixture {
+ protected:
+  // Runs until the target's idle body stands on `frame`.
+  void untilBodyFrame(int frame) {
+    ASSERT_TRUE(until([&] { return labelOf("T2") == "idle" && frameOf("T2.s") == frame; }))
+        << "body frame " << frame;
+  }
+};
+
+TEST_F(Contract9, SignedIsReadWhenTheScenarioRunsNotWhenTheShotIsFired) {
+  struct Case {
+    int fireAt;  // the idle body's frame when the fire button is touched
+    int outcome;
+  };
+  // The scenario runs 800 ms (24 ticks) after the shot.
+  const Case cases[] = {
+      {kSigns - 40, mission_frames::kFail},
+      {kSigns - 10, mission_frames::kSuccess},
+      {kSigns + 5, mission_frames::kSuccess},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("fired at body frame " + std::to_string(c.fireAt));
+    store.stores.clear();
+    startReady(9);
+    EXPECT_FALSE(root->state.signed_);
+    untilBodyFrame(c.fireAt - 1);
+    aim("T2.s.h");
+    ASSERT_EQ(frameOf("T2.s"), c.fireAt);
+    fire();
+    EXPECT_EQ(root->state.signed_, c.fireAt > kSigns);
+    driver.waitMs(900);
+    // Killed either way, and counted as the contract's target.
+    EXPECT_EQ(labelOf("T2"), "death");
+    EXPECT_EQ(root->state.targetseliminated, 1);
+    EXPECT_EQ(root->state.civilianskilled, 0);
+    for (const char* other : {"T1", "T3", "T4"}) EXPECT_EQ(labelOf(other), "react") << other;
+    EXPECT_EQ(decided(), c.outcome);
+  }
+}
+
+TEST_F(Contract9, ThePaperLeavesTheTargetOnlyOnceHeHasSigned) {
+  struct Case {
+    int shotAt;
+    bool paperShown;
+  };
+  const Case cases[] = {{kSigns - 60, true}, {kSigns + 1, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("missed at body frame " + std::to_string(c.shotAt));
+    store.stores.clear();
+    startReady(9);
+    const std::string nowhere = markAt({470, 20});
+    untilBodyFrame(c.shotAt);
+    shootAt(nowhere);
+    driver.waitMs(900);
+    EXPECT_EQ(labelOf("T2"), "react");
+    ASSERT_NE(at("T2.s.p"), nullptr);
+    EXPECT_EQ(at("T2.s.p")->visible, c.paperShown);
+    EXPECT_EQ(decided(), mission_frames::kFail);
+  }
+}
+
+TEST_F(Contract9, TheSignedPaperPassesToTheReceiverAndTheTargetStops) {
+  startReady(9);
+  untilBodyFrame(kHandsOver - 1);
+  EXPECT_EQ(labelOf("T3"), "idle");
+  stage.tick();
+  EXPECT_EQ(labelOf("T3"), "takepaper");
+  EXPECT_FALSE(at("T3")->isPlaying());
+  untilBodyFrame(kIdleLast);
+  stage.runTicks(5);
+  EXPECT_EQ(frameOf("T2.s"), kIdleLast);
+}
+
+TEST_F(Contract9, TheReceiversLastFrameHoldsHisMaskAtItsSecondFrame) {
+  startReady(9);
+  EXPECT_EQ(frameOf("T3.s.maskMC"), 1);
+  shootAt("T3.s.h");
+  driver.waitMs(900);
+  EXPECT_EQ(labelOf("T3"), "death");
+  EXPECT_EQ(frameOf("T3"), 4);
+  EXPECT_EQ(frameOf("T3.s.maskMC"), 2);
+  EXPECT_FALSE(at("T3.s.maskMC")->isPlaying());
+  EXPECT_EQ(root->state.civilianskilled, 1);
+  EXPECT_EQ(decided(), mission_frames::kFail);
+}
+
+TEST_F(Contract9, ARetryStartsOverUnsigned) {
+  startReady(9);
+  untilBodyFrame(kSigns + 1);
+  ASSERT_TRUE(root->state.signed_);
+  shootAt(markAt({470, 20}));
+  ASSERT_EQ(decided(), mission_frames::kFail);
+  tapClip("retry_btn");
+  ASSERT_TRUE(until([this] { return onPlayFrame(); }, 600));
+  EXPECT_FALSE(root->state.signed_);
+  // The persons start over: the target signs again and can then be taken.
+  untilBodyFrame(kSigns + 1);
+  EXPECT_TRUE(root->state.signed_);
+  shootAt("T2.s.h");
+  EXPECT_EQ(decided(), mission_frames::kSuccess);
+}
+
+}  // namespace
+}  // namespace v2::testing

@@ -220,7 +220,7 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
       surface = builds_->build(cache_, fonts_, key, sx, sy, area, draw);
       if (surface == nullptr) return;
     } else {
-      surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      surface = SurfaceCache::createBitmap(w, h);
       cairo_t* inner = cairo_create(surface);
       cairo_scale(inner, sx, sy);
       cairo_translate(inner, -area.x, -area.y);

@@ -51,7 +51,7 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
     }
     const int w = std::max(1, static_cast<int>(std::ceil(area.width * sx - 1e-6)));
     const int h = std::max(1, static_cast<int>(std::ceil(area.height * sy - 1e-6)));
-    pending_.push_back({key, sx, sy, area, cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h)});
+    pending_.push_back({key, sx, sy, area, SurfaceCache::createBitmap(w, h)});
     it = pending_.end() - 1;
   }
   it->wanted = true;

@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#if defined(__unix__)
+#include <sys/mman.h>
+#endif
+
 namespace v2 {
 
 SurfaceCache::SurfaceCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
@@ -18,6 +22,52 @@ int64_t SurfaceCache::quantize(double s) {
 std::size_t SurfaceCache::bytesOf(cairo_surface_t* surface) {
   return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
          static_cast<std::size_t>(cairo_image_surface_get_height(surface));
+}
+
+namespace {
+
+#if defined(__unix__)
+// Bitmaps from this size up are mapped on their own pages.
+constexpr std::size_t kOwnPagesFrom = std::size_t{64} << 10;
+
+struct Pages {
+  void* data;
+  std::size_t bytes;
+};
+const cairo_user_data_key_t kPagesKey{};
+
+void unmapPages(void* p) {
+  auto* pages = static_cast<Pages*>(p);
+  munmap(pages->data, pages->bytes);
+  delete pages;
+}
+#endif
+
+}  // namespace
+
+cairo_surface_t* SurfaceCache::createBitmap(int width, int height) {
+  width = std::max(1, width);
+  height = std::max(1, height);
+#if defined(__unix__)
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, width);
+  const std::size_t bytes = static_cast<std::size_t>(stride) * static_cast<std::size_t>(height);
+  if (stride > 0 && bytes >= kOwnPagesFrom) {
+    // Fresh anonymous pages read as zero: a transparent bitmap.
+    void* data = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+    if (data != MAP_FAILED) {
+      cairo_surface_t* s = cairo_image_surface_create_for_data(
+          static_cast<unsigned char*>(data), CAIRO_FORMAT_ARGB32, width, height, stride);
+      auto* pages = new Pages{data, bytes};
+      if (cairo_surface_status(s) == CAIRO_STATUS_SUCCESS &&
+          cairo_surface_set_user_data(s, &kPagesKey, pages, unmapPages) == CAIRO_STATUS_SUCCESS) {
+        return s;
+      }
+      cairo_surface_destroy(s);
+      unmapPages(pages);
+    }
+  }
+#endif
+  return cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
 }
 
 bool SurfaceCache::fits(int w, int h) const {

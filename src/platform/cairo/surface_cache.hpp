@@ -21,9 +21,10 @@ namespace v2 {
 class SurfaceCache {
  public:
   static constexpr int kScalesPerKey = 2;
-  // Room for the layers of the busiest screen at 1920x1080 (about four
-  // full-stage bitmaps) while the game stays well inside its memory goal.
-  static constexpr std::size_t kDefaultBudget = std::size_t{32} << 20;
+  // Room for the layers of the busiest screen at 1920x1080 (the loadout's
+  // come to about 20 MB, two and a half full-stage bitmaps) without keeping
+  // much more: the intro's magnified city (18 MB) is pushed out soon after.
+  static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
 
   explicit SurfaceCache(std::size_t budgetBytes = kDefaultBudget);
   ~SurfaceCache();
@@ -59,6 +60,10 @@ class SurfaceCache {
 
   // Bytes of pixel memory of an image surface.
   static std::size_t bytesOf(cairo_surface_t* surface);
+  // A cleared ARGB bitmap for a layer. Large ones get pages of their own, so
+  // that dropping them gives the memory back to the system at once instead
+  // of leaving holes in the heap that keep the process large.
+  static cairo_surface_t* createBitmap(int width, int height);
 
  private:
   struct Entry {

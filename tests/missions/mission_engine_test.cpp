@@ -192,5 +192,90 @@ TEST_F(MissionEngine, EffectsActOnTheNamedClipsAndCounters) {
   EXPECT_TRUE(g->state.mfail);
 }
 
+TEST_F(MissionEngine, PracticeResolverResolvesEveryShotAfterItsScenariosOwnDelay) {
+  record.form = ResolverForm::Practice;
+  record.elseScenario = 0;
+  record.delayMs = 800;
+  record.scenarioDelayMs = {{1, 0}};
+  mission_engine::installSlots(*g, record);
+  Clip* checker = mission().child("m_checker");
+  struct Case {
+    const char* name;
+    Point aim;
+    int ticks;  // to wait for the scenario
+    std::vector<int> expected;
+  };
+  const Case cases[] = {
+      {"zone 1, at once", {105, 120}, 1, {1}},
+      {"zone 3 after the record's delay", {310, 120}, Stage::ticksForMs(800), {3}},
+      {"a miss schedules nothing", {20, 20}, Stage::ticksForMs(800), {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    ran.clear();
+    aimAt(c.aim.x, c.aim.y);
+    g->shot();
+    stage.runTicks(c.ticks - 1);
+    if (!c.expected.empty()) {
+      EXPECT_TRUE(ran.empty());
+    }
+    stage.tick();
+    EXPECT_EQ(ran, c.expected);
+    // It leaves `reacting` and the checker alone, so the next shot resolves too.
+    EXPECT_FALSE(g->state.reacting);
+    EXPECT_EQ(checker->currentFrame(), 1);
+  }
+  // While something else holds `reacting`, nothing is resolved.
+  ran.clear();
+  g->state.reacting = true;
+  aimAt(105, 120);
+  g->shot();
+  stage.runTicks(2);
+  EXPECT_TRUE(ran.empty());
+}
+
+TEST_F(MissionEngine, AScanCueCanWaitForItsInstructionToBeIdle) {
+  auto cue = ClipBuilder("cue").frames(20).label("adjust", 10).build();
+  mission().addChild("instr", cue, 0, 0);
+  record.scanAreas[0].cue = "instr";
+  record.scanAreas[0].cueLabel = "adjust";
+  struct Case {
+    bool untilInstructed;
+    bool instructed;
+    bool cuePlays;
+  };
+  const Case cases[] = {{false, true, true}, {true, false, true}, {true, true, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::to_string(c.untilInstructed) + std::to_string(c.instructed));
+    record.cueUntilInstructed = c.untilInstructed;
+    mission_engine::installSlots(*g, record);
+    Clip* instr = mission().child("instr");
+    instr->gotoAndStop(1);
+    g->state.instrRUN = c.instructed;
+    g->state.scanning = false;
+    aimAt(20, 250);
+    g->scan();
+    EXPECT_TRUE(mission().child("scan")->visible);
+    EXPECT_EQ(instr->currentFrame() == 10, c.cuePlays);
+    aimAt(400, 20);
+    g->scan();
+  }
+}
+
+TEST_F(MissionEngine, AConditionalEffectReadsItsFlagWhenItRuns) {
+  const EffectList effects = {fx::when(&GameState::signed_, true, fx::succeed()),
+                              fx::when(&GameState::signed_, false, fx::fail()),
+                              fx::setFlag(&GameState::crouched, true)};
+  for (bool signedNow : {false, true}) {
+    SCOPED_TRACE(signedNow ? "signed" : "not signed");
+    g->state.msuccess = g->state.mfail = g->state.crouched = false;
+    g->state.signed_ = signedNow;
+    mission_engine::apply(*g, effects);
+    EXPECT_EQ(g->state.msuccess, signedNow);
+    EXPECT_EQ(g->state.mfail, !signedNow);
+    EXPECT_TRUE(g->state.crouched);
+  }
+}
+
 }  // namespace
 }  // namespace v2

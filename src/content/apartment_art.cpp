@@ -3,6 +3,7 @@
 #include "content/art_noise.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -1230,32 +1231,38 @@ void drawLaunchOverlay(Canvas& c, double t, const std::string& label) {
 
 void drawHotspot(Canvas& c, double w, double h, const std::string& label, bool pressed, double t) {
   const double breathe = 0.5 + 0.5 * std::sin(t * 2 * kPi / 75);
+  if (pressed) {
+    c.roundedRect(1, 1, w - 2, h - 2, 6);
+    c.fill(palette::tealBright.withAlpha(0.12));
+  }
+  // Corner brackets, the scope's marks around a thing to touch. Each corner
+  // is a small bitmap per step of its breathing: steps of a 32nd are finer
+  // than the eye tells apart.
+  constexpr int kSteps = 32;
   const double a = pressed ? 1.0 : 0.35 + 0.35 * breathe;
-  // The marks and the chip are bitmaps that breathe by their strength alone.
-  drawCachedFaded(c, layerKey("apartment.hotspot", w, h, pressed), {-1, -1, w + 2, h + 2}, a,
-                  [&](Canvas& cc) {
-                    if (pressed) {
-                      cc.roundedRect(1, 1, w - 2, h - 2, 6);
-                      cc.fill(palette::tealBright.withAlpha(0.12));
-                    }
-                    // Corner brackets, the scope's marks around a thing to touch.
-                    const double arm = std::min({10.0, w / 3, h / 3});
-                    cc.beginPath();
-                    cc.moveTo(1, 1 + arm);
-                    cc.lineTo(1, 1);
-                    cc.lineTo(1 + arm, 1);
-                    cc.moveTo(w - 1 - arm, 1);
-                    cc.lineTo(w - 1, 1);
-                    cc.lineTo(w - 1, 1 + arm);
-                    cc.moveTo(w - 1, h - 1 - arm);
-                    cc.lineTo(w - 1, h - 1);
-                    cc.lineTo(w - 1 - arm, h - 1);
-                    cc.moveTo(1 + arm, h - 1);
-                    cc.lineTo(1, h - 1);
-                    cc.lineTo(1, h - 1 - arm);
-                    cc.stroke(Color::hex(0x000000, 0.4), 3);
-                    cc.stroke(palette::tealBright, 1.3);
-                  });
+  const int step = static_cast<int>(std::lround(a * kSteps));
+  const double shown = static_cast<double>(step) / kSteps;
+  const double arm = std::min({10.0, w / 3, h / 3});
+  const std::array<Point, 4> corners{{{1, 1}, {w - 1, 1}, {1, h - 1}, {w - 1, h - 1}}};
+  for (const Point& p : corners) {
+    const double dx = p.x < w / 2 ? 1 : -1;
+    const double dy = p.y < h / 2 ? 1 : -1;
+    c.save();
+    c.translate(p.x, p.y);
+    c.cached(
+        layerKey("apartment.hotspot.corner", arm, dx, dy, step),
+        {std::min(0.0, dx * (arm + 2)) - 2, std::min(0.0, dy * (arm + 2)) - 2, arm + 6, arm + 6},
+        [=](Canvas& cc) {
+          cc.beginPath();
+          cc.moveTo(0, dy * arm);
+          cc.lineTo(0, 0);
+          cc.lineTo(dx * arm, 0);
+          cc.stroke(Color::hex(0x000000, 0.4 * shown), 3);
+          cc.stroke(palette::tealBright.withAlpha(shown), 1.3);
+        });
+    c.restore();
+  }
+  // The chip fades as one small bitmap.
   const double chipW = measureTrackedText(c, label, 7.2, Font::CondensedBold, 0.9) + 16;
   c.save();
   c.translate(w / 2, h - 16);

@@ -166,6 +166,7 @@ struct FrameStats {
   int worstTick = 0;
   double wallTotal = 0;
   double drawnCpuTotal = 0;
+  double skippedCpuTotal = 0;
   double paintTotal = 0;  // wall time of drawn frames: into the texture, then to the window
   double presentTotal = 0;
   int count = 0;
@@ -186,6 +187,7 @@ struct FrameStats {
       presentTotal += presentMs;
     } else {
       ++skipped;
+      skippedCpuTotal += cpuMs;
     }
   }
 };
@@ -291,11 +293,13 @@ class DesktopLoop {
       logLine(format(
           "%d ticks at %dx%d: drawing and presenting took %.2f ms of CPU a tick on average "
           "(%.2f ms wall), slowest %.2f ms (tick %d); %d frames unchanged and not drawn "
-          "(%.0f %%), %d held while their layers were built; a drawn frame %.2f ms of CPU "
+          "(%.0f %%, %.3f ms each), %d held while their layers were built; a drawn frame %.2f ms "
+          "of CPU "
           "(drawing %.2f ms, presenting %.2f ms wall)",
           stats.count, drawSize_.x, drawSize_.y, stats.cpuTotal / stats.count,
           stats.wallTotal / stats.count, stats.cpuWorst, stats.worstTick, stats.skipped,
-          100.0 * stats.skipped / stats.count, stats.held,
+          100.0 * stats.skipped / stats.count,
+          stats.skipped > 0 ? stats.skippedCpuTotal / stats.skipped : 0.0, stats.held,
           drawn > 0 ? stats.drawnCpuTotal / drawn : 0.0, drawn > 0 ? stats.paintTotal / drawn : 0.0,
           drawn > 0 ? stats.presentTotal / drawn : 0.0));
     }

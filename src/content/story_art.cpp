@@ -267,6 +267,15 @@ Color speakerColor(const std::string& speaker) {
 
 // --- Text over the picture --------------------------------------------------
 
+// The texts' drawings, blitted by their callers once they hold still.
+static void drawPlaceStampLive(Canvas& c, const std::string& text, std::size_t n, double alpha,
+                               double x, double y, double full);
+static void drawCaptionBox(Canvas& c, const std::vector<std::string>& lines, double x, double y,
+                           double boxW, double boxH, double size, double lineH, double alpha);
+static void drawSubtitleLines(Canvas& c, const std::string& speaker,
+                              const std::vector<std::string>& lines, double y, double size,
+                              double lineH, double alpha);
+
 void drawLetterbox(Canvas& c) {
   c.fillRect(0, 0, kW, kLetterbox, Color::hex(0x000000));
   c.fillRect(0, kH - kLetterbox, kW, kLetterbox, Color::hex(0x000000));
@@ -274,6 +283,18 @@ void drawLetterbox(Canvas& c) {
 
 void drawTextShade(Canvas& c, double alpha) {
   if (alpha <= 0) return;
+  // Fully in, it is the same picture under every line: blitted.
+  if (alpha >= 1) {
+    c.cached("story.textShade", {0, kH - 110, kW, 110}, [](Canvas& cc) {
+      cc.beginPath();
+      cc.rect(0, kH - 110, kW, 110);
+      cc.fill(Gradient::linear(0, kH - 110, 0, kH,
+                               {{0, Color::hex(0x000000, 0)},
+                                {0.55, Color::hex(0x000000, 0.45)},
+                                {1, Color::hex(0x000000, 0.7)}}));
+    });
+    return;
+  }
   c.beginPath();
   c.rect(0, kH - 110, kW, 110);
   c.fill(Gradient::linear(0, kH - 110, 0, kH,
@@ -286,12 +307,23 @@ void drawPlaceStamp(Canvas& c, const std::string& text, double reveal, double al
   if (alpha <= 0 || text.empty()) return;
   const std::size_t n = static_cast<std::size_t>(
       std::round(std::clamp(reveal, 0.0, 1.0) * static_cast<double>(text.size())));
-  const std::string shown = text.substr(0, n);
-  const bool fading = alpha < 1;
-  if (fading) c.beginLayer();
   const double x = 22;
   const double y = kLetterbox + 22;
   const double full = measureTrackedText(c, text, 9.5, Font::CondensedBold, 1.6);
+  // Typed in and shown in full, the stamp holds still: blitted.
+  if (n >= text.size() && alpha >= 1) {
+    c.cached("story.placeStamp:" + text, {x - 9, y - 14, full + 22, 21},
+             [&](Canvas& cc) { drawPlaceStampLive(cc, text, n, 1, x, y, full); });
+    return;
+  }
+  drawPlaceStampLive(c, text, n, alpha, x, y, full);
+}
+
+static void drawPlaceStampLive(Canvas& c, const std::string& text, std::size_t n, double alpha,
+                               double x, double y, double full) {
+  const std::string shown = text.substr(0, n);
+  const bool fading = alpha < 1;
+  if (fading) c.beginLayer();
   c.beginPath();
   c.rect(x - 8, y - 13, full + 20, 19);
   c.fill(Gradient::linear(x - 8, 0, x + full + 12, 0,
@@ -320,6 +352,17 @@ void drawCaption(Canvas& c, const std::string& text, double alpha) {
   const double boxH = static_cast<double>(lines.size()) * lineH + 14;
   const double x = (kW - boxW) / 2;
   const double y = kH - kLetterbox - 10 - boxH;
+  auto draw = [&](Canvas& on) { drawCaptionBox(on, lines, x, y, boxW, boxH, size, lineH, alpha); };
+  // Fully in, the caption holds still: blitted; its fades are drawn.
+  if (alpha >= 1) {
+    c.cached("story.caption:" + text, {x - 10, y - 10, boxW + 20, boxH + 20}, draw);
+  } else {
+    draw(c);
+  }
+}
+
+static void drawCaptionBox(Canvas& c, const std::vector<std::string>& lines, double x, double y,
+                           double boxW, double boxH, double size, double lineH, double alpha) {
   // A group only while fading: a layer costs a whole-stage surface.
   const bool fading = alpha < 1;
   if (fading) c.beginLayer();
@@ -343,7 +386,21 @@ void drawSubtitle(Canvas& c, const std::string& speaker, const std::string& text
   constexpr double lineH = 17;
   const auto lines = c.wrap(text, 410, size, Font::SansBold);
   const double bottom = kH - kLetterbox - 10;
-  double y = bottom - (static_cast<double>(lines.size()) - 1) * lineH;
+  const double top = bottom - (static_cast<double>(lines.size()) - 1) * lineH;
+  auto draw = [&](Canvas& on) { drawSubtitleLines(on, speaker, lines, top, size, lineH, alpha); };
+  // Fully in, the line holds still: blitted; its fades are drawn.
+  if (alpha >= 1) {
+    const double nameTop = top - size - 5 - 12;
+    c.cached("story.subtitle:" + speaker + ":" + text, {0, nameTop, kW, bottom + 8 - nameTop},
+             draw);
+  } else {
+    draw(c);
+  }
+}
+
+static void drawSubtitleLines(Canvas& c, const std::string& speaker,
+                              const std::vector<std::string>& lines, double y, double size,
+                              double lineH, double alpha) {
   const bool fading = alpha < 1;
   if (fading) c.beginLayer();
   const std::string name = speaker;

@@ -74,7 +74,9 @@ TEST(StoryPanelCache, TheZoomingBoardIsBlittedWhereItHoldsStillAndLooksTheSame) 
     }
     EXPECT_LT(shareApart(cached, live), 0.01) << "frame " << frame;
   }
-  EXPECT_EQ(cache.size(), 2u) << "before the strings grow and after";
+  // The board before its strings grow and after; the caption and its shade
+  // fully in.
+  EXPECT_EQ(cache.size(), 4u);
 }
 
 }  // namespace

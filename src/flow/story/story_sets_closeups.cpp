@@ -488,16 +488,39 @@ void titleCard(Canvas& c, const SetFrame& f) {
 
 }  // namespace
 
+// Pictures of the close-ups that hold still between their moves.
+// Once a mail is open its small text fills the screen, and small text scaled
+// through a zoom looks softer than text drawn: only the empty inbox is blitted.
+std::optional<std::string> laptopStill(const SetFrame& f) {
+  if (f.progress < f.number("arrive", 0.12)) return "waiting";
+  return std::nullopt;
+}
+
+std::optional<std::string> rifleCaseStill(const SetFrame& f) {
+  if (f.progress <= 0.12) return "open";
+  if (f.progress >= 0.8) return "assembled";
+  return std::nullopt;
+}
+
+std::optional<std::string> envelopeStill(const SetFrame& f) {
+  if (f.progress >= 0.45 && f.progress <= 0.5) return "filled";
+  if (f.progress >= 0.8 && f.progress <= 0.82) return "addressed";
+  if (f.progress >= 0.88) return "stamped";
+  return std::nullopt;
+}
+
 void addCloseUpSets(std::map<std::string, StorySet>& sets) {
-  sets["laptop_mail"] = {480, 320, {"from", "subject", "body", "arrive"}, laptopMail, {}, {}};
-  sets["rifle_case"] = {480, 320, {}, rifleCase, {}, {}};
+  sets["laptop_mail"] = {480,        320, {"from", "subject", "body", "arrive"},
+                         laptopMail, {},  laptopStill};
+  sets["rifle_case"] = {480, 320, {}, rifleCase, {}, rifleCaseStill};
   sets["window"] = {480, 320, {}, windowView, {}, {}};
   sets["board"] = {480,   320, {"photos", "strings", "strings_from", "question"},
                    board, {},  boardStill};
+  // The page is small text under a zoom: drawn (see laptopStill).
   sets["newspaper"] = {480,       320, {"date", "headline", "sub", "photo", "caption"},
                        newspaper, {},  {}};
   sets["mail_pile"] = {480, 320, {}, mailPile, {}, {}};
-  sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}, {}};
+  sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}, envelopeStill};
   sets["scope"] = {480, 320, {"view"}, scopeView, {}, {}};
   sets["title"] = {480, 320, {"kicker", "title", "subtitle"}, titleCard, {}, {}};
 }

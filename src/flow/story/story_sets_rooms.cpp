@@ -525,11 +525,24 @@ void trainInside(Canvas& c, const SetFrame& f) {
 
 }  // namespace
 
+// The bulb in the corridor flickers now and then; nothing else moves.
+std::optional<std::string> doorwayStill(const SetFrame& f) {
+  return std::fmod(f.t, 97) < 3 ? "dim" : "lit";
+}
+
+// Calder's office holds still but while the board's strings grow.
+std::optional<std::string> policeStill(const SetFrame& f) {
+  if (f.number("strings", 0) <= 0 || f.progress <= 0.2) return "bare";
+  if (f.progress >= 0.8) return "strung";
+  return std::nullopt;
+}
+
 void addRoomSets(std::map<std::string, StorySet>& sets) {
   sets["apartment"] = {480,       320, {"phone", "paper", "mails", "money", "notice", "dark"},
                        apartment, {},  {}};
-  sets["doorway"] = {480, 320, {}, doorway, {}, {}};
-  sets["police"] = {560, 320, {"photos", "strings", "question", "envelope"}, policeOffice, {}, {}};
+  sets["doorway"] = {480, 320, {}, doorway, {}, doorwayStill};
+  sets["police"] = {560,          320, {"photos", "strings", "question", "envelope"},
+                    policeOffice, {},  policeStill};
   sets["split_call"] = {480, 320, {}, splitCall, {}, {}};
   sets["sawmill"] = {560, 320, {"chair", "spin"}, sawmill, sawmillFront, {}};
   sets["sand_office"] = {480, 320, {"broken", "files", "cartridge"}, sandOffice, {}, {}};

@@ -171,6 +171,7 @@ double FontCache::measureLocked(const std::string& s, double size, Font font) {
   if (const double* w = memory_.widths.find(key)) return *w;
   cairo_scaled_font_t* sf = scaledLocked(font, size);
   cairo_text_extents_t e{};
+  ++measured_;
   cairo_scaled_font_text_extents(sf, s.c_str(), &e);
   // Text that is not valid UTF-8 puts a scaled font in a lasting error state;
   // a kept one must not carry it into the next measurement.
@@ -239,6 +240,11 @@ void FontCache::rememberWrapped(const TextKey& key, std::vector<std::string> lin
 void FontCache::forgetText() {
   std::lock_guard lock(mutex_);
   memory_.clear();
+}
+
+std::size_t FontCache::measurementsMade() {
+  std::lock_guard lock(mutex_);
+  return measured_;
 }
 
 std::size_t FontCache::rememberedTexts() {

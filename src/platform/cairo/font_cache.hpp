@@ -57,6 +57,8 @@ class FontCache {
   void forgetText();
   // Measurements and wraps held now.
   std::size_t rememberedTexts();
+  // Widths measured on a font so far (not found in memory).
+  std::size_t measurementsMade();
 
   // The options text is measured and drawn with: no hinting, grey antialiasing.
   static const cairo_font_options_t* textOptions();
@@ -82,6 +84,7 @@ class FontCache {
   std::array<bool, kFontCount> fromFile_{};
   std::map<std::pair<int, double>, cairo_scaled_font_t*> scaled_;
   TextMemory memory_;
+  std::size_t measured_ = 0;
 };
 
 }  // namespace v2

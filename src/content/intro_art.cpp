@@ -61,15 +61,14 @@ void drawLensLogo(Canvas& c, double cx, double cy, double r, double f) {
   c.restore();
 }
 
-// Builds a cached bitmap without showing it (under an empty clip), so the
-// cost falls on a frame that is black anyway.
-void warmCache(Canvas& c, const std::string& key, const Rect& area,
-               const std::function<void(Canvas&)>& draw) {
+// Draws a cached layer under an empty clip, so its bitmap is built without
+// showing and the cost falls on a frame that is black anyway.
+void warm(Canvas& c, const std::function<void(Canvas&)>& draw) {
   c.save();
   c.beginPath();
   c.rect(0, 0, 0, 0);
   c.clip();
-  c.cached(key, area, draw);
+  draw(c);
   c.restore();
 }
 
@@ -78,11 +77,11 @@ void drawIdent(Canvas& c, double f) {
   const double alpha = smooth(span(f, 3, 22)) * (1 - smooth(span(f, 52, 69)));
   if (alpha <= 0) {
     if (f >= 69) {
-      warmCache(c, kMenuBackgroundKey, Rect{0, 0, kStageW, kStageH}, drawMenuBackground);
+      warm(c, drawMenuBackground);
       // The zoomed city is cached under the scope's zoom; warm it at that scale.
       c.save();
       c.scale(kZoom, kZoom);
-      warmCache(c, kIntroZoomCacheKey, kZoomArea, drawMenuCity);
+      warm(c, [](Canvas& cc) { cc.cached(kIntroZoomCacheKey, kZoomArea, drawMenuCity); });
       c.restore();
     }
     return;
@@ -253,7 +252,7 @@ void drawIntro(Canvas& c, int frame) {
   }
   // Title reveal. The city comes up from black to a deep night, stays dark
   // while the scope searches, and brightens to the menu's look after the shot.
-  c.cached(kMenuBackgroundKey, Rect{0, 0, kStageW, kStageH}, drawMenuBackground);
+  drawMenuBackground(c);
   // Seen with the naked eye the mark is just one more lit window.
   if (f < kIntroShotFrame + 16) drawTargetWindow(c, f >= kIntroShotFrame);
   const double fromBlack = 1 - smooth(span(f, 70, 90));

@@ -562,8 +562,10 @@ void drawMenuCity(Canvas& c) {
 }
 
 void drawMenuBackground(Canvas& c) {
-  drawMenuCity(c);
-  drawVignette(c);
+  c.cached(kMenuBackgroundKey, {0, 0, kStageW, kStageH}, [](Canvas& cc) {
+    drawMenuCity(cc);
+    drawVignette(cc);
+  });
 }
 
 void drawMenuTitle(Canvas& c, int frame) {

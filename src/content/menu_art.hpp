@@ -37,11 +37,11 @@ inline constexpr double kCreditsLineHeight = 16;
 inline constexpr double kCreditsColumnWidth = 320;
 }  // namespace menu_layout
 
-// The key under which the menu background is cached; the intro paints it too.
+// The key under which the menu background caches itself.
 inline constexpr const char* kMenuBackgroundKey = "menu.background";
 
-// The night skyline seen from a rooftop, with moon, haze and vignette. Static:
-// draw it through Canvas::cached.
+// The night skyline seen from a rooftop, with moon, haze and vignette. Static,
+// cached; the intro, the menu and the mission screens share the bitmap.
 void drawMenuBackground(Canvas& c);
 // The city alone (sky, moon, skyline layers, rooftop) without the vignette;
 // drawMenuBackground is this plus the vignette. The intro magnifies it.

@@ -72,8 +72,7 @@ void drawVignette(Canvas& c, double strength) {
 
 // The night city of the menu, darkened by an overlay from `top` to `bottom`.
 void drawDimCity(Canvas& c, const Color& top, const Color& bottom) {
-  c.cached(kMenuBackgroundKey, {0, 0, kStageW, kStageH},
-           [](Canvas& cc) { drawMenuBackground(cc); });
+  drawMenuBackground(c);
   c.beginPath();
   c.rect(0, 0, kStageW, kStageH);
   c.fill(Gradient::linear(0, 0, 0, kStageH, {{0, top}, {1, bottom}}));

@@ -218,12 +218,7 @@ void addMainMenu(ClipBuilder& root, ClipDefPtr medalCabinet) {
   const auto slotAt = [bx](double y) { return Point{bx - L::kSlotInset, y - L::kSlotInset}; };
   kit::View(root, first)
       .place("menu_bg",
-             makeArtDef("menu_bg",
-                        [](Canvas& c, const Clip&) {
-                          c.cached(kMenuBackgroundKey, {0, 0, 480, 320},
-                                   [](Canvas& cc) { drawMenuBackground(cc); });
-                        }),
-             shown)
+             makeArtDef("menu_bg", [](Canvas& c, const Clip&) { drawMenuBackground(c); }), shown)
       .place("menu_title",
              makeArtDef("menu_title",
                         [](Canvas& c, const Clip& self) {

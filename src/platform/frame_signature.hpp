@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "platform/canvas.hpp"
@@ -86,6 +87,26 @@ class SignatureCanvas : public Canvas {
   Canvas& measure_;
   uint64_t hash_ = 0x6a09e667f3bcc908ull;
   uint64_t count_ = 0;
+};
+
+// Decides, frame after frame, whether the picture on the screen must be drawn
+// again: only when the frame's digest differs from that of the picture shown,
+// when the screen lost its picture, or when the last one drawn was not whole.
+class FrameGate {
+ public:
+  bool needsDrawing(uint64_t digest) const { return lost_ || !shown_ || *shown_ != digest; }
+  // The frame of `digest` was drawn; `whole` when it was complete and shown.
+  // A frame left incomplete is not on the screen: the next one is drawn.
+  void drawn(uint64_t digest, bool whole) {
+    if (whole) shown_ = digest;
+    lost_ = !whole;
+  }
+  // The screen no longer holds the picture (a new size, an exposed window).
+  void lose() { lost_ = true; }
+
+ private:
+  std::optional<uint64_t> shown_;
+  bool lost_ = false;
 };
 
 }  // namespace v2

@@ -176,6 +176,47 @@ TEST(SignatureCanvas, TellsTheSameCallsInAnotherOrderApart) {
   EXPECT_EQ(digest(true), digest(true));
 }
 
+// Steps of a run of frames, each with the digest of the frame and whether it
+// must be drawn; a drawn frame is whole unless the step says otherwise.
+TEST(FrameGate, DrawsOnlyWhatTheScreenDoesNotShowYet) {
+  enum Event { Frame, HeldFrame, Lost };
+  struct Step {
+    Event event;
+    uint64_t digest;
+    bool drawn;
+  };
+  struct Case {
+    const char* what;
+    std::vector<Step> steps;
+  };
+  const std::vector<Case> cases = {
+      {"the first frame is drawn, its repeats are not", {{Frame, 1, true}, {Frame, 1, false}}},
+      {"a changed frame is drawn", {{Frame, 1, true}, {Frame, 2, true}, {Frame, 2, false}}},
+      {"going back to an earlier picture is a change",
+       {{Frame, 1, true}, {Frame, 2, true}, {Frame, 1, true}}},
+      {"a frame held for its layers is drawn again with the same digest",
+       {{Frame, 1, true}, {HeldFrame, 2, true}, {Frame, 2, true}, {Frame, 2, false}}},
+      {"a held frame leaves the last whole one as the shown one",
+       {{Frame, 1, true}, {HeldFrame, 2, true}, {Frame, 1, true}}},
+      {"a lost screen is drawn whatever the digest",
+       {{Frame, 1, true}, {Lost, 0, false}, {Frame, 1, true}, {Frame, 1, false}}},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    FrameGate gate;
+    for (std::size_t i = 0; i < k.steps.size(); ++i) {
+      const Step& step = k.steps[i];
+      if (step.event == Lost) {
+        gate.lose();
+        continue;
+      }
+      const bool draw = gate.needsDrawing(step.digest);
+      EXPECT_EQ(draw, step.drawn) << "step " << i;
+      if (draw) gate.drawn(step.digest, step.event != HeldFrame);
+    }
+  }
+}
+
 // Every main screen, played on: whenever the digest of two consecutive frames
 // is the same, the pictures are too. Art that painted past the canvas, or read
 // anything the canvas does not see, would show up here as a stale frame.

@@ -23,6 +23,7 @@
 #include "platform/cairo/surface_cache.hpp"
 #include "platform/file_ops.hpp"
 #include "platform/file_store.hpp"
+#include "platform/frame_signature.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/memory_store.hpp"
 #include "platform/random.hpp"
@@ -220,7 +221,7 @@ class DesktopLoop {
     while (!quitting()) {
       if (pollEvents()) {
         dirty = true;
-        redraw_ = true;
+        gate_.lose();
       }
       if (quitting()) break;
       const uint64_t now = SDL_GetPerformanceCounter();
@@ -276,7 +277,7 @@ class DesktopLoop {
     std::string shotError;
     const int frames = options_.frames;
     for (int i = 0; i < std::max(1, frames) && !quitting(); ++i) {
-      if (pollEvents()) redraw_ = true;
+      if (pollEvents()) gate_.lose();
       if (quitting()) break;
       if (frames > 0) stage_.tick();
       const bool last = i == std::max(1, frames) - 1;
@@ -447,7 +448,7 @@ class DesktopLoop {
     // Cached layers were drawn for the old scale, and the new texture holds nothing yet.
     cache_.clear();
     builds_.clear();
-    redraw_ = true;
+    gate_.lose();
     return true;
   }
 
@@ -462,16 +463,10 @@ class DesktopLoop {
       CairoCanvas measure(measureCr_, measureCache_);
       signature = stage_.frameSignature(measure);
     }
-    drewLast_ = redraw_ || shotError || !shown_ || *shown_ != signature;
+    drewLast_ = shotError || gate_.needsDrawing(signature);
     if (!drewLast_) return true;
     if (!drawFrame(shotError)) return false;
-    if (builds_.complete()) {
-      shown_ = signature;
-      redraw_ = false;
-    } else {
-      // Layers still in the making: the last whole frame stays on the screen.
-      redraw_ = true;
-    }
+    gate_.drawn(signature, builds_.complete());
     return true;
   }
 
@@ -571,8 +566,7 @@ class DesktopLoop {
   cairo_t* measureCr_;
   SurfaceCache measureCache_;
   LayerBuilds builds_;
-  std::optional<uint64_t> shown_;  // digest of the frame on screen
-  bool redraw_ = true;             // the window lost what it showed: draw whatever the digest
+  FrameGate gate_;
   bool drewLast_ = false;
 };
 

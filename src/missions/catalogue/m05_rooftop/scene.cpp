@@ -9,6 +9,7 @@
 #include "content/scene_kit.hpp"
 #include "missions/kit/backdrops.hpp"
 #include "missions/kit/person_clip.hpp"
+#include "missions/kit/photos.hpp"
 #include "missions/kit/scan_areas.hpp"
 #include "missions/mission_definition.hpp"
 #include "platform/clip.hpp"
@@ -490,23 +491,13 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  c.cached("mission5.photo", {0, 0, 156, 110}, [](Canvas& cc) {
-    cc.beginPath();
-    cc.rect(0, 0, 156, 110);
-    cc.clip();
-    constexpr double k = 1.5;
-    const double cx = kWaiterX + 12;
-    const double cy = kWaiterY - 34;
-    cc.save();
-    cc.translate(78, 55);
-    cc.scale(k, k);
-    cc.translate(-cx, -cy);
-    drawBackdrop(cc);
-    cc.translate(kWaiterX, kWaiterY);
-    drawPerson(cc, waiterLook(), Pose::Idle, 40);
-    drawPhoneGlow(cc, 40);
-    cc.restore();
-  });
+  mission_kit::drawScenePhoto(c, "mission5.photo", 1.5, {kWaiterX + 12, kWaiterY - 34},
+                              [](Canvas& cc) {
+                                drawBackdrop(cc);
+                                cc.translate(kWaiterX, kWaiterY);
+                                drawPerson(cc, waiterLook(), Pose::Idle, 40);
+                                drawPhoneGlow(cc, 40);
+                              });
 }
 
 }  // namespace v2::scene05

@@ -11,6 +11,7 @@
 #include "content/scene_kit.hpp"
 #include "missions/kit/backdrops.hpp"
 #include "missions/kit/person_clip.hpp"
+#include "missions/kit/photos.hpp"
 #include "missions/kit/scan_areas.hpp"
 #include "missions/mission_definition.hpp"
 #include "platform/clip.hpp"
@@ -468,15 +469,7 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  c.cached("mission6.photo", {0, 0, 156, 110}, [](Canvas& cc) {
-    cc.beginPath();
-    cc.rect(0, 0, 156, 110);
-    cc.clip();
-    constexpr double k = 1.4;
-    cc.save();
-    cc.translate(78, 55);
-    cc.scale(k, k);
-    cc.translate(-(kHostX + 14), -(kHostY - 36));
+  mission_kit::drawScenePhoto(c, "mission6.photo", 1.4, {kHostX + 14, kHostY - 36}, [](Canvas& cc) {
     drawBackdrop(cc);
     drawLights(cc, 1);
     cc.save();
@@ -485,7 +478,6 @@ void drawPhoto(Canvas& c) {
     cc.restore();
     cc.translate(kHostX, kHostY);
     drawPerson(cc, hostLook(), Pose::Talk, 30);
-    cc.restore();
   });
 }
 

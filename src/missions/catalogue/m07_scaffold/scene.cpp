@@ -8,6 +8,7 @@
 #include "content/scene_kit.hpp"
 #include "missions/kit/backdrops.hpp"
 #include "missions/kit/person_clip.hpp"
+#include "missions/kit/photos.hpp"
 #include "missions/kit/scan_areas.hpp"
 #include "missions/mission_definition.hpp"
 #include "platform/clip.hpp"
@@ -275,26 +276,19 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  c.cached("mission7.photo", {0, 0, 156, 110}, [](Canvas& cc) {
-    cc.beginPath();
-    cc.rect(0, 0, 156, 110);
-    cc.clip();
-    // Both painters, from the upper one's cap to the lower one's board.
-    constexpr double k = 0.74;
-    cc.save();
-    cc.translate(78, 55);
-    cc.scale(k, k);
-    cc.translate(-(kLowerX + kUpperX + kRollerReach) / 2, -(boardY(0) + boardY(1)) / 2 + 32);
-    drawBackdrop(cc);
-    for (bool upper : {true, false}) {
-      cc.save();
-      cc.translate(upper ? kUpperX : kLowerX, boardY(upper ? 1 : 0));
-      drawPerson(cc, painterLook(upper), Pose::Work, upper ? 10 : 40);
-      cc.restore();
-    }
-    drawFrontRails(cc);
-    cc.restore();
-  });
+  // Both painters, from the upper one's cap to the lower one's board.
+  mission_kit::drawScenePhoto(
+      c, "mission7.photo", 0.74,
+      {(kLowerX + kUpperX + kRollerReach) / 2, (boardY(0) + boardY(1)) / 2 - 32}, [](Canvas& cc) {
+        drawBackdrop(cc);
+        for (bool upper : {true, false}) {
+          cc.save();
+          cc.translate(upper ? kUpperX : kLowerX, boardY(upper ? 1 : 0));
+          drawPerson(cc, painterLook(upper), Pose::Work, upper ? 10 : 40);
+          cc.restore();
+        }
+        drawFrontRails(cc);
+      });
 }
 
 }  // namespace v2::scene07

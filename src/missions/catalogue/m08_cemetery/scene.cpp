@@ -10,6 +10,7 @@
 #include "content/scene_kit.hpp"
 #include "missions/kit/backdrops.hpp"
 #include "missions/kit/person_clip.hpp"
+#include "missions/kit/photos.hpp"
 #include "missions/kit/scan_areas.hpp"
 #include "missions/mission_definition.hpp"
 #include "platform/clip.hpp"
@@ -343,25 +344,17 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  c.cached("mission8.photo", {0, 0, 156, 110}, [](Canvas& cc) {
-    cc.beginPath();
-    cc.rect(0, 0, 156, 110);
-    cc.clip();
-    constexpr double k = 1.3;
-    cc.save();
-    cc.translate(78, 55);
-    cc.scale(k, k);
-    cc.translate(-(kTargetX - 6), -(kTargetY - 30));
-    drawTop(cc);
-    drawGround(cc);
-    cc.save();
-    cc.translate(kLeanerX, kLeanerY);
-    drawPerson(cc, diggerLook(1), Pose::Idle, 20, -1);
-    cc.restore();
-    cc.translate(kTargetX, kTargetY);
-    drawPerson(cc, diggerLook(2), Pose::Work, 12, -1);
-    cc.restore();
-  });
+  mission_kit::drawScenePhoto(c, "mission8.photo", 1.3, {kTargetX - 6, kTargetY - 30},
+                              [](Canvas& cc) {
+                                drawTop(cc);
+                                drawGround(cc);
+                                cc.save();
+                                cc.translate(kLeanerX, kLeanerY);
+                                drawPerson(cc, diggerLook(1), Pose::Idle, 20, -1);
+                                cc.restore();
+                                cc.translate(kTargetX, kTargetY);
+                                drawPerson(cc, diggerLook(2), Pose::Work, 12, -1);
+                              });
 }
 
 }  // namespace v2::scene08

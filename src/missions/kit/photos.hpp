@@ -1,0 +1,17 @@
+#pragma once
+
+#include <functional>
+#include <string>
+
+#include "platform/canvas.hpp"
+#include "platform/geometry.hpp"
+
+namespace v2::mission_kit {
+
+// A results photo of the scene: `draw` paints in the scene's own stage
+// units, shown `zoom` times enlarged about `centre` in the 156 by 110 photo
+// window, clipped to it and cached under `key`.
+void drawScenePhoto(Canvas& c, const std::string& key, double zoom, Point centre,
+                    const std::function<void(Canvas&)>& draw);
+
+}  // namespace v2::mission_kit

@@ -50,20 +50,23 @@ inline constexpr Color shadow = Color::hex(0x000000, 0.45);
 }  // namespace palette
 
 // The cache key of a drawing: its name and every value its picture depends
-// on, joined by '|'. Numbers keep six significant digits, enough to tell
-// apart any two sizes or positions the art uses.
+// on. Each text goes in with its length, so no two lists of values give the
+// same key whatever the texts hold; numbers keep six significant digits,
+// enough to tell apart any two sizes or positions the art uses.
 namespace layer_key_detail {
 inline void append(std::string& k, std::string_view s) {
+  k += std::to_string(s.size());
+  k += ':';
   k += s;
 }
 inline void append(std::string& k, const char* s) {
-  k += s;
+  append(k, std::string_view(s));
 }
 inline void append(std::string& k, const std::string& s) {
-  k += s;
+  append(k, std::string_view(s));
 }
 inline void append(std::string& k, bool b) {
-  k += b ? '1' : '0';
+  k += b ? 'T' : 'F';
 }
 template <typename N>
 requires std::is_arithmetic_v<N>

@@ -29,8 +29,10 @@ constexpr double kTargetX = 356;
 constexpr double kTargetY = 196;
 constexpr double kZoom = 2.4;
 // The part of the city ever seen through the scope (its centre's path plus the
-// lens radius over the zoom), cached as one bitmap at the zoomed resolution.
-constexpr Rect kZoomArea{0, 138, 480, 120};
+// lens radius over the zoom, from x -109 to 387 and y 143 to 251 over the
+// sweep, the kick and the lens growing at the shot), cached as one bitmap at
+// the zoomed resolution.
+constexpr Rect kZoomArea{0, 142, 390, 110};
 
 void drawLensLogo(Canvas& c, double cx, double cy, double r, double f) {
   // Glass: a deep teal lens with a bright rim.

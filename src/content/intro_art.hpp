@@ -9,7 +9,7 @@ inline constexpr int kIntroFirstFrame = 1;
 inline constexpr int kIntroLastFrame = 226;
 inline constexpr int kIntroIdentEnd = 70;  // the studio ident ends, the title reveal starts
 inline constexpr int kIntroShotFrame = 150;
-// The bitmap of the magnified city seen through the scope (about 18 MB at
+// The bitmap of the magnified city seen through the scope (about 13 MB at
 // 1920x1080); a cache may drop it once the intro is over.
 inline constexpr const char* kIntroZoomCacheKey = "intro.city.zoomed";
 

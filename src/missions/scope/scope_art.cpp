@@ -598,15 +598,9 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
   // The props fade with the eye coming back to the glass.
   const double fade = clamp01(p.dim / 0.62 * 1.3);
   if (fade <= 0) return;
-  // A fading group is kept to the glass's box; at full strength there is no group.
+  // At full strength there is no group to fade.
   const bool layered = fade < 1;
-  if (layered) {
-    c.save();
-    c.beginPath();
-    c.rect(-R - 1, -R - 1, 2 * R + 2, 2 * R + 2);
-    c.clip();
-    c.beginLayer();
-  }
+  if (layered) c.beginLayer();
   receiver(c, false);
   if (g.singleShot()) {
     // Bolt up and back, a round dropped into the port, bolt forward and down.
@@ -674,10 +668,7 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
                             {{0, Color::hex(0x7d8ca2)}, {1, Color::hex(0x1a2029)}}));
   }
   if (p.seat > 0) glow(c, -4, kRecBottom, 30, Color::hex(0xfff3d0, 0.35 * p.seat));
-  if (layered) {
-    c.endLayer(fade);
-    c.restore();
-  }
+  if (layered) c.endLayer(fade);
 }
 
 // The spent case tumbling away to the upper right, outside the glass.
@@ -931,7 +922,12 @@ void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
   }
   if (pose.dim > 0) fillGlass(c, Color::hex(0x03060b, pose.dim));
   if (pose.reload >= 0) {
+    // The props show through the glass only: the clip to its box spares the
+    // drawing of what the surround hides and keeps their fading group small.
     c.save();
+    c.beginPath();
+    c.rect(kGlassArea.x, kGlassArea.y, kGlassArea.width, kGlassArea.height);
+    c.clip();
     c.rotate(pose.rot);
     drawReloadProps(c, g, pose);
     c.restore();

@@ -148,18 +148,40 @@ TEST(LayerBuilds, ASecondLayerWaitsWhenTheFirstSpentTheBudget) {
 
 TEST(LayerBuilds, NewLayersEveryFrameHoldTheScreenOnlyForAMoment) {
   // Each frame shows a new large layer (a look never seen before), and the
-  // budget is spent at once: the frames may be held, but not for ever.
+  // budget is spent at once: one hold, then the frames build all they show.
   BuildingFrame b(0);
   int held = 0;
-  for (int frame = 0; frame < 3 * LayerBuilds::kMaxHeldFrames; ++frame) {
+  int heldInARow = 0;
+  for (int frame = 0; frame < LayerBuilds::kCalmFrames; ++frame) {
     if (b.draw(false, "look" + std::to_string(frame))) {
-      held = 0;
+      heldInARow = 0;
     } else {
       ++held;
+      ++heldInARow;
     }
-    ASSERT_LE(held, LayerBuilds::kMaxHeldFrames) << "frame " << frame;
+    ASSERT_LE(heldInARow, LayerBuilds::kMaxHeldFrames) << "frame " << frame;
     // Only the layers of this frame and the last may still be in the making.
     EXPECT_LE(b.builds.pending(), 2u) << "layers no longer shown are still being made";
+  }
+  EXPECT_LE(held, LayerBuilds::kMaxHeldFrames) << "the screen stuttered";
+}
+
+TEST(LayerBuilds, ALayerTheCacheDroppedIsBuiltAgainAtOnce) {
+  // Two layers that do not fit the cache together take turns: each is needed
+  // again, not new, and is made in one pass instead of holding the screen.
+  BuildingFrame b(5);
+  b.cache.setBudget(SurfaceCache::bytesOf(b.frame.surface()) * 3 / 2);
+  while (!b.draw(false, "a")) {
+  }
+  while (!b.draw(false, "b")) {
+  }
+  // Past the calm that follows a hold, when a new layer would be spread again.
+  for (int i = 0; i < LayerBuilds::kCalmFrames; ++i) b.draw(false, "b");
+  for (const char* key : {"a", "b", "a"}) {
+    SCOPED_TRACE(key);
+    const int before = b.draws;
+    EXPECT_TRUE(b.draw(false, key));
+    EXPECT_EQ(b.draws, before + 1);
   }
 }
 

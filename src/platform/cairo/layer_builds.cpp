@@ -21,16 +21,26 @@ void LayerBuilds::clear() {
 }
 
 void LayerBuilds::beginFrame(bool unlimited) {
+  if (complete_ && held_ > 0) calm_ = kCalmFrames;
   held_ = complete_ ? 0 : held_ + 1;
+  if (calm_ > 0) --calm_;
   std::erase_if(pending_, [](Pending& p) {
     if (!p.wanted) cairo_surface_destroy(p.surface);
     return !p.wanted;
   });
   for (Pending& p : pending_) p.wanted = false;
-  unlimited_ = unlimited || held_ >= kMaxHeldFrames;
+  unlimited_ = unlimited || held_ >= kMaxHeldFrames || calm_ > 0;
   frameStart_ = clock_();
   builtThisFrame_ = false;
   complete_ = true;
+}
+
+uint64_t LayerBuilds::identity(const std::string& key, double sx, double sy, const Rect& area) {
+  uint64_t h = std::hash<std::string>{}(key);
+  for (double d : {sx, sy, area.x, area.y, area.width, area.height}) {
+    h = (h ^ std::hash<double>{}(d)) * 0x9e3779b97f4a7c15ull;
+  }
+  return h;
 }
 
 bool LayerBuilds::mayBuild() const {
@@ -44,8 +54,10 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
     return p.key == key && p.sx == sx && p.sy == sy && p.area.x == area.x && p.area.y == area.y &&
            p.area.width == area.width && p.area.height == area.height;
   });
+  const uint64_t id = identity(key, sx, sy, area);
+  const bool again = built_.contains(id);
   if (it == pending_.end()) {
-    if (!mayBuild()) {
+    if (!again && !mayBuild()) {
       complete_ = false;
       return nullptr;
     }
@@ -57,8 +69,9 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
   it->wanted = true;
   const int w = cairo_image_surface_get_width(it->surface);
   const int h = cairo_image_surface_get_height(it->surface);
-  const int band = std::max(16, kBandPixels / w);
-  while (it->rowsDone < h && mayBuild()) {
+  // A layer needed again is made in one pass, like any layer without builds.
+  const int band = again ? h : std::max(16, kBandPixels / w);
+  while (it->rowsDone < h && (again || mayBuild())) {
     const int rows = std::min(band, h - it->rowsDone);
     cairo_t* inner = cairo_create(it->surface);
     // Whole rows of device pixels: inside the band every pixel comes out as
@@ -79,6 +92,7 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
     complete_ = false;
     return nullptr;
   }
+  built_.insert(id);
   cairo_surface_t* surface = it->surface;
   pending_.erase(it);
   cairo_surface_flush(surface);

@@ -2,8 +2,10 @@
 
 #include <cairo.h>
 
+#include <cstdint>
 #include <functional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/canvas.hpp"
@@ -21,17 +23,24 @@ class SurfaceCache;
 // unpainted is incomplete: the desktop keeps the last complete frame on the
 // screen and draws again on the next tick, until every layer is there.
 //
-// Each frame builds at least one band, so every layer is finished in the end,
-// and after kMaxHeldFrames incomplete frames in a row the next one builds all
-// it shows, so a screen that brings new layers faster than the budget builds
-// them is held for a moment, never frozen. The art is not asked for anything new: a layer in the
-// making is drawn with the drawing its key is given on each frame, clipped to the next band.
+// Holding the screen suits the first frames of a screen, not a screen that
+// keeps needing layers, so:
+//  - each frame builds at least one band, so every layer is finished;
+//  - a layer built before (and dropped by the cache since) is built again at
+//    once: it is needed again, not new;
+//  - after kMaxHeldFrames incomplete frames in a row the next one builds all
+//    it shows, and once a hold has ended the next kCalmFrames build all they
+//    show, so a screen that brings new layers faster than the budget builds
+//    them is held for a moment now and then, never frozen or stuttering.
+// The art is not asked for anything new: a layer in the making is drawn with
+// the drawing its key is given on each frame, clipped to the next band.
 class LayerBuilds {
  public:
   // Milliseconds of some steady clock (the desktop's; tests give their own).
   using Clock = std::function<double()>;
   static constexpr int kBandPixels = 256 * 1024;
   static constexpr int kMaxHeldFrames = 8;
+  static constexpr int kCalmFrames = 90;
 
   LayerBuilds(double budgetMs, Clock clock);
   ~LayerBuilds();
@@ -65,13 +74,16 @@ class LayerBuilds {
     bool wanted = true;  // asked for since the last frame began
   };
   bool mayBuild() const;
+  static uint64_t identity(const std::string& key, double sx, double sy, const Rect& area);
 
   double budgetMs_;
   Clock clock_;
   double frameStart_ = 0;
   bool builtThisFrame_ = false;
   bool unlimited_ = false;
-  int held_ = 0;  // incomplete frames in a row
+  int held_ = 0;                        // incomplete frames in a row
+  int calm_ = 0;                        // frames still to build all they show after a hold
+  std::unordered_set<uint64_t> built_;  // layers built once, by key, scale and area
   bool complete_ = true;
   std::vector<Pending> pending_;
 };

@@ -60,6 +60,9 @@ const Color kGunMetal = Color::hex(0x2c3038);
 const Color kWood = Color::hex(0x7a4b2c);
 const Color kSteel = Color::hex(0x9aa3ad);
 constexpr double kLine = 0.55;  // outline half-width
+// The blood pool under a dead person has spread by this frame; from then on
+// nothing of the death moves.
+constexpr double kPoolSpreadFrames = 90;
 
 Color shade(const Color& c, double k) {
   return c.mix(kShadeTone.withAlpha(c.a), k);
@@ -489,7 +492,7 @@ PoseState poseDeath(double t) {
     s.p = mix(bounce, lie, smooth(span(t, 28, 32)));
   }
   s.blood = smooth(span(t, 0, 4));
-  s.pool = smooth(span(t, 30, 90));
+  s.pool = smooth(span(t, 30, kPoolSpreadFrames));
   s.dropRifle = t > 4;
   return s;
 }
@@ -1977,13 +1980,21 @@ void drawPerson(Canvas& c, const PersonLook& look, Pose pose, double t, double f
     drawRig(on, r, look, pose, std::max(0.0, t));
     on.restore();
   };
-  // A person is many round-capped strokes: it is drawn once into a bitmap per
-  // distinct picture and blitted after. The key is the drawing's own
-  // fingerprint to a third of a bitmap pixel, so a held pose, a loop come
-  // round or a breath too small to show reuses its bitmap, and the bitmap is
-  // as small as the ink of this frame.
-  // A figure shown large (a story close-up) rarely repeats a picture while it
-  // is on screen and would fill the cache in seconds: it is drawn live.
+  // A person is many round-capped strokes. Where its picture comes back soon
+  // (a walk or run cycle, a body lying still) it is drawn once into a bitmap
+  // per distinct picture and blitted after. Idling, talking and working
+  // loops take seconds to come round, more bitmaps than the cache holds, and
+  // are drawn live; so is a figure shown large (a story close-up), whose
+  // bitmaps would fill the cache in a few frames.
+  const bool repeatsSoon =
+      pose == Pose::Walk || pose == Pose::Run || (pose == Pose::Death && t >= kPoolSpreadFrames);
+  if (!repeatsSoon) {
+    draw(c);
+    return;
+  }
+  // The key is the drawing's own fingerprint to a third of a bitmap pixel,
+  // so a cycle come round or a pose held still reuses its bitmap, and the
+  // bitmap is as small as the ink of this frame.
   const double pixels = std::max(1e-3, c.pixelScale());
   DrawingProbe probe(0.33 / pixels);
   draw(probe);

@@ -349,24 +349,27 @@ std::function<void(Canvas&)> personAt(const PersonLook& look, Pose pose, double 
   };
 }
 
-TEST(CachedPerson, LooksLikeThePersonDrawnLive) {
+TEST(CachedPerson, CyclesAndRestsComeFromBitmapsThatLookLikeTheLivePerson) {
   struct Case {
     Pose pose;
     double t;
     double x;  // on whole pixels: between them the bitmap lands on the nearest
     double facing;
+    bool cached;  // the picture comes back soon
   };
   const std::vector<Case> cases = {
-      {Pose::Idle, 0, 240, 1},    {Pose::Walk, 7, 240.25, -1},  {Pose::Shoot, 20, 200.5, 1},
-      {Pose::Throw, 20, 250, -1}, {Pose::Death, 40, 240.75, 1}, {Pose::Climb, 11, 230, 1},
-      {Pose::Flee, 30, 240, 1},   {Pose::Work, 17, 240, -1},
+      {Pose::Walk, 7, 240.25, -1, true},   {Pose::Run, 11, 200.5, 1, true},
+      {Pose::Death, 120, 240.75, 1, true},  // lying still
+      {Pose::Death, 40, 240, 1, false},     // the pool still spreading
+      {Pose::Idle, 0, 240, 1, false},      {Pose::Shoot, 20, 200.5, 1, false},
+      {Pose::Throw, 20, 250, -1, false},   {Pose::Work, 17, 240, -1, false},
   };
   for (const PersonLook& look : dressedLooks()) {
     for (const Case& k : cases) {
       SurfaceCache cache;
       EXPECT_LE(pixelsApart(personAt(look, k.pose, k.t, k.x, 1, k.facing), cache), 8)
           << static_cast<int>(k.pose) << " at " << k.t;
-      EXPECT_EQ(cache.size(), 1u) << "drawn from its bitmap: " << static_cast<int>(k.pose);
+      EXPECT_EQ(cache.size(), k.cached ? 1u : 0u) << static_cast<int>(k.pose) << " at " << k.t;
     }
   }
 }
@@ -382,7 +385,7 @@ TEST(CachedPerson, RepeatedPicturesShareABitmap) {
   const std::vector<Case> cases = {
       {"two walk cycles", Pose::Walk, 0, 59, 30},
       {"two run cycles", Pose::Run, 0, 35, 18},
-      {"lying still after the fall", Pose::Death, 200, 260, 1},
+      {"lying still after the fall", Pose::Death, 100, 260, 1},
   };
   for (const Case& k : cases) {
     CairoFrame frame(1920, 1280);
@@ -398,12 +401,12 @@ TEST(CachedPerson, RepeatedPicturesShareABitmap) {
   SurfaceCache cache;
   for (double x : {100.0, 240.5, 300.25}) {
     CairoCanvas c(frame.context(), cache);
-    personAt(look, Pose::Idle, 5, x, 1, 1)(c);
+    personAt(look, Pose::Walk, 5, x, 1, 1)(c);
   }
   EXPECT_EQ(cache.size(), 1u) << "moving it keeps its bitmap";
   {
     CairoCanvas c(frame.context(), cache);
-    personAt(look, Pose::Idle, 5, 100, 1, -1)(c);
+    personAt(look, Pose::Walk, 5, 100, 1, -1)(c);
   }
   EXPECT_EQ(cache.size(), 2u) << "facing the other way is another picture";
 }
@@ -411,7 +414,7 @@ TEST(CachedPerson, RepeatedPicturesShareABitmap) {
 TEST(CachedPerson, AFigureShownLargeIsDrawnLive) {
   SurfaceCache cache;
   // Six times life size at 4 pixels a unit: a bitmap of megabytes.
-  EXPECT_EQ(pixelsApart(personAt(dressedLooks()[0], Pose::Talk, 9, 240, 6, 1), cache), 0);
+  EXPECT_EQ(pixelsApart(personAt(dressedLooks()[0], Pose::Walk, 9, 240, 6, 1), cache), 0);
   EXPECT_EQ(cache.size(), 0u);
 }
 

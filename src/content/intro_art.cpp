@@ -268,7 +268,8 @@ void drawIntro(Canvas& c, int frame) {
   constexpr double kSlam = kIntroShotFrame + 2;
   if (f >= kSlam) {
     const double t = span(f, kSlam, kSlam + 10);
-    const double scale = 1.4 - 0.4 * motion::easeOut(t);
+    constexpr double kSlamScale = 1.4;
+    const double scale = kSlamScale - (kSlamScale - 1) * motion::easeOut(t);
     const double shake = 3.0 * (1 - span(f, kSlam + 2, kSlam + 16)) * span(f, kSlam + 1, kSlam + 2);
     const Point centre = menu_layout::kTitle.center();
     const double alpha = smooth(span(f, kSlam, kSlam + 3));
@@ -277,6 +278,9 @@ void drawIntro(Canvas& c, int frame) {
     c.translate(centre.x + std::sin(f * 2.7) * shake, centre.y + std::cos(f * 3.1) * shake);
     c.scale(scale, scale);
     c.translate(-centre.x, -centre.y);
+    // While the letters shrink into place, every frame shares one bitmap of
+    // them drawn at the largest size; at rest they are the menu's own.
+    if (scale > 1) c.setCacheDetail(kSlamScale / scale);
     drawMenuTitle(c, frame - 140);
     c.restore();
     if (alpha < 1) c.endLayer(alpha);

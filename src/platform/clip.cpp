@@ -212,11 +212,15 @@ Clip* Clip::findDeep(const std::string& name, bool visibleOnly) const {
   return nullptr;
 }
 
-Clip* Clip::ancestor(const std::string& symbol) {
-  for (Clip* c = this; c; c = c->parent_) {
+const Clip* Clip::ancestor(const std::string& symbol) const {
+  for (const Clip* c = this; c; c = c->parent_) {
     if (c->def_->symbol == symbol) return c;
   }
   return nullptr;
+}
+
+Clip* Clip::ancestor(const std::string& symbol) {
+  return const_cast<Clip*>(static_cast<const Clip*>(this)->ancestor(symbol));
 }
 
 double Clip::var(const std::string& key, double fallback) const {

@@ -82,6 +82,7 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // This clip or its nearest ancestor made from the symbol `symbol`: how a
   // button's handler finds the screen it belongs to, whatever lies between.
   Clip* ancestor(const std::string& symbol);
+  const Clip* ancestor(const std::string& symbol) const;
   // Places a child by code, above the timeline's children; it stays until removed.
   Clip* addChild(const std::string& name, ClipDefPtr def, double x = 0, double y = 0);
   // Detaches this clip from its parent now; it is released at the end of the tick.

@@ -1,7 +1,7 @@
 #include "missions/lifecycle/distance_readout.hpp"
 
-#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
+#include "game/game_root.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {

@@ -2,9 +2,9 @@
 
 #include <cmath>
 
-#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
 #include "content/ui_clips.hpp"
+#include "game/game_root.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
 #include "platform/clip.hpp"
 
@@ -17,7 +17,7 @@ namespace L = mission_ui_layout;
 constexpr const char* kSymbol = "fail_screen";
 
 int screenFrame(const Clip& self) {
-  const Clip* screen = lifecycle::ancestorOfSymbol(self, kSymbol);
+  const Clip* screen = self.ancestor(kSymbol);
   return screen ? screen->currentFrame() : L::kFailFrames;
 }
 

@@ -21,27 +21,12 @@ double scoreGain(const GameState& s, double accuracy) {
          1000 * s.civilianskilled;
 }
 
-std::string wholeNumber(double v) {
-  return std::to_string(std::llround(v));
-}
-
 void cancelScanTimer(GameRoot& g) {
   g.stageRef().clearTimer(g.state.distanceinterval);
 }
 
 void stopAllSounds(GameRoot& g) {
   if (g.audio()) g.audio()->stopAll();
-}
-
-const Clip* ancestorOfSymbol(const Clip& c, const std::string& symbol) {
-  for (const Clip* p = &c; p; p = p->parent()) {
-    if (p->def().symbol == symbol) return p;
-  }
-  return nullptr;
-}
-
-Clip* ancestorOfSymbol(Clip& c, const std::string& symbol) {
-  return const_cast<Clip*>(ancestorOfSymbol(static_cast<const Clip&>(c), symbol));
 }
 
 }  // namespace lifecycle

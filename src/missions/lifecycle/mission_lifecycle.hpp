@@ -21,18 +21,11 @@ double accuracyPercent(double shotshit, double shotsfired);
 // point of accuracy, minus 2600 per failed attempt and 1000 per bystander.
 double scoreGain(const GameState& s, double accuracy);
 
-// A number as the mission screens show it: whole, without decimals.
-std::string wholeNumber(double v);
-
 // Cancels the scan timer of the mission (cancelling twice is harmless).
 void cancelScanTimer(GameRoot& g);
 
 // Stops every sound, if there is a sound device.
 void stopAllSounds(GameRoot& g);
-
-// The nearest clip at or above `c` built from the symbol named `symbol`, or null.
-const Clip* ancestorOfSymbol(const Clip& c, const std::string& symbol);
-Clip* ancestorOfSymbol(Clip& c, const std::string& symbol);
 
 }  // namespace lifecycle
 }  // namespace v2

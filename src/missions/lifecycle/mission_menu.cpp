@@ -1,9 +1,9 @@
 #include "missions/lifecycle/mission_menu.hpp"
 
-#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
+#include "game/game_root.hpp"
 #include "game/scenes.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
 #include "platform/clip.hpp"
@@ -22,11 +22,11 @@ constexpr int kClose = 24;
 constexpr int kFrames = 32;  // past the last frame it wraps to frame 1, closed
 
 Clip* openerOf(Clip& c) {
-  return lifecycle::ancestorOfSymbol(c, kOpenerSymbol);
+  return c.ancestor(kOpenerSymbol);
 }
 
 void showConfirmation(Clip& any, bool shown) {
-  if (Clip* menu = lifecycle::ancestorOfSymbol(any, kMenuSymbol)) {
+  if (Clip* menu = any.ancestor(kMenuSymbol)) {
     for (const char* name : {"yes", "no"}) {
       if (Clip* b = menu->child(name)) b->visible = shown;
     }

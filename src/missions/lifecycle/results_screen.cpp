@@ -6,6 +6,7 @@
 #include "content/mission_ui_art.hpp"
 #include "content/ui_clips.hpp"
 #include "game/game_root.hpp"
+#include "game/screen_kit.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
 #include "platform/clip.hpp"
 
@@ -22,7 +23,7 @@ constexpr int kRest = L::kResultsEntrance + 1;
 // The frame of the results screen that `self` belongs to; outside one
 // (a name card shown elsewhere) everything stands as after the entrance.
 int screenFrame(const Clip& self) {
-  const Clip* screen = lifecycle::ancestorOfSymbol(self, kSymbol);
+  const Clip* screen = self.ancestor(kSymbol);
   return screen ? screen->currentFrame() : kRest;
 }
 
@@ -45,13 +46,10 @@ ClipDefPtr photoDef(PhotoFn photo) {
       .build();
 }
 
-void setText(Clip& screen, const char* name, const std::string& text) {
-  if (Clip* field = screen.child(name)) field->text = text;
-}
-
 // Frame 1: the mission is settled, in this order.
 void settle(Clip& screen) {
-  using lifecycle::wholeNumber;
+  using kit::setText;
+  using kit::wholeText;
   GameRoot& g = GameRoot::of(screen);
   GameState& s = g.state;
   lifecycle::stopAllSounds(g);
@@ -59,16 +57,16 @@ void settle(Clip& screen) {
     photo->gotoAndStop(static_cast<int>(std::lround(s.missionsPlayed)) + 1);
   }
   lifecycle::cancelScanTimer(g);
-  setText(screen, "shotsfired_txt", wholeNumber(s.shotsfired));
-  setText(screen, "shotshit_txt", wholeNumber(s.shotshit));
-  setText(screen, "civilianskilled_txt", wholeNumber(s.civilianskilled));
-  setText(screen, "missionfails_txt", wholeNumber(s.missionfails));
+  setText(screen, "shotsfired_txt", wholeText(s.shotsfired));
+  setText(screen, "shotshit_txt", wholeText(s.shotshit));
+  setText(screen, "civilianskilled_txt", wholeText(s.civilianskilled));
+  setText(screen, "missionfails_txt", wholeText(s.missionfails));
   const double accuracy = lifecycle::accuracyPercent(s.shotshit, s.shotsfired);
-  setText(screen, "accuracy_txt", wholeNumber(accuracy) + "%");
+  setText(screen, "accuracy_txt", wholeText(accuracy) + "%");
   s.score += lifecycle::scoreGain(s, accuracy);
-  setText(screen, "score_txt", wholeNumber(s.score));
+  setText(screen, "score_txt", wholeText(s.score));
   s.money += s.moneyearned;
-  setText(screen, "moneyearned_txt", wholeNumber(s.moneyearned));
+  setText(screen, "moneyearned_txt", wholeText(s.moneyearned));
   g.moneymaker();
   s.totalscore += s.score;
   s.totalshotsfired += s.shotsfired;

@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "game/game_root.hpp"
 #include "content/mission_ui_art.hpp"
+#include "game/game_root.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {

@@ -196,8 +196,9 @@ struct FrameStats {
 class DesktopLoop {
  public:
   DesktopLoop(const DesktopOptions& options, SDL_Window* window, SDL_Renderer* renderer,
-              Stage& stage, SdlSystem& system)
-      : options_(options),
+              Stage& stage, SdlSystem& system, uint64_t start)
+      : start_(start),
+        options_(options),
         window_(window),
         renderer_(renderer),
         stage_(stage),
@@ -294,15 +295,15 @@ class DesktopLoop {
       logLine(format(
           "%d ticks at %dx%d: drawing and presenting took %.2f ms of CPU a tick on average "
           "(%.2f ms wall), slowest %.2f ms (tick %d); %d frames unchanged and not drawn "
-          "(%.0f %%, %.3f ms each), %d held while their layers were built; a drawn frame %.2f ms "
-          "of CPU "
-          "(drawing %.2f ms, presenting %.2f ms wall)",
+          "(%.0f %%, %.3f ms each), %d held while their layers were built; a drawn frame "
+          "%.2f ms of CPU (drawing %.2f ms, presenting %.2f ms wall); the first frame was on "
+          "the screen %.0f ms after the start",
           stats.count, drawSize_.x, drawSize_.y, stats.cpuTotal / stats.count,
           stats.wallTotal / stats.count, stats.cpuWorst, stats.worstTick, stats.skipped,
           100.0 * stats.skipped / stats.count,
           stats.skipped > 0 ? stats.skippedCpuTotal / stats.skipped : 0.0, stats.held,
           drawn > 0 ? stats.drawnCpuTotal / drawn : 0.0, drawn > 0 ? stats.paintTotal / drawn : 0.0,
-          drawn > 0 ? stats.presentTotal / drawn : 0.0));
+          drawn > 0 ? stats.presentTotal / drawn : 0.0, firstShownMs_));
     }
     if (!options_.screenshot.empty()) {
       if (!shotError.empty()) {
@@ -515,6 +516,7 @@ class DesktopLoop {
     }
     SDL_RenderPresent(renderer_);
     presentMs_ = msSince(presentStart);
+    if (firstShownMs_ < 0) firstShownMs_ = msSince(start_);
     return true;
   }
 
@@ -545,6 +547,8 @@ class DesktopLoop {
     return error;
   }
 
+  const uint64_t start_;  // when the desktop began opening
+  double firstShownMs_ = -1;
   const DesktopOptions& options_;
   SDL_Window* window_;
   SDL_Renderer* renderer_;
@@ -579,6 +583,7 @@ uint64_t timeSeed() {
 }  // namespace
 
 int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>& build) {
+  const uint64_t start = SDL_GetPerformanceCounter();
   if (!displayNamed()) {
     reportNoDisplay();
     return 1;
@@ -653,7 +658,7 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
   Stage stage(services);
   build(stage);
 
-  DesktopLoop loop(options, window.get(), renderer.get(), stage, system);
+  DesktopLoop loop(options, window.get(), renderer.get(), stage, system, start);
   const int code = loop.run();
   // Nothing may still be playing from the game's sounds once the game is gone.
   if (audio) audio->stopAll();

@@ -10,7 +10,9 @@
 // drawn) and ColdStartToFirstMenuFrame/<width>x<height>. Compare the medians of
 // --benchmark_repetitions=5. Screens with a step (the scope moving, a fire
 // cycle) advance one game frame before each drawn frame, outside the timing.
-// Counters: cache_bytes is what the bitmap cache holds after the run.
+// Counters: cache_bytes is what the bitmap cache holds after the run;
+// evictions is the bitmaps a frame pushed out of the budget (anything above
+// zero on a warm screen means its layers do not fit the budget).
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -72,11 +74,14 @@ void warmFrame(benchmark::State& state, const Screen& screen, Size size, v2::Lay
     if (screen.step) screen.step(run);
     drawFrame(run, frame, cache, layers);
   }
+  const std::size_t evictedBefore = cache.evictions();
   for (auto _ : state) {
     step(state, screen, run);
     drawFrame(run, frame, cache, layers);
   }
   state.counters["cache_bytes"] = static_cast<double>(cache.bytes());
+  state.counters["evictions"] = benchmark::Counter(
+      static_cast<double>(cache.evictions() - evictedBefore), benchmark::Counter::kAvgIterations);
 }
 
 // The first frame of a screen: every bitmap it caches and every text it

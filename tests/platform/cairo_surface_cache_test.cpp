@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/cairo/cairo_canvas.hpp"
@@ -107,6 +108,20 @@ TEST_F(ThreeBitmaps, ANewOutputSizeDropsEveryBitmap) {
   cache.useOutput(1920, 1080);
   EXPECT_EQ(cache.size(), 0u);
   EXPECT_EQ(cache.bytes(), 0u);
+}
+
+TEST(SurfaceCache, ABudgetNotSetInBytesFollowsTheOutput) {
+  SurfaceCache following;
+  SurfaceCache fixed(kBitmap);
+  for (const auto& [w, h] : {std::pair{960, 640}, std::pair{1920, 1080}, std::pair{480, 320}}) {
+    following.useOutput(w, h);
+    fixed.useOutput(w, h);
+    EXPECT_EQ(following.budget(), std::size_t{4} * SurfaceCache::kOutputFrames * w * h) << w;
+    EXPECT_EQ(fixed.budget(), kBitmap) << w;
+  }
+  following.setBudget(kBitmap);
+  following.useOutput(1920, 1080);
+  EXPECT_EQ(following.budget(), kBitmap) << "a budget set in bytes stays";
 }
 
 // --- Through the canvas -----------------------------------------------------

@@ -9,6 +9,14 @@
 
 namespace v2 {
 
+std::size_t SurfaceCache::budgetForOutput(int width, int height) {
+  return static_cast<std::size_t>(kOutputFrames) * 4 *
+         static_cast<std::size_t>(std::max(1, width)) *
+         static_cast<std::size_t>(std::max(1, height));
+}
+
+SurfaceCache::SurfaceCache() : budget_(budgetForOutput(1920, 1080)), budgetFollowsOutput_(true) {}
+
 SurfaceCache::SurfaceCache(std::size_t budgetBytes) : budget_(budgetBytes) {}
 
 SurfaceCache::~SurfaceCache() {
@@ -132,6 +140,7 @@ void SurfaceCache::trimTo(std::size_t budget, const Entry* keep) {
     auto last = std::prev(entries_.end());
     if (&*last == keep) break;
     drop(last);
+    ++evictions_;
   }
 }
 
@@ -140,10 +149,12 @@ void SurfaceCache::useOutput(int width, int height) {
   clear();
   outputWidth_ = width;
   outputHeight_ = height;
+  if (budgetFollowsOutput_) budget_ = budgetForOutput(width, height);
 }
 
 void SurfaceCache::setBudget(std::size_t budgetBytes) {
   budget_ = budgetBytes;
+  budgetFollowsOutput_ = false;
   trimTo(budget_, nullptr);
 }
 

@@ -21,12 +21,17 @@ namespace v2 {
 class SurfaceCache {
  public:
   static constexpr int kScalesPerKey = 2;
-  // Room for the layers of the busiest screen at 1920x1080 (the loadout's
-  // come to about 20 MB, two and a half full-stage bitmaps) without keeping
-  // much more: the intro's magnified city (18 MB) is pushed out soon after.
-  static constexpr std::size_t kDefaultBudget = std::size_t{24} << 20;
+  // Unless set in bytes, the budget is this many full frames of the output:
+  // every layer is drawn at the output's resolution, so what a screen needs
+  // grows with the output's pixels. Mission 6 at its busiest (the scope's
+  // pieces and every person's walking pictures) needs about five and a half.
+  static constexpr int kOutputFrames = 6;
+  static std::size_t budgetForOutput(int width, int height);
 
-  explicit SurfaceCache(std::size_t budgetBytes = kDefaultBudget);
+  // A budget that follows the output (1920x1080 until an output is known).
+  SurfaceCache();
+  // A fixed budget in bytes.
+  explicit SurfaceCache(std::size_t budgetBytes);
   ~SurfaceCache();
   SurfaceCache(const SurfaceCache&) = delete;
   SurfaceCache& operator=(const SurfaceCache&) = delete;
@@ -44,7 +49,8 @@ class SurfaceCache {
   bool fits(int w, int h) const;
 
   // Tells the cache the size of the output it draws for; a size different
-  // from the last one drops every bitmap.
+  // from the last one drops every bitmap (and sets a budget that follows the
+  // output).
   void useOutput(int width, int height);
 
   std::size_t size() const { return entries_.size(); }
@@ -52,7 +58,11 @@ class SurfaceCache {
   std::size_t bytes() const { return bytes_; }
   std::size_t peakBytes() const { return peak_; }
   std::size_t budget() const { return budget_; }
-  // A smaller budget drops the least recently used bitmaps at once.
+  // Bitmaps dropped so far to stay within the budget; a count that grows
+  // every frame means a screen needs more than the budget holds.
+  std::size_t evictions() const { return evictions_; }
+  // Fixes the budget in bytes; a smaller one drops the least recently used
+  // bitmaps at once.
   void setBudget(std::size_t budgetBytes);
   // Drops every bitmap of `key`.
   void erase(const std::string& key);
@@ -80,8 +90,10 @@ class SurfaceCache {
   void trimTo(std::size_t budget, const Entry* keep);
 
   std::size_t budget_;
+  bool budgetFollowsOutput_ = false;
   std::size_t bytes_ = 0;
   std::size_t peak_ = 0;
+  std::size_t evictions_ = 0;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
   List entries_;  // most recently used first

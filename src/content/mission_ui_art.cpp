@@ -8,7 +8,9 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "content/menu_art.hpp"
@@ -284,30 +286,64 @@ void drawLoadingScreen(Canvas& c, int frame) {
   c.endLayer(alpha);
 }
 
+namespace {
+
+// The strip between its entrance and its exit: whole, in place and opaque.
+bool stripResting(const StripPose& p) {
+  return p.left <= 0 && p.right >= kStageW && p.textDx == 0 && p.alpha >= 1;
+}
+
+// Shows `draw` through the strip's opening at its fade: at rest from a bitmap
+// (`key`, over `area`), moving drawn through a clip, in a group no larger
+// than the opening while it fades.
+void showStrip(Canvas& c, const StripPose& p, const std::string& key, const Rect& area,
+               const Rect& opening, const std::function<void(Canvas&)>& draw) {
+  if (stripResting(p)) {
+    c.cached(key, area, draw);
+    return;
+  }
+  c.save();
+  c.beginPath();
+  c.rect(opening.x, opening.y, opening.width, opening.height);
+  c.clip();
+  const bool fading = p.alpha < 1;
+  if (fading) c.beginLayer();
+  draw(c);
+  if (fading) c.endLayer(p.alpha);
+  c.restore();
+}
+
+std::string colourKey(const Color& c) {
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.3f,%.3f,%.3f,%.3f", c.r, c.g, c.b, c.a);
+  return buf;
+}
+
+}  // namespace
+
 void drawTitleStripBand(Canvas& c, int frame, const std::string& kicker, const std::string& tag,
                         const Color& bar, const Color& rule) {
   const StripPose p = stripPose(frame);
   if (p.alpha <= 0 || p.right - p.left <= 0) return;
   const Rect& b = L::kStripBand;
-  c.beginLayer();
-  c.save();
-  c.beginPath();
-  c.rect(p.left, b.y - 2, p.right - p.left, b.height + 4);
-  c.clip();
-  c.beginPath();
-  c.rect(0, b.y, b.width, b.height);
-  c.fill(Gradient::linear(0, 0, b.width, 0,
-                          {{0, palette::night.withAlpha(0.92)},
-                           {0.55, palette::navyDeep.withAlpha(0.86)},
-                           {1, palette::navy.withAlpha(0.55)}}));
-  c.fillRect(0, b.y, b.width, 1, rule.withAlpha(0.45));
-  c.fillRect(0, b.y + b.height - 1, b.width, 1, rule.withAlpha(0.3));
-  c.fillRect(28, b.y + 12, 5, b.height - 24, bar);
   const double dx = p.textDx;
-  drawTrackedText(c, kicker, 44 + dx, b.y + 19, 9, Font::CondensedBold, rule, 2.4);
-  drawTrackedText(c, tag, 452 + dx, b.y + 19, 8, Font::Mono, palette::inkMuted, 1, Align::Right);
-  c.restore();
-  c.endLayer(p.alpha);
+  const Rect area{0, b.y - 2, b.width, b.height + 4};
+  showStrip(c, p,
+            "mission.strip." + kicker + "." + tag + "." + colourKey(bar) + "." + colourKey(rule),
+            area, {p.left, area.y, p.right - p.left, area.height}, [&](Canvas& cc) {
+              cc.beginPath();
+              cc.rect(0, b.y, b.width, b.height);
+              cc.fill(Gradient::linear(0, 0, b.width, 0,
+                                       {{0, palette::night.withAlpha(0.92)},
+                                        {0.55, palette::navyDeep.withAlpha(0.86)},
+                                        {1, palette::navy.withAlpha(0.55)}}));
+              cc.fillRect(0, b.y, b.width, 1, rule.withAlpha(0.45));
+              cc.fillRect(0, b.y + b.height - 1, b.width, 1, rule.withAlpha(0.3));
+              cc.fillRect(28, b.y + 12, 5, b.height - 24, bar);
+              drawTrackedText(cc, kicker, 44 + dx, b.y + 19, 9, Font::CondensedBold, rule, 2.4);
+              drawTrackedText(cc, tag, 452 + dx, b.y + 19, 8, Font::Mono, palette::inkMuted, 1,
+                              Align::Right);
+            });
 }
 
 void drawTitleStrip(Canvas& c, int frame, int fileNumber) {
@@ -319,18 +355,16 @@ void drawTitleStripText(Canvas& c, const std::string& title, int frame) {
   const StripPose p = stripPose(frame);
   if (p.alpha <= 0 || p.right - p.left <= 0 || title.empty()) return;
   const Rect& box = L::kStripTitle;
-  const double size = fitTracked(c, title, 26, Font::CondensedBold, 1.2, box.width);
-  c.beginLayer();
-  c.save();
-  c.beginPath();
-  c.rect(p.left - box.x, -box.height, p.right - p.left, box.height * 3);
-  c.clip();
-  const double base = box.height - 6;
-  drawTrackedText(c, title, p.textDx + 1, base + 1.5, size, Font::CondensedBold,
-                  kBlack.withAlpha(0.55), 1.2);
-  drawTrackedText(c, title, p.textDx, base, size, Font::CondensedBold, palette::ink, 1.2);
-  c.restore();
-  c.endLayer(p.alpha);
+  const double dx = p.textDx;
+  const Rect opening{p.left - box.x, -box.height, p.right - p.left, box.height * 3};
+  showStrip(c, p, "mission.strip.title." + title, {-4, -box.height, box.width + 8, box.height * 3},
+            opening, [&](Canvas& cc) {
+              const double size = fitTracked(cc, title, 26, Font::CondensedBold, 1.2, box.width);
+              const double base = box.height - 6;
+              drawTrackedText(cc, title, dx + 1, base + 1.5, size, Font::CondensedBold,
+                              kBlack.withAlpha(0.55), 1.2);
+              drawTrackedText(cc, title, dx, base, size, Font::CondensedBold, palette::ink, 1.2);
+            });
 }
 
 void drawFailBackdrop(Canvas& c, int frame) {

@@ -249,6 +249,25 @@ TEST(MissionControls, ButtonsReadoutsAndMenuButtonLookAsDrawnLiveInEveryState) {
                         at(readoutAt, [=](Canvas& c) { drawDistanceReadout(c, frame, text); })});
     }
   }
+  // The title strip through its entrance, its rest and its exit, with a
+  // second title and the practice range's colours on the same frames.
+  const Rect strip{0, M::kStripBand.y - 4, 480, M::kStripBand.height + 8};
+  for (const std::string title : {"THE GARDEN PARTY", "A QUIET CEMETERY"}) {
+    for (int frame = 1; frame <= M::kStripFrames; frame += 3) {
+      pieces.push_back(
+          {"strip " + title + " frame " + std::to_string(frame), strip, [title, frame](Canvas& c) {
+             drawTitleStrip(c, frame, 6);
+             c.save();
+             c.translate(M::kStripTitle.x, M::kStripTitle.y);
+             drawTitleStripText(c, title, frame);
+             c.restore();
+           }});
+    }
+  }
+  pieces.push_back({"strip in other colours", strip, [](Canvas& c) {
+                      drawTitleStripBand(c, 40, "NEW CONTRACT", "FILE 06", palette::amber,
+                                         palette::lampOn);
+                    }});
   const Rect menu{M::kOpenMenu.x - 2, M::kOpenMenu.y - 2, M::kOpenMenu.width + 4,
                   M::kOpenMenu.height + 4};
   for (bool pressed : {false, true, false}) {

@@ -69,21 +69,28 @@ Rect cameraReach(const Panel& panel, const StorySet& set) {
   return {x0, y0, x1 - x0, y1 - y0};
 }
 
+// What a panel's set looks like beyond the frame: its name, time of day,
+// parameters and the part the camera shows.
+std::string lookKey(const Panel& panel, const Rect& reach) {
+  std::string key = "story:" + panel.set + ":" + std::to_string(static_cast<int>(panel.time));
+  for (const auto& [name, value] : panel.params) key += ":" + name + "=" + value;
+  key += ":" + std::to_string(reach.x) + "," + std::to_string(reach.y) + "," +
+         std::to_string(reach.width) + "," + std::to_string(reach.height);
+  return key;
+}
+
 // The set's back layer: blitted from a bitmap of the panel's view while it
 // holds still, drawn otherwise.
-void drawSetBack(Canvas& c, const Panel& panel, const StorySet& set, const SetFrame& sf) {
+void drawSetBack(Canvas& c, const StorySet& set, const SetFrame& sf) {
   const std::optional<std::string> still = set.still ? set.still(sf) : std::nullopt;
   if (!still) {
     set.back(c, sf);
     return;
   }
-  const Rect area = cameraReach(panel, set);
-  std::string key =
-      "story:" + panel.set + ":" + std::to_string(static_cast<int>(panel.time)) + ":" + *still;
-  for (const auto& [name, value] : panel.params) key += ":" + name + "=" + value;
-  key += ":" + std::to_string(area.x) + "," + std::to_string(area.y) + "," +
-         std::to_string(area.width) + "," + std::to_string(area.height);
-  c.cached(key, area, [&](Canvas& cc) { set.back(cc, sf); });
+  // The still picture is drawn whole: its parts need no bitmaps of their own.
+  SetFrame whole = sf;
+  whole.lookKey.clear();
+  c.cached(sf.lookKey + ":still:" + *still, sf.reach, [&](Canvas& cc) { set.back(cc, whole); });
 }
 
 }  // namespace
@@ -102,7 +109,13 @@ void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
   c.fillRect(0, 0, 480, 320, Color::hex(0x000000));
   if (it != sets.end()) {
     const StorySet& set = it->second;
-    const SetFrame sf{static_cast<double>(frame), progress, panel.time, &panel.params};
+    SetFrame sf;
+    sf.t = frame;
+    sf.progress = progress;
+    sf.time = panel.time;
+    sf.params = &panel.params;
+    sf.reach = cameraReach(panel, set);
+    sf.lookKey = lookKey(panel, sf.reach);
     const View v = panel.camera.at(progress);
     c.save();
     c.translate(240, 160);
@@ -111,7 +124,7 @@ void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
     // Through a zoom, the cached pictures are drawn for the closest view and
     // scaled down, so the whole move shares one bitmap of each.
     c.setCacheDetail(std::max(panel.camera.from.zoom, panel.camera.to.zoom) / v.zoom);
-    if (set.back) drawSetBack(c, panel, set, sf);
+    if (set.back) drawSetBack(c, set, sf);
     for (const auto& a : panel.actors) {
       if (!a.front) drawActor(c, a, panel, frame);
     }

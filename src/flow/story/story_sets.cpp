@@ -1,5 +1,6 @@
 #include "flow/story/story_sets.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <exception>
 
@@ -21,6 +22,24 @@ double SetFrame::number(const std::string& key, double fallback) const {
   } catch (const std::exception&) {
     return fallback;
   }
+}
+
+void SetFrame::still(Canvas& c, const std::string& part,
+                     const std::function<void(Canvas&)>& draw) const {
+  still(c, part, reach, draw);
+}
+
+void SetFrame::still(Canvas& c, const std::string& part, const Rect& area,
+                     const std::function<void(Canvas&)>& draw) const {
+  const double x0 = std::max(area.x, reach.x);
+  const double y0 = std::max(area.y, reach.y);
+  const double x1 = std::min(area.right(), reach.right());
+  const double y1 = std::min(area.bottom(), reach.bottom());
+  if (lookKey.empty() || x1 <= x0 || y1 <= y0) {
+    draw(c);
+    return;
+  }
+  c.cached(lookKey + ":" + part, {x0, y0, x1 - x0, y1 - y0}, draw);
 }
 
 const std::map<std::string, StorySet>& storySets() {

@@ -21,6 +21,19 @@ struct SetFrame {
   scene::TimeOfDay time = scene::TimeOfDay::Night;
   const std::map<std::string, std::string>* params = nullptr;
 
+  // Where the panel's camera looks over the whole panel (set units), and a key
+  // of the panel's set, time of day and parameters; set by the panel.
+  Rect reach;
+  std::string lookKey;
+
+  // Draws `draw`, a part of the set that never moves (under everything that
+  // does), from a bitmap of the camera's reach named by `part`.
+  void still(Canvas& c, const std::string& part, const std::function<void(Canvas&)>& draw) const;
+  // The same for a part that stays within `area`: its bitmap covers only
+  // what the camera sees of the area.
+  void still(Canvas& c, const std::string& part, const Rect& area,
+             const std::function<void(Canvas&)>& draw) const;
+
   // A parameter's text, or `fallback` when the panel does not give it.
   std::string param(const std::string& key, const std::string& fallback = "") const;
   // A parameter read as a number (fallback when missing or not a number).

@@ -334,7 +334,7 @@ void newspaper(Canvas& c, const SetFrame& f) {
 
 // --- mail_pile: every job, printed out ---------------------------------------------
 
-void mailPile(Canvas& c, const SetFrame& f) {
+void mailPileDesk(Canvas& c) {
   deskTop(c, 7);
   static const char* casts[] = {"cleaner", "guard",    "diver",     "hunter",
                                 "painter", "passerby", "passerby2", "cop2"};
@@ -355,6 +355,11 @@ void mailPile(Canvas& c, const SetFrame& f) {
   c.fill(Color::hex(0xe8e4da));
   c.circle(430, 60, 17);
   c.fill(Color::hex(0x3a2416));
+}
+
+void mailPile(Canvas& c, const SetFrame& f) {
+  // Only the lamp's light moves.
+  f.still(c, "pile", [](Canvas& cc) { mailPileDesk(cc); });
   story_art::drawLightFalloff(c, {0, 0, 480, 320}, 260 + 30 * std::sin(f.t * 0.01), 150, 0.85);
 }
 

@@ -201,13 +201,8 @@ void policeOffice(Canvas& c, const SetFrame& f) {
 
 // --- split_call: Calder on the left, Varnley on the right, one call ------------------
 
-void splitCall(Canvas& c, const SetFrame& f) {
-  // Calder's side. (Rectangular clips: a slanted one would make every fill
-  // behind it go through a mask.)
-  c.save();
-  c.beginPath();
-  c.rect(0, 0, 240, 320);
-  c.clip();
+// Calder's side of the call: his office under the desk lamp.
+void splitCallCalder(Canvas& c) {
   c.beginPath();
   c.rect(0, 0, 260, 320);
   c.fill(Gradient::linear(0, 0, 0, 280, {{0, Color::hex(0x3c4a48)}, {1, Color::hex(0x566560)}}));
@@ -217,16 +212,46 @@ void splitCall(Canvas& c, const SetFrame& f) {
   scene::drawLamp(c, 196, 242, 1.0, scene::LampKind::Table, true);
   c.fillRect(120, 238, 40, 4, Color::hex(0xd9c48a));
   lampDarkness(c, 260, 320, 170, 220, 0.7);
+}
+
+constexpr Rect kCallWindow{300, 46, 130, 150};
+
+// Varnley's dark room behind the rain: the city through the window.
+void splitCallRoom(Canvas& c) {
+  const Rect& w = kCallWindow;
+  c.fillRect(220, 0, 260, 320, Color::hex(0x141a28));
+  story_art::drawWindowSky(c, w, 7);
+  scene::drawSkyline(c, {w.x, w.y + 60, w.width, 90}, TimeOfDay::Night, 1, 17);
+}
+
+// Over the rain: the glass, the window frame, the floor and the dark.
+void splitCallRoomFront(Canvas& c) {
+  const Rect& w = kCallWindow;
+  scene::drawWindowGlass(c, w, TimeOfDay::Night, 0.25);
+  c.fillRect(w.x - 4, w.y - 4, w.width + 8, 4, Color::hex(0x2a3042));
+  c.fillRect(w.x - 4, w.bottom(), w.width + 8, 6, Color::hex(0x2a3042));
+  c.fillRect(w.x + w.width / 2 - 2, w.y, 4, w.height, Color::hex(0x2a3042));
+  c.fillRect(220, 286, 260, 34, Color::hex(0x1d1712));
+  story_art::drawLightFalloff(c, {220, 0, 260, 320}, 365, 120, 0.8);
+}
+
+void splitCall(Canvas& c, const SetFrame& f) {
+  // Calder's side. (Rectangular clips: a slanted one would make every fill
+  // behind it go through a mask.)
+  c.save();
+  c.beginPath();
+  c.rect(0, 0, 240, 320);
+  c.clip();
+  f.still(c, "calder", {0, 0, 260, 320}, splitCallCalder);
   c.restore();
-  // Varnley's side: the dark room, rain on the window.
+  // Varnley's side: the dark room, rain on the window. Only the tower's
+  // light and the drops move; the layers under and over them hold still.
   c.save();
   c.beginPath();
   c.rect(240, 0, 240, 320);
   c.clip();
-  c.fillRect(220, 0, 260, 320, Color::hex(0x141a28));
-  const Rect w{300, 46, 130, 150};
-  story_art::drawWindowSky(c, w, 7);
-  scene::drawSkyline(c, {w.x, w.y + 60, w.width, 90}, TimeOfDay::Night, 1, 17);
+  f.still(c, "room", {220, 0, 260, 320}, splitCallRoom);
+  const Rect& w = kCallWindow;
   story_art::drawMeridianTower(c, {384, 70, 18, 80}, TimeOfDay::Night, f.t, true);
   // Drops running down the glass.
   c.beginPath();
@@ -237,12 +262,7 @@ void splitCall(Canvas& c, const SetFrame& f) {
     c.lineTo(x + 0.3, y + 5);
   }
   c.stroke(Color::hex(0xcfe2f5, 0.5), 1);
-  scene::drawWindowGlass(c, w, TimeOfDay::Night, 0.25);
-  c.fillRect(w.x - 4, w.y - 4, w.width + 8, 4, Color::hex(0x2a3042));
-  c.fillRect(w.x - 4, w.bottom(), w.width + 8, 6, Color::hex(0x2a3042));
-  c.fillRect(w.x + w.width / 2 - 2, w.y, 4, w.height, Color::hex(0x2a3042));
-  c.fillRect(220, 286, 260, 34, Color::hex(0x1d1712));
-  story_art::drawLightFalloff(c, {220, 0, 260, 320}, 365, 120, 0.8);
+  f.still(c, "roomFront", {220, 0, 260, 320}, splitCallRoomFront);
   c.restore();
   // The seam between the two sides.
   c.fillRect(237, 0, 6, 320, Color::hex(0x000000));
@@ -253,7 +273,9 @@ void splitCall(Canvas& c, const SetFrame& f) {
 
 constexpr double kMillFloor = 274;
 
-void sawmill(Canvas& c, const SetFrame& f) {
+// The mill's walls, floor, logs, bench and crates: all but the blade and
+// the swinging bulb.
+void sawmillStill(Canvas& c) {
   const double W = 560;
   const double fy = kMillFloor;
   // Plank walls with gaps; moonlight falls through them.
@@ -294,6 +316,24 @@ void sawmill(Canvas& c, const SetFrame& f) {
   // The saw bench and its blade.
   c.fillRect(230, fy - 44, 150, 44, Color::hex(0x4a3a2c));
   c.fillRect(224, fy - 48, 162, 6, Color::hex(0x6a5640));
+  // Crates with the mark, ready to ship (clear of the blade).
+  for (int k = 0; k < 3; ++k) {
+    const double x = 420 + (k % 2) * 56;
+    const double y = fy - 40 - (k / 2) * 40;
+    c.fillRect(x, y, 52, 40, Color::hex(0x8a6a44));
+    c.beginPath();
+    c.rect(x + 2, y + 2, 48, 36);
+    c.moveTo(x + 2, y + 2);
+    c.lineTo(x + 50, y + 38);
+    c.stroke(Color::hex(0x5a4228), 1.2);
+    story_art::drawMeridianMark(c, x + 26, y + 20, 14, Color::hex(0x2a1d14, 0.8));
+  }
+}
+
+void sawmill(Canvas& c, const SetFrame& f) {
+  const double W = 560;
+  const double fy = kMillFloor;
+  f.still(c, "mill", sawmillStill);
   const double bx = 305;
   const double by = fy - 48;
   const double spin = f.number("spin", 0) > 0 ? f.t * 0.6 : 0;
@@ -314,18 +354,6 @@ void sawmill(Canvas& c, const SetFrame& f) {
   c.circle(bx, by, 8);
   c.fill(Color::hex(0x4a525c));
   c.restore();
-  // Crates with the mark, ready to ship.
-  for (int k = 0; k < 3; ++k) {
-    const double x = 420 + (k % 2) * 56;
-    const double y = fy - 40 - (k / 2) * 40;
-    c.fillRect(x, y, 52, 40, Color::hex(0x8a6a44));
-    c.beginPath();
-    c.rect(x + 2, y + 2, 48, 36);
-    c.moveTo(x + 2, y + 2);
-    c.lineTo(x + 50, y + 38);
-    c.stroke(Color::hex(0x5a4228), 1.2);
-    story_art::drawMeridianMark(c, x + 26, y + 20, 14, Color::hex(0x2a1d14, 0.8));
-  }
   // The hanging bulb swings a little.
   const double swing = std::sin(f.t * 0.05) * 0.12;
   const double lx = 290 + std::sin(swing) * 70;

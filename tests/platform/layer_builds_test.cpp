@@ -128,6 +128,36 @@ TEST(LayerBuilds, WhatTheBudgetAllowsIsBuiltInTheSameFrame) {
   }
 }
 
+TEST(LayerBuilds, ALayerWarmedUnderAnEmptyClipNeverHoldsTheFrame) {
+  // Warmed on the frames before its screen: built within the budget, a band
+  // or so a frame, while every frame stays complete; then shown at once.
+  BuildingFrame b(15);
+  int frames = 0;
+  while (b.cache.size() == 0) {
+    ASSERT_LT(++frames, 10 * kBands) << "the warmed layer was never finished";
+    b.builds.beginFrame();
+    {
+      CairoCanvas canvas(b.frame.context(), b.cache);
+      canvas.setBuilds(&b.builds);
+      canvas.save();
+      canvas.beginPath();
+      canvas.rect(0, 0, 0, 0);
+      canvas.clip();
+      canvas.cached("poster", {0, 0, 480, 320}, [&b](Canvas& c) {
+        ++b.draws;
+        b.clock += b.drawMs;
+        drawPoster(c);
+      });
+      canvas.restore();
+    }
+    EXPECT_TRUE(b.builds.complete()) << "frame " << frames;
+  }
+  EXPECT_GT(frames, 1) << "the whole layer was built in one frame";
+  const int draws = b.draws;
+  EXPECT_TRUE(b.draw());
+  EXPECT_EQ(b.draws, draws) << "the warmed layer was built again when shown";
+}
+
 TEST(LayerBuilds, ASecondLayerWaitsWhenTheFirstSpentTheBudget) {
   BuildingFrame b(5);  // each small layer takes 6 ms: the first spends the budget
   b.builds.beginFrame();

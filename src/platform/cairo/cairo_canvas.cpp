@@ -217,7 +217,11 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     }
     if (builds_) {
       // Built within the frame's budget; still in the making, it is left out.
-      surface = builds_->build(cache_, fonts_, key, sx, sy, area, draw);
+      // One wholly clipped away (warmed ahead of its screen) changes nothing.
+      double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      cairo_clip_extents(cr_, &x0, &y0, &x1, &y1);
+      const bool shown = Rect{x0, y0, x1 - x0, y1 - y0}.intersects(area);
+      surface = builds_->build(cache_, fonts_, key, sx, sy, area, draw, shown);
       if (surface == nullptr) return;
     } else {
       surface = SurfaceCache::createBitmap(w, h);

@@ -43,22 +43,23 @@ uint64_t LayerBuilds::identity(const std::string& key, double sx, double sy, con
   return h;
 }
 
-bool LayerBuilds::mayBuild() const {
-  return unlimited_ || !builtThisFrame_ || clock_() - frameStart_ < budgetMs_;
+bool LayerBuilds::mayBuild(bool shown) const {
+  const bool withinBudget = clock_() - frameStart_ < budgetMs_;
+  return shown ? unlimited_ || !builtThisFrame_ || withinBudget : withinBudget;
 }
 
 cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const std::string& key,
                                     double sx, double sy, const Rect& area,
-                                    const std::function<void(Canvas&)>& draw) {
+                                    const std::function<void(Canvas&)>& draw, bool shown) {
   auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) {
     return p.key == key && p.sx == sx && p.sy == sy && p.area.x == area.x && p.area.y == area.y &&
            p.area.width == area.width && p.area.height == area.height;
   });
   const uint64_t id = identity(key, sx, sy, area);
-  const bool again = built_.contains(id);
+  const bool again = shown && built_.contains(id);
   if (it == pending_.end()) {
-    if (!again && !mayBuild()) {
-      complete_ = false;
+    if (!again && !mayBuild(shown)) {
+      if (shown) complete_ = false;
       return nullptr;
     }
     const int w = std::max(1, static_cast<int>(std::ceil(area.width * sx - 1e-6)));
@@ -71,7 +72,7 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
   const int h = cairo_image_surface_get_height(it->surface);
   // A layer needed again is made in one pass, like any layer without builds.
   const int band = again ? h : std::max(16, kBandPixels / w);
-  while (it->rowsDone < h && (again || mayBuild())) {
+  while (it->rowsDone < h && (again || mayBuild(shown))) {
     const int rows = std::min(band, h - it->rowsDone);
     cairo_t* inner = cairo_create(it->surface);
     // Whole rows of device pixels: inside the band every pixel comes out as
@@ -89,7 +90,7 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
     builtThisFrame_ = true;
   }
   if (it->rowsDone < h) {
-    complete_ = false;
+    if (shown) complete_ = false;
     return nullptr;
   }
   built_.insert(id);

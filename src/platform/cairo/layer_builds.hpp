@@ -60,8 +60,12 @@ class LayerBuilds {
 
   // The bitmap of a layer the cache lacks: builds what this frame allows and
   // returns the bitmap, stored in `cache`, once whole; null while unfinished.
+  // A layer not `shown` (wholly clipped away: warmed before its screen shows)
+  // is built within the budget only, and leaving it unfinished leaves the
+  // frame complete: the picture is the same without it.
   cairo_surface_t* build(SurfaceCache& cache, FontCache& fonts, const std::string& key, double sx,
-                         double sy, const Rect& area, const std::function<void(Canvas&)>& draw);
+                         double sy, const Rect& area, const std::function<void(Canvas&)>& draw,
+                         bool shown = true);
 
  private:
   struct Pending {
@@ -73,7 +77,7 @@ class LayerBuilds {
     int rowsDone = 0;
     bool wanted = true;  // asked for since the last frame began
   };
-  bool mayBuild() const;
+  bool mayBuild(bool shown) const;
   static uint64_t identity(const std::string& key, double sx, double sy, const Rect& area);
 
   double budgetMs_;

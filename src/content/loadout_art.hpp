@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "content/rifle_art.hpp"
 #include "platform/canvas.hpp"
 #include "platform/geometry.hpp"
 
@@ -57,11 +58,6 @@ inline constexpr const char* kWeaponRoomKey = "loadout.room";
 // and mounted rifles under a workbench lamp. Static, cached.
 void drawWeaponRoom(Canvas& c);
 
-// A side view of rifle `slot` (1 to 10), muzzle to the right, fitted into a
-// box of `width` units (its height is width / 4) with its top-left at (x, y).
-// Each slot has its own silhouette.
-void drawRifle(Canvas& c, int slot, double x, double y, double width);
-
 // The rack strip behind the rows (kStripW by kStripH): slots, rails, numbers.
 void drawStripRack(Canvas& c);
 // One row of the strip (kStripW by kRowH): the rifle and its name.
@@ -80,18 +76,6 @@ void drawStripBottomCover(Canvas& c);
 // The "more below" sign, kStripW by kMoreSignH; `t` in frames animates the arrow.
 void drawMoreSign(Canvas& c, int t);
 
-// What the information panel shows of one gun.
-struct GunCard {
-  int slot = 1;
-  std::string name;
-  std::string action;  // "Bolt action" or "Semi-automatic"
-  int rounds = 1;
-  double fireSeconds = 0;
-  double reloadSeconds = 0;
-  double magnification = 4;
-};
-// Seconds as the panel writes them: "1.2 s".
-std::string formatSeconds(double seconds);
 // The panel (kPanelW by kPanelH) with the gun's picture and figures.
 void drawGunPanel(Canvas& c, const GunCard& card);
 // The message line of the panel (kMessageBox's size).

@@ -9,6 +9,7 @@
 #include "content/motion.hpp"
 #include "game/game_root.hpp"
 #include "game/gun_table.hpp"
+#include "game/rifle_facts.hpp"
 #include "game/screen_kit.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
@@ -30,25 +31,6 @@ std::string slotLabel(int n) {
 
 // The pieces of the view find each other in whatever screen holds them.
 using kit::findNear;
-
-const GunCard& gunCard(int slot) {
-  static const std::array<GunCard, kGunCount> cards = [] {
-    std::array<GunCard, kGunCount> out;
-    for (const GunData& g : kGuns) {
-      GunCard& card = out[static_cast<size_t>(g.slot - 1)];
-      const GunRhythm r = gunRhythm(g);
-      card.slot = g.slot;
-      card.name = g.name;
-      card.action = g.boltAction ? "Bolt action" : "Semi-automatic";
-      card.rounds = g.rounds;
-      card.fireSeconds = r.fireSeconds;
-      card.reloadSeconds = r.reloadSeconds;
-      card.magnification = g.magnification;
-    }
-    return out;
-  }();
-  return cards[static_cast<size_t>(gunData(slot).slot - 1)];
-}
 
 // The gun shown on frame `frame` of a clip whose frames 2, 4, .. 20 stand for
 // guns 1 to 10 (and the frame after each, up to the next gun's, for the same gun).
@@ -333,7 +315,7 @@ ClipDefPtr selectInfoDef() {
   b.art([](Canvas& c, const Clip& self) {
     const int n = gunOfFrame(self.currentFrame());
     if (n < 1) return;
-    drawGunPanel(c, gunCard(n));
+    drawGunPanel(c, rifleCard(n));
   });
   b.place("message_box", messageBoxDef(), 2, 2 * kGunCount, L::kMessageBox.x, L::kMessageBox.y);
   b.place("equip_btn", equipButtonDef(), 2, 2 * kGunCount, L::kEquipButton.x, L::kEquipButton.y);
@@ -360,13 +342,6 @@ ClipDefPtr starterRifleWarningDef() {
     if (self.currentFrame() >= 2) drawStarterWarning(c, self.currentFrame());
   });
   return b.build();
-}
-
-// ---- figures ---------------------------------------------------------------
-
-GunRhythm gunRhythm(const GunData& gun) {
-  const double fps = Stage::kFps;
-  return {(gun.fireLast - 1) / fps, (gun.readyFrame() - gun.reloadStart) / fps};
 }
 
 }  // namespace v2

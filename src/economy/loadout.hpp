@@ -3,6 +3,7 @@
 #include <string>
 
 #include "content/loadout_art.hpp"
+#include "game/rifle_facts.hpp"
 #include "platform/clip_def.hpp"
 #include "platform/geometry.hpp"
 
@@ -66,14 +67,5 @@ void Ownfunction(Clip& selectInfo);
 // another gun stops the warning on frame 1 and shows `start_btn`. Below 5
 // missions it does nothing.
 void applyStarterRifleRule(Clip& from);
-
-// The fire and reload rhythm of a gun in seconds at the engine's frame rate:
-// the fire cycle (frames 2 to its last) and the reload (from its first frame
-// to the frame on which the gun may fire again).
-struct GunRhythm {
-  double fireSeconds = 0;
-  double reloadSeconds = 0;
-};
-GunRhythm gunRhythm(const GunData& gun);
 
 }  // namespace v2

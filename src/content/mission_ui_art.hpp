@@ -66,7 +66,8 @@ inline constexpr Rect kMenuNo{190, 184, 50, 30};
 void drawLoadingScreen(Canvas& c, int frame);
 
 // Title strip over the opening. The band wipes in from the left, holds and
-// leaves to the right; `fileNumber` is shown at its right end.
+// leaves to the right; `fileNumber` is shown at its right end. While it holds
+// the band and the title are bitmaps.
 // The band of a title strip with its kicker line ("NEW CONTRACT") and a tag
 // on the right, in the strip's colours; drawTitleStrip is the contracts' one.
 void drawTitleStripBand(Canvas& c, int frame, const std::string& kicker, const std::string& tag,
@@ -107,10 +108,11 @@ void drawResultsHome(Canvas& c, int frame, bool pressed);
 // leading number scaled by t and rounded; other text is kept.
 std::string countUpText(const std::string& finalText, double t);
 
-// Distance readout: brackets open, digits roll to `text` and settle.
+// Distance readout: brackets open, digits roll to `text` and settle; a
+// settled readout is a bitmap by its text.
 void drawDistanceReadout(Canvas& c, int frame, const std::string& text);
 
-// In-mission menu.
+// In-mission menu. The open button is a bitmap per look.
 void drawOpenMenuButton(Canvas& c, bool pressed);
 // The dim layer behind the open menu; `t` 0..1 fades it.
 void drawMenuBackdrop(Canvas& c, double t);

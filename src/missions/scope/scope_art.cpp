@@ -760,14 +760,14 @@ ScopePose scopePose(const GunData& g, int frame) {
 
 // ---------------------------------------------------------------- layers
 //
-// The scope is composed from bitmaps. Whatever is round about the centre of
-// the glass (the tint, the vignette, the tube and the dark surround) is drawn
-// shifted by the pose but never tilted, so one bitmap serves every pose; the
-// tilted parts (reticle, overlay marks, tube marks, reload props) come from
-// bitmaps while the scope is level and are drawn from vectors while it tilts.
-// A level pose with nothing happening inside the glass is the whole scope in
-// one bitmap, drawn by the lens; the glass and overlay layers then draw
-// nothing.
+// The scope is composed from bitmaps. A level pose with nothing happening
+// inside the glass is the whole scope in one bitmap per gun (and grain),
+// drawn by the lens; the glass and overlay layers then draw nothing. During a
+// shot or a reload, whatever is round about the centre of the glass (the
+// vignette, the tube, the surround, the flash's glow, the coated glass's wash)
+// is shifted by the pose but never tilted, so one bitmap serves every frame;
+// what tilts (reticle, overlay and tube marks, reload props) is drawn, as a
+// bitmap for each of those frames would cost more memory than it saves.
 
 namespace {
 

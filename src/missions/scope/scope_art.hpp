@@ -56,7 +56,9 @@ ScopePose scopePose(const GunData& gun, int frame);
 // The layers of the scope, each in the scope's local units around its origin:
 // the glass (tint and reticle), the gun's overlay above it and the lens on
 // top (vignette, flash, reload, the dark surround covering the rest of the
-// stage, the tube). `tick` animates grain and blinking.
+// stage, the tube). `tick` picks the grain and the lamps' blink. Each layer
+// comes from cached bitmaps where its look repeats: a level scope at rest is
+// one bitmap drawn by the lens, while the glass and the overlay draw nothing.
 void drawScopeGlass(Canvas& c, const GunData& gun, const ScopePose& pose);
 void drawScopeOverlay(Canvas& c, const GunData& gun, const ScopePose& pose, int tick);
 void drawScopeLens(Canvas& c, const GunData& gun, const ScopePose& pose, int tick);
@@ -69,11 +71,12 @@ struct MagazineView {
   bool warn = false;    // empty and waiting for a reload: the warning blinks
   double loading = -1;  // a reload filling the magazine, 0..1 (-1: none)
 };
-// The magazine display at its origin (scope_layout::kMagazinePanel).
+// The magazine display at its origin (scope_layout::kMagazinePanel), from a
+// bitmap of the panel and one of its rounds and texts.
 void drawMagazine(Canvas& c, const GunData& gun, const MagazineView& view, int tick);
 
-// The round buttons at their origins (their layout boxes). `ready`: fire
-// would be accepted now.
+// The round buttons at their origins (their layout boxes), each look a
+// bitmap. `ready`: fire would be accepted now (grey otherwise).
 void drawFireButton(Canvas& c, bool pressed, bool ready);
 void drawReloadButton(Canvas& c, bool pressed, int tick);
 

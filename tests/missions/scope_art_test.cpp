@@ -285,7 +285,10 @@ TEST(ScopeSurround, CoversEverythingButTheGlassAtTheStageCornersAndInEveryPhase)
   SurfaceCache cache;
   for (int slot : {1, 6, 9}) {
     const GunData& g = gunData(slot);
-    for (int frame : sampleFrames(g)) {
+    // Rest, the kick, the bolt or the settle, the reload's dip, its hold and its rise.
+    const int ready = g.readyFrame();
+    for (int frame :
+         {1, 3, (2 + g.fireLast) / 2, g.reloadStart + 1, (g.reloadStart + ready) / 2, ready - 1}) {
       const ScopePose pose = scopePose(g, frame);
       for (const Point at : holds) {
         SCOPED_TRACE(g.label() + " frame " + std::to_string(frame) + " at " + std::to_string(at.x) +

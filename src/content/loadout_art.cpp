@@ -528,26 +528,27 @@ void paintWeaponRoom(Canvas& c) {
 
 }  // namespace
 
-// The static pieces are painted once per look and blitted after. The rack
-// and the rows are bitmaps of one row each, so none is large to build.
+// The static pieces are painted once per look and blitted after. The rack is
+// a bitmap per row with its rifle, so none is large to build.
 
 void drawWeaponRoom(Canvas& c) {
   c.cached(kWeaponRoomKey, {0, 0, 480, 320}, paintWeaponRoom);
 }
 
-void drawStripRack(Canvas& c) {
+void drawStripRack(Canvas& c, const std::vector<std::string>& names) {
   for (int i = 0; i < L::kRows; ++i) {
     c.save();
     c.translate(0, i * L::kRowH);
-    c.cached(layerKey("loadout.rack", i), {0, 0, L::kStripW, L::kRowH},
-             [i](Canvas& cc) { paintRackSlot(cc, i); });
+    drawGunRow(c, i + 1, i < static_cast<int>(names.size()) ? names[static_cast<size_t>(i)] : "");
     c.restore();
   }
 }
 
 void drawGunRow(Canvas& c, int slot, const std::string& name) {
-  c.cached(layerKey("loadout.row", slot, name), {0, 0, L::kStripW, L::kRowH},
-           [&](Canvas& cc) { paintGunRow(cc, slot, name); });
+  c.cached(layerKey("loadout.row", slot, name), {0, 0, L::kStripW, L::kRowH}, [&](Canvas& cc) {
+    paintRackSlot(cc, slot - 1);
+    paintGunRow(cc, slot, name);
+  });
 }
 
 void drawOwnMark(Canvas& c, bool owned) {

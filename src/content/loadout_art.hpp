@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "content/rifle_art.hpp"
 #include "platform/canvas.hpp"
@@ -58,9 +59,10 @@ inline constexpr const char* kWeaponRoomKey = "loadout.room";
 // and mounted rifles under a workbench lamp. Static, cached.
 void drawWeaponRoom(Canvas& c);
 
-// The rack strip behind the rows (kStripW by kStripH): slots, rails, numbers.
-void drawStripRack(Canvas& c);
-// One row of the strip (kStripW by kRowH): the rifle and its name.
+// The rack strip (kStripW by kStripH): a row for each slot with its number
+// and the rifle of that slot hanging in it, named by `names` (slot 1 first).
+void drawStripRack(Canvas& c, const std::vector<std::string>& names);
+// One row of the strip (kStripW by kRowH): the slot, the rifle and its name.
 void drawGunRow(Canvas& c, int slot, const std::string& name);
 // The pressed look of a row, over it.
 void drawGunRowPressed(Canvas& c);

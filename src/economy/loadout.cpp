@@ -4,6 +4,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "content/loadout_art.hpp"
 #include "content/motion.hpp"
@@ -42,9 +43,9 @@ int gunOfFrame(int frame) {
 
 ClipDefPtr gunButtonDef(int slot) {
   return ClipBuilder(slotLabel(slot))
-      .art([slot](Canvas& c, const Clip& self) {
-        drawGunRow(c, slot, gunData(slot).name);
-        // The pressed look lasts only while a release would still select.
+      .art([](Canvas& c, const Clip& self) {
+        // The rifle hangs in the rack behind; the button adds its pressed look,
+        // which lasts only while a release would still select.
         if (self.pressed() && self.hasListener(EventKind::Click, "gun_select")) {
           drawGunRowPressed(c);
         }
@@ -118,7 +119,17 @@ ClipDefPtr stripDef() {
   ClipBuilder b("wpns_scroll");
   b.script(1, [](Clip& c) { c.stop(); });
   b.place("wepns",
-          ClipBuilder("wepns").art([](Canvas& c, const Clip&) { drawStripRack(c); }).build(), 1, 1);
+          ClipBuilder("wepns")
+              .art([](Canvas& c, const Clip&) {
+                static const std::vector<std::string> names = [] {
+                  std::vector<std::string> out;
+                  for (int n = 1; n <= kGunCount; ++n) out.emplace_back(gunData(n).name);
+                  return out;
+                }();
+                drawStripRack(c, names);
+              })
+              .build(),
+          1, 1);
   for (int n = 1; n <= kGunCount; ++n) {
     b.place(slotLabel(n), gunButtonDef(n), 1, 1, 0, (n - 1) * L::kRowH);
   }

@@ -34,7 +34,7 @@ enum class Stock {
 };
 enum class Muzzle { None, Crown, FlashHider, Brake, BigBrake, Suppressor };
 
-struct RifleSpec {
+struct RifleBuild {
   Stock stock;
   Color body;   // stock or chassis
   Color metal;  // barrel, receiver, scope
@@ -51,8 +51,8 @@ struct RifleSpec {
   Color accent;  // a line of colour on the more modern rifles (alpha 0: none)
 };
 
-const RifleSpec& rifleSpec(int slot) {
-  static const std::array<RifleSpec, 10> specs = {{
+const RifleBuild& rifleBuild(int slot) {
+  static const std::array<RifleBuild, 10> specs = {{
       // 1: a light varmint rifle in a plain walnut stock.
       {Stock::Sporter, Color::hex(0x9a6538), Color::hex(0x30353e), 168, 2.6, Muzzle::Crown, 2, 64,
        108, 3.6, 0, false, true, false, Color::hex(0, 0)},
@@ -112,7 +112,7 @@ void rectPart(Canvas& c, double x, double y, double w, double h, double r, const
       c, [&] { c.roundedRect(x, y, w, h, r); }, base, y, y + h);
 }
 
-void drawScope(Canvas& c, const RifleSpec& s, bool digital) {
+void drawScope(Canvas& c, const RifleBuild& s, bool digital) {
   const double cy = 12.5;
   const double x0 = s.scopeX0;
   const double x1 = s.scopeX1;
@@ -156,7 +156,7 @@ void drawScope(Canvas& c, const RifleSpec& s, bool digital) {
   art::line(c, x0 + 14, cy - r + 0.6, x1 - 17, cy - r + 0.6, Color::hex(0xffffff, 0.22), 0.6);
 }
 
-void drawMuzzle(Canvas& c, const RifleSpec& s) {
+void drawMuzzle(Canvas& c, const RifleBuild& s) {
   const double x = s.barrelEnd;
   const double h = s.barrelW;
   switch (s.muzzle) {
@@ -200,14 +200,14 @@ void drawMuzzle(Canvas& c, const RifleSpec& s) {
   }
 }
 
-void drawBolt(Canvas& c, const RifleSpec& s, double x) {
+void drawBolt(Canvas& c, const RifleBuild& s, double x) {
   art::line(c, x, kBore, x - 3, kBore + 7, lighter(s.metal, 0.2), 1.6);
   c.circle(x - 3.2, kBore + 7.6, 2.2);
   c.fill(Gradient::radialFrom(x - 3.8, kBore + 6.8, 0.2, 2.4,
                               {{0, lighter(s.metal, 0.5)}, {1, darker(s.metal, 0.2)}}));
 }
 
-void drawTrigger(Canvas& c, const RifleSpec& s, double x, double y) {
+void drawTrigger(Canvas& c, const RifleBuild& s, double x, double y) {
   c.beginPath();
   c.moveTo(x - 2, y);
   c.curveTo(x - 3, y + 6, x + 8, y + 6, x + 9, y);
@@ -218,7 +218,7 @@ void drawTrigger(Canvas& c, const RifleSpec& s, double x, double y) {
   c.stroke(lighter(s.metal, 0.15), 0.9);
 }
 
-void drawMagazine(Canvas& c, const RifleSpec& s, double x, double y) {
+void drawMagazine(Canvas& c, const RifleBuild& s, double x, double y) {
   if (s.magRounds <= 0) return;
   const double depth = 4 + s.magRounds * 2.6;
   const double w = s.magRounds >= 5 ? 14 : 11;
@@ -227,7 +227,7 @@ void drawMagazine(Canvas& c, const RifleSpec& s, double x, double y) {
   rectPart(c, x + 0.5, y + depth - 1, w + 2, 2.4, 0.8, lighter(s.metal, 0.05));
 }
 
-void drawBipod(Canvas& c, const RifleSpec& s, double x) {
+void drawBipod(Canvas& c, const RifleBuild& s, double x) {
   const Color leg = darker(s.metal, 0.05);
   rectPart(c, x - 3, kBore + 3, 8, 4, 1, leg);
   for (const double dx : {-8.0, 7.0}) {
@@ -299,7 +299,7 @@ void sporterPath(Canvas& c, bool raisedComb, double forendEnd) {
   c.closePath();
 }
 
-void drawClassicStock(Canvas& c, const RifleSpec& s) {
+void drawClassicStock(Canvas& c, const RifleBuild& s) {
   const bool hunter = s.stock == Stock::Hunter;
   const bool thumbhole = s.stock == Stock::Thumbhole;
   const double forendEnd = s.stock == Stock::Synthetic ? 138 : hunter ? 160 : 150;
@@ -338,7 +338,7 @@ void drawClassicStock(Canvas& c, const RifleSpec& s) {
 }
 
 // Chassis and tactical stocks: butt pad, cheek riser, pistol grip.
-void drawChassisStock(Canvas& c, const RifleSpec& s) {
+void drawChassisStock(Canvas& c, const RifleBuild& s) {
   const bool skeleton = s.stock == Stock::Skeleton;
   auto butt = [&] {
     art::polygonPath(c, {{4, 18}, {44, 20}, {58, 23}, {58, 30}, {44, 31}, {16, 37}, {4, 38}});
@@ -373,7 +373,7 @@ void drawChassisStock(Canvas& c, const RifleSpec& s) {
   }
 }
 
-void drawStraightStock(Canvas& c, const RifleSpec& s) {
+void drawStraightStock(Canvas& c, const RifleBuild& s) {
   // Buffer tube, a sliding stock, pistol grip, lower and upper receiver, long handguard.
   rectPart(c, 20, 20.5, 44, 5, 1.5, darker(s.metal, 0.05));
   polygonPart(c, {{6, 16.5}, {38, 18}, {38, 28}, {20, 36}, {6, 38}}, s.body, 16, 38);
@@ -393,7 +393,7 @@ void drawStraightStock(Canvas& c, const RifleSpec& s) {
   }
 }
 
-void drawHeavyBody(Canvas& c, const RifleSpec& s) {
+void drawHeavyBody(Canvas& c, const RifleBuild& s) {
   // A long flat buttstock with a monopod, a deep receiver and a carry handle.
   polygonPart(c, {{4, 16}, {50, 17}, {58, 21}, {58, 32}, {50, 31}, {14, 38}, {4, 38}}, s.body, 16,
               38);
@@ -417,7 +417,7 @@ void drawHeavyBody(Canvas& c, const RifleSpec& s) {
   c.stroke(darker(s.metal, 0.05), 2);
 }
 
-void drawBullpupBody(Canvas& c, const RifleSpec& s) {
+void drawBullpupBody(Canvas& c, const RifleBuild& s) {
   // One angular shell from butt to shroud, magazine behind the grip.
   polygonPart(c,
               {{4, 17},
@@ -451,7 +451,7 @@ void drawBullpupBody(Canvas& c, const RifleSpec& s) {
 }
 
 void drawRifleUnits(Canvas& c, int slot) {
-  const RifleSpec& s = rifleSpec(slot);
+  const RifleBuild& s = rifleBuild(slot);
   const bool classic = s.stock == Stock::Sporter || s.stock == Stock::Hunter ||
                        s.stock == Stock::Synthetic || s.stock == Stock::Thumbhole;
 

@@ -173,8 +173,9 @@ void ammoShelf(Canvas& c, double x, double y, double w, uint32_t seed) {
 void rifleWall(Canvas& c, ShopLook look) {
   const Scheme& s = scheme(look);
   const int first = shore(look) ? 1 : 6;
-  const double x0 = 150;
-  const double width = 180;
+  // The showroom's cabinet is narrower and its rifles stand clear of each other.
+  const double width = shore(look) ? 180 : 148;
+  const double x0 = 240 - width / 2;
   for (int i = 0; i < 5; ++i) {
     const double y = 54 + i * 34.0;
     if (shore(look)) {
@@ -206,23 +207,32 @@ void shoreInterior(Canvas& c) {
   ammoShelf(c, 358, 176, 104, 11);
   ammoShelf(c, 358, 140, 104, 7);
   rifleWall(c, ShopLook::Shore);
+  // Two bare bulbs over the ends of the rack and their light.
+  for (double bx : {118.0, 362.0}) {
+    art::line(c, bx, 0, bx, 38, Color::hex(0x0a0a0a), 1);
+    glow(c, bx, 42, 150, s.light, 0.20);
+    c.roundedRect(bx - 2.5, 34, 5, 4, 1);
+    c.fill(Color::hex(0x3a3a3a));
+    c.circle(bx, 41.5, 4);
+    c.fill(Color::hex(0xfff0c0));
+  }
   // The hand-painted sign on a plank.
   c.save();
-  c.translate(240, 26);
+  c.translate(240, 24);
   c.rotate(-0.015);
-  c.roundedRect(-90, -16, 180, 30, 2);
+  c.roundedRect(-92, -18, 184, 36, 2);
   c.fill(Color::hex(0x2e4a4c));
-  c.roundedRect(-90, -16, 180, 30, 2);
+  for (int i = 0; i < 5; ++i) {  // flaking paint
+    c.ellipse(-80 + noise(static_cast<uint32_t>(i) * 5) * 160,
+              -14 + noise(static_cast<uint32_t>(i) * 9 + 1) * 28, 4, 1.5);
+    c.fill(Color::hex(0x1a2a2a, 0.8));
+  }
+  c.roundedRect(-92, -18, 184, 36, 2);
   c.stroke(Color::hex(0x0a1112), 1.5);
-  c.text("SHORE ARMS", 0, 5, 17, Font::SerifBold, s.trim, Align::Center);
+  c.text("SHORE ARMS", 0, 4, 17, Font::SerifBold, s.trim, Align::Center);
   c.text("RIFLES \xc2\xb7 AMMUNITION \xc2\xb7 REPAIRS", 0, 12.5, 5.5, Font::CondensedBold, s.inkDim,
          Align::Center);
   c.restore();
-  // A bare bulb over the rack and its light.
-  art::line(c, 240, 0, 240, 40, Color::hex(0x111111), 1);
-  glow(c, 240, 46, 200, s.light, 0.22);
-  c.circle(240, 44, 4);
-  c.fill(Color::hex(0xfff0c0));
   // The counter: scuffed boards and a glass case along its top.
   c.beginPath();
   c.rect(0, kCounterY, kW, kH - kCounterY);
@@ -405,8 +415,23 @@ void paintDisplay(Canvas& c, ShopLook look, const GunCard& card) {
 }
 
 void paintExit(Canvas& c, ShopLook look, bool pressed) {
-  drawButton(c, L::kExit.width, L::kExit.height, "EXIT",
-             shore(look) ? ButtonStyle::Secondary : ButtonStyle::Grey, pressed);
+  if (shore(look)) {
+    drawButton(c, L::kExit.width, L::kExit.height, "EXIT", ButtonStyle::Secondary, pressed);
+    return;
+  }
+  // A gilt-edged plate in the showroom.
+  const Scheme& s = scheme(look);
+  const double w = L::kExit.width;
+  const double h = L::kExit.height;
+  const double sink = pressed ? 2 : 0;
+  c.roundedRect(0, 2, w, h - 2, 5);
+  c.fill(Color::hex(0x000000, 0.5));
+  c.roundedRect(0.5, 0.5 + sink, w - 1, h - 3, 5);
+  c.fill(pressed ? Color::hex(0x1a1406) : Color::hex(0x0a0f1c));
+  c.roundedRect(0.5, 0.5 + sink, w - 1, h - 3, 5);
+  c.stroke(s.trim, 1.2);
+  drawIcon(c, Icon::Back, 16, h / 2 - 1 + sink, 11, s.trim);
+  c.text("EXIT", w / 2 + 8, h / 2 + 4 + sink, 13, Font::CondensedBold, s.trim, Align::Center);
 }
 
 void paintBuy(Canvas& c, ShopLook look, bool pressed) {
@@ -502,7 +527,12 @@ void drawShopBuyButton(Canvas& c, ShopLook look, bool pressed) {
 }
 
 void drawShopExit(Canvas& c, ShopLook look, bool pressed) {
-  paintExit(c, look, pressed);
+  if (shore(look)) {
+    paintExit(c, look, pressed);  // the kit's button caches itself
+    return;
+  }
+  c.cached(layerKey("shop.exit", lookId(look), pressed), {0, 0, L::kExit.width, L::kExit.height},
+           [&](Canvas& cc) { paintExit(cc, look, pressed); });
 }
 
 void drawShimmer(Canvas& c, int frame) {

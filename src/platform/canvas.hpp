@@ -119,6 +119,12 @@ class Canvas {
   // times the cache detail); lets the art key its bitmaps by what shows at
   // that size. 1 where there are no pixels.
   virtual double pixelScale() const { return 1; }
+  // Device pixels per current unit along x and y, and where the current
+  // origin lands in device pixels: lets a moving view put a picture on whole
+  // pixels, where a blitted bitmap lands too. Identity where there are no
+  // pixels.
+  virtual Point deviceScale() const { return {1, 1}; }
+  virtual Point deviceOrigin() const { return {0, 0}; }
 
   // Helpers built on the primitives above.
   void roundedRect(double x, double y, double w, double h, double r);

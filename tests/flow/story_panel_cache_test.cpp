@@ -2,6 +2,9 @@
 
 #include <cstdlib>
 #include <functional>
+#include <map>
+#include <set>
+#include <sstream>
 #include <string>
 
 #include "flow/story/story_panel.hpp"
@@ -22,6 +25,24 @@ class LiveCanvas : public CairoCanvas {
     draw(*this);
     restore();
   }
+};
+
+// Notes the area of every bitmap the panel asks for, by key.
+class RecordingCanvas : public CairoCanvas {
+ public:
+  RecordingCanvas(cairo_t* cr, SurfaceCache& cache,
+                  std::map<std::string, std::set<std::string>>& seen)
+      : CairoCanvas(cr, cache), seen_(seen) {}
+  void cached(const std::string& key, const Rect& area,
+              const std::function<void(Canvas&)>& draw) override {
+    std::ostringstream a;
+    a << area.x << "," << area.y << "," << area.width << "," << area.height;
+    seen_[key].insert(a.str());
+    CairoCanvas::cached(key, area, draw);
+  }
+
+ private:
+  std::map<std::string, std::set<std::string>>& seen_;
 };
 
 const story::Panel& boardPanel() {
@@ -60,11 +81,12 @@ TEST(StoryPanelCache, TheZoomingBoardIsBlittedWhereItHoldsStillAndLooksTheSame) 
   const story::Panel& panel = boardPanel();
   ASSERT_GT(panel.frames, 10);
   SurfaceCache cache;
+  std::map<std::string, std::set<std::string>> seen;
   for (int frame = 0; frame < panel.frames; frame += 3) {
     CairoFrame cached(960, 640);
     CairoFrame live(960, 640);
     {
-      CairoCanvas c(cached.context(), cache);
+      RecordingCanvas c(cached.context(), cache, seen);
       story::drawStoryPanel(c, panel, frame);
     }
     {
@@ -74,9 +96,15 @@ TEST(StoryPanelCache, TheZoomingBoardIsBlittedWhereItHoldsStillAndLooksTheSame) 
     }
     EXPECT_LT(shareApart(cached, live), 0.01) << "frame " << frame;
   }
-  // The board before its strings grow and after; the caption and its shade
-  // fully in.
-  EXPECT_EQ(cache.size(), 4u);
+  // The board before its strings grow and after, each one bitmap however
+  // far the camera has zoomed.
+  int stills = 0;
+  for (const auto& [key, areas] : seen) {
+    if (key.rfind("story:board", 0) != 0) continue;
+    ++stills;
+    EXPECT_EQ(areas.size(), 1u) << key;
+  }
+  EXPECT_EQ(stills, 2);
 }
 
 }  // namespace

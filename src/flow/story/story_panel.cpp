@@ -90,7 +90,8 @@ void drawSetBack(Canvas& c, const StorySet& set, const SetFrame& sf) {
   // The still picture is drawn whole: its parts need no bitmaps of their own.
   SetFrame whole = sf;
   whole.lookKey.clear();
-  c.cached(sf.lookKey + ":still:" + *still, sf.reach, [&](Canvas& cc) { set.back(cc, whole); });
+  c.cached(sf.lookKey + ":still:" + *still, sf.pan ? onWholePixels(c, sf.reach) : sf.reach,
+           [&](Canvas& cc) { set.back(cc, whole); });
 }
 
 }  // namespace
@@ -116,10 +117,21 @@ void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
     sf.params = &panel.params;
     sf.reach = cameraReach(panel, set);
     sf.lookKey = lookKey(panel, sf.reach);
-    const View v = panel.camera.at(progress);
+    sf.pan = panel.camera.from.zoom == panel.camera.to.zoom;
+    View v = panel.camera.at(progress);
     c.save();
     c.translate(240, 160);
     c.scale(v.zoom, v.zoom);
+    if (sf.pan) {
+      // A pan puts the set on whole pixels, where its blitted bitmaps land:
+      // drawn or blitted, a frame is the same picture.
+      const Point o = c.deviceOrigin();
+      const Point k = c.deviceScale();
+      if (k.x > 0 && k.y > 0) {
+        v.x = (o.x - std::round(o.x - k.x * v.x)) / k.x;
+        v.y = (o.y - std::round(o.y - k.y * v.y)) / k.y;
+      }
+    }
     c.translate(-v.x, -v.y);
     // Through a zoom, the cached pictures are drawn for the closest view and
     // scaled down, so the whole move shares one bitmap of each.

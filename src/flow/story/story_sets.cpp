@@ -24,6 +24,17 @@ double SetFrame::number(const std::string& key, double fallback) const {
   }
 }
 
+Rect onWholePixels(const Canvas& c, const Rect& r) {
+  const Point o = c.deviceOrigin();
+  const Point k = c.deviceScale();
+  if (k.x <= 0 || k.y <= 0) return r;
+  const double x0 = (std::floor(o.x + k.x * r.x + 1e-6) - o.x) / k.x;
+  const double y0 = (std::floor(o.y + k.y * r.y + 1e-6) - o.y) / k.y;
+  const double x1 = (std::ceil(o.x + k.x * r.right() - 1e-6) - o.x) / k.x;
+  const double y1 = (std::ceil(o.y + k.y * r.bottom() - 1e-6) - o.y) / k.y;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
 void SetFrame::still(Canvas& c, const std::string& part,
                      const std::function<void(Canvas&)>& draw) const {
   still(c, part, reach, draw);
@@ -39,7 +50,8 @@ void SetFrame::still(Canvas& c, const std::string& part, const Rect& area,
     draw(c);
     return;
   }
-  c.cached(lookKey + ":" + part, {x0, y0, x1 - x0, y1 - y0}, draw);
+  const Rect shown{x0, y0, x1 - x0, y1 - y0};
+  c.cached(lookKey + ":" + part, pan ? onWholePixels(c, shown) : shown, draw);
 }
 
 const std::map<std::string, StorySet>& storySets() {

@@ -25,6 +25,9 @@ struct SetFrame {
   // of the panel's set, time of day and parameters; set by the panel.
   Rect reach;
   std::string lookKey;
+  // The camera keeps its zoom over the panel: bitmaps are blitted pixel for
+  // pixel (through a zoom they are scaled, and must keep one area).
+  bool pan = false;
 
   // Draws `draw`, a part of the set that never moves (under everything that
   // does), from a bitmap of the camera's reach named by `part`.
@@ -41,6 +44,10 @@ struct SetFrame {
 };
 
 using SetDraw = std::function<void(Canvas&, const SetFrame&)>;
+
+// `r` grown to the nearest whole device pixels of `c`: a bitmap of it lands
+// where the drawing would, not up to half a pixel off.
+Rect onWholePixels(const Canvas& c, const Rect& r);
 
 // When a set's back layer shows a picture that holds still at a frame: a
 // key for what that picture shows beyond the set's name, its time of day and

@@ -495,9 +495,19 @@ void titleCard(Canvas& c, const SetFrame& f) {
 
 // Pictures of the close-ups that hold still between their moves.
 // Once a mail is open its small text fills the screen, and small text scaled
-// through a zoom looks softer than text drawn: only the empty inbox is blitted.
+// through a zoom looks softer than text drawn: through a zoom only the empty
+// inbox is blitted, in a pan the read mail too.
 std::optional<std::string> laptopStill(const SetFrame& f) {
-  if (f.progress < f.number("arrive", 0.12)) return "waiting";
+  const double arrive = f.number("arrive", 0.12);
+  if (f.progress < arrive) return "waiting";
+  // Opened, typed in and the notice gone.
+  if (f.pan && f.progress >= arrive + 0.4) return "read";
+  return std::nullopt;
+}
+
+// The page is small text (see laptopStill): blitted in a pan only.
+std::optional<std::string> newspaperStill(const SetFrame& f) {
+  if (f.pan) return "";
   return std::nullopt;
 }
 
@@ -521,9 +531,8 @@ void addCloseUpSets(std::map<std::string, StorySet>& sets) {
   sets["window"] = {480, 320, {}, windowView, {}, {}};
   sets["board"] = {480,   320, {"photos", "strings", "strings_from", "question"},
                    board, {},  boardStill};
-  // The page is small text under a zoom: drawn (see laptopStill).
   sets["newspaper"] = {480,       320, {"date", "headline", "sub", "photo", "caption"},
-                       newspaper, {},  {}};
+                       newspaper, {},  newspaperStill};
   sets["mail_pile"] = {480, 320, {}, mailPile, {}, {}};
   sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}, envelopeStill};
   sets["scope"] = {480, 320, {"view"}, scopeView, {}, {}};

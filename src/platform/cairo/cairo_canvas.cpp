@@ -279,4 +279,16 @@ double CairoCanvas::pixelScale() const {
   return std::sqrt(std::fabs(m.xx * m.yy - m.xy * m.yx)) * detail_;
 }
 
+Point CairoCanvas::deviceScale() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  return {std::hypot(m.xx, m.yx), std::hypot(m.xy, m.yy)};
+}
+
+Point CairoCanvas::deviceOrigin() const {
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  return {m.x0, m.y0};
+}
+
 }  // namespace v2

@@ -66,6 +66,8 @@ class CairoCanvas : public Canvas {
               const std::function<void(Canvas&)>& draw) override;
   void setCacheDetail(double detail) override;
   double pixelScale() const override;
+  Point deviceScale() const override;
+  Point deviceOrigin() const override;
 
   cairo_t* context() const { return cr_; }
   // Builds missing layers within the frame's budget instead of all at once

@@ -1,5 +1,6 @@
 #include "app/root_timeline.hpp"
 
+#include "city/city_map.hpp"
 #include "economy/loadout.hpp"
 #include "flow/boot_scene.hpp"
 #include "flow/main_menu.hpp"
@@ -16,8 +17,13 @@ namespace v2 {
 
 namespace {
 
-// The apartment shows the loadout and the medal cabinet; they are made here,
-// where the subsystems meet, so the hub needs neither.
+// The city shows the weapon shops, made by the economy.
+CityParts cityParts() {
+  return CityParts{};
+}
+
+// The apartment shows the loadout, the medal cabinet and the city map; they
+// are made here, where the subsystems meet, so the hub needs none of them.
 ApartmentParts apartmentParts() {
   ApartmentParts parts;
   parts.medalCabinet = medalCabinetDef(true);
@@ -25,6 +31,7 @@ ApartmentParts apartmentParts() {
   parts.weaponInfo = selectInfoDef();
   parts.starterWarning = starterRifleWarningDef();
   parts.onWeaponSelect = applyStarterRifleRule;
+  parts.cityMap = cityMapDef(cityParts());
   return parts;
 }
 

@@ -394,7 +394,7 @@ ClipDefPtr apartmentClipDef(const ApartmentParts& parts) {
       .setUp(newspaper);
   zoomed.setUp(zoomedNewspaper);
 
-  View(b, F::kCity, "city").place("map", cityCardDef()).setUp([](Clip& a) { a.stop(); });
+  View(b, F::kCity, "city").place("map", parts.cityMap).setUp([](Clip& a) { a.stop(); });
 
   View board(b, F::kScoreboard, "scoreboard");
   board.place("scoreboard_bg", artDef("scoreboard_bg", [](Canvas& c, const Clip&) {

@@ -49,6 +49,7 @@ struct ApartmentParts {
   ClipDefPtr weaponStrip;     // `wpns_scroll_holder` of the weapon selection
   ClipDefPtr weaponInfo;      // `select_info` beside it
   ClipDefPtr starterWarning;  // `warning` over them
+  ClipDefPtr cityMap;         // `map`, the city map of the city view
   // Runs as the weapon selection opens, after its buttons are wired.
   FrameScript onWeaponSelect;
 };

@@ -8,7 +8,6 @@
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
 #include "game/game_root.hpp"
-#include "game/interim_cards.hpp"
 #include "game/scenes.hpp"
 #include "game/screen_kit.hpp"
 #include "game/web_addresses.hpp"
@@ -305,15 +304,6 @@ ClipDefPtr zoomHintDef() {
       .art([z](Canvas& c, const Clip&) { drawZoomHint(c, z.width, z.height); })
       .shape({0, 0, z.width, z.height})
       .build();
-}
-
-ClipDefPtr cityCardDef() {
-  return interimCardDef("map", "PORT VANCE", "The city map opens here soon.",
-                        {{"back_btn", "BACK TO THE HALL", [](GameRoot& g) {
-                            g.save();
-                            if (g.audio()) g.audio()->stopAll();
-                            if (Clip* a = g.child("appartment")) a->gotoAndPlay("hall");
-                          }}});
 }
 
 }  // namespace v2

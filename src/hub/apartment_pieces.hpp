@@ -56,8 +56,4 @@ ClipDefPtr zoomViewDef();
 // The "TAP TO ZOOM" hint `txtzoom`.
 ClipDefPtr zoomHintDef();
 
-// The city view until the city map arrives: a card whose `back_btn` saves,
-// stops every sound and returns the apartment to "hall".
-ClipDefPtr cityCardDef();
-
 }  // namespace v2

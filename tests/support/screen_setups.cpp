@@ -6,6 +6,7 @@
 #include <stdexcept>
 
 #include "app/game.hpp"
+#include "city/city_map.hpp"
 #include "flow/story/stretches.hpp"
 #include "game/game_root.hpp"
 #include "game/scenes.hpp"
@@ -136,6 +137,37 @@ void toLoadout(GameRun& run) {
   run.stage.runTicks(30);
 }
 
+// The city map from the hall, with Central open.
+void toCityMap(GameRun& run) {
+  GameState s;
+  s.missionsPlayed = kCentralOpensAt;
+  SaveLoad::save(s, run.store);
+  toMenu(run);
+  run.tapClip("continue_btnPress");
+  run.runUntil([&] { return atView(run, apartment_frames::kKitchen); }, "the apartment");
+  run.tapClip("appartment.n2");
+  run.runUntil([&] { return atView(run, apartment_frames::kHall); }, "the hall");
+  run.tapClip("appartment.n5");
+  run.runUntil([&] { return atView(run, apartment_frames::kCity); }, "the city map");
+  run.stage.runTicks(30);
+}
+
+void toDistrict(GameRun& run, const char* entrance, const char* district) {
+  toCityMap(run);
+  run.tapClip(std::string("appartment.map.") + entrance);
+  run.runUntil([&] { return run.driver.find(std::string("appartment.map.") + district); },
+               district);
+  run.stage.runTicks(30);
+}
+
+void toShore(GameRun& run) {
+  toDistrict(run, "vuzarure_shore", "shore_district");
+}
+
+void toCentral(GameRun& run) {
+  toDistrict(run, "central", "central_district");
+}
+
 }  // namespace
 
 GameRun::GameRun()
@@ -164,6 +196,9 @@ const std::vector<Screen>& allScreens() {
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},
       {"mail", toMail, nullptr},
+      {"city_map", toCityMap, nullptr},
+      {"city_shore", toShore, nullptr},
+      {"city_central", toCentral, nullptr},
   };
   return screens;
 }

@@ -53,7 +53,8 @@ struct Screen {
 };
 
 // The menu, mission 6 (still, scope moving, fire cycle), the board panel of
-// cutscene 1, the apartment's main room, the loadout and the mail inbox.
+// cutscene 1, the apartment's main room, the loadout, the mail inbox, the
+// city map and its two district views.
 const std::vector<Screen>& allScreens();
 // The screen called `name`; throws std::out_of_range for an unknown name.
 const Screen& screen(const std::string& name);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "city/city_map.hpp"
+#include "platform/clip_def.hpp"
+
+namespace v2::city {
+
+// The district clips the map holds on its district frames, each with its
+// weapon shop placed by `shop` (or a closed-shop card when it is empty).
+ClipDefPtr shoreDistrictDef(const ShopPlacer& shop);
+ClipDefPtr centralDistrictDef(const ShopPlacer& shop);
+
+// Sends the apartment the map is shown in back to its hall.
+void showHall(Clip& any);
+
+}  // namespace v2::city

@@ -1,0 +1,154 @@
+#include <algorithm>
+
+#include "city/city_districts.hpp"
+#include "city/city_pieces.hpp"
+#include "content/city_art.hpp"
+#include "content/motion.hpp"
+#include "game/game_root.hpp"
+#include "game/screen_kit.hpp"
+
+namespace v2::city {
+
+namespace {
+
+namespace F = shore_frames;
+namespace L = city_layout;
+
+// "Map", each time it is shown: on entering the district and whenever one of
+// its screens comes back to it.
+void districtView(Clip& shore) {
+  showXet(shore, true);
+  // One play each time; a play still running goes on under the new one.
+  startCitySound(shore);
+  shore.stop();
+  kit::wire(shore, "harbor", EventKind::Press, "goHarbor", goHarbor);
+  kit::wire(shore, "weapons", EventKind::Press, "goWeapons", goWeapons);
+  kit::wire(shore, "home", EventKind::Press, "goBackMap", goBackMap);
+  kit::wire(shore, "ub", EventKind::Press, "goUb", goUb);
+  GameState& s = GameRoot::of(shore).state;
+  s.ubpasswordknow = boxingOpen(s.missionsPlayed);
+}
+
+double frameOf(const Clip& self) {
+  const Clip* shore = self.parent();
+  return shore ? shore->currentFrame() : 1;
+}
+
+// The shop's frame until a shop is handed in: a closed door and a way back.
+void placeClosedShop(ClipBuilder& b, int frame) {
+  b.place("shop_card",
+          cardDef("shop_card", "GUN SHOP", "The shutters are down tonight. Come back later."),
+          frame, frame);
+  b.place("exit", cityButtonDef("exit", L::kCardExit, "BACK TO THE SHORE"), frame, frame,
+          L::kCardExit.x, L::kCardExit.y);
+  b.script(frame, [](Clip& shore) {
+    shore.stop();
+    kit::wire(shore, "exit", EventKind::Press, "leaveClosedShop",
+              [](Clip& s) { s.gotoAndStop("Map"); });
+  });
+}
+
+// The boxing venue's screens until the venue is built: a card and a way back
+// to the district view.
+void placeVenueCard(ClipBuilder& b, int frame, const std::string& body) {
+  const std::string exit = "venue_exit" + std::to_string(frame);
+  b.place("venue_card", cardDef("venue_card", "UNDERGROUND BOXING", body), frame, frame);
+  b.place(exit, cityButtonDef(exit, L::kCardExit, "BACK TO THE SHORE"), frame, frame,
+          L::kCardExit.x, L::kCardExit.y);
+  b.script(frame, [exit](Clip& shore) {
+    shore.stop();
+    kit::wire(shore, exit, EventKind::Press, "leaveVenue", [](Clip& s) { s.gotoAndStop("Map"); });
+  });
+}
+
+}  // namespace
+
+ClipDefPtr shoreDistrictDef(const ShopPlacer& shop) {
+  using kit::Frames;
+  using kit::View;
+  ClipBuilder b(kShoreSymbol);
+  b.frames(F::kLast);
+  View(b, F::kMap, "Map")
+      .place("shore_bg", pictureDef("shore_bg",
+                                    [](Canvas& c, const Clip& self) {
+                                      drawShoreView(c);
+                                      drawShoreLife(c, static_cast<double>(self.stage()->ticks()));
+                                    }))
+      .place("harbor", entranceDef("harbor", L::kHarborGate, "HARBOR"), L::kHarborGate)
+      .place("weapons", entranceDef("weapons", L::kGunShop, "GUN SHOP"), L::kGunShop)
+      .place("ub", entranceDef("ub", L::kBoxingDoor, "BOXING"), L::kBoxingDoor)
+      .place("home", cityButtonDef("home", L::kBackButton, "HOME"), L::kBackButton)
+      .place("noUb", messageDef("noUb", "THE DOOR STAYS SHUT",
+                                "No one gets in without the word. Finish six contracts."))
+      .setUp(districtView);
+
+  // The walk into the shop.
+  View(b, F::kWalkFirst, "weaponsshop")
+      .place("shop_walk",
+             pictureDef("shop_walk",
+                        [](Canvas& c, const Clip& self) {
+                          drawShopWalk(c, motion::progress(static_cast<int>(frameOf(self)),
+                                                           F::kWalkFirst, F::kShop - 1));
+                        }),
+             Frames{F::kWalkFirst, F::kShop - 1})
+      .setUp([](Clip& shore) { showXet(shore, false); });
+  if (shop) {
+    shop(b, F::kShop);
+  } else {
+    placeClosedShop(b, F::kShop);
+  }
+  // The shop's frame holds whatever the shop script does; it never plays on
+  // into the harbor.
+  b.script(F::kShop, [](Clip& shore) { shore.stop(); });
+
+  View(b, F::kHarborFirst, "harbor")
+      .place("harbor_view",
+             pictureDef("harbor_view",
+                        [](Canvas& c, const Clip& self) {
+                          const int f = static_cast<int>(frameOf(self));
+                          const double pan = motion::easeInOut(
+                              motion::progress(f, F::kHarborFirst, F::kSequenceEnd - 1));
+                          drawHarbor(c, pan, f);
+                        }),
+             Frames{F::kHarborFirst, F::kSequenceEnd});
+  b.script(F::kSequenceEnd, [](Clip& shore) { shore.gotoAndPlay("Map"); });
+
+  // The venue: the way in, the bet screen and the settlement.
+  View(b, F::kBoxing, "undergroundboxing")
+      .place("venue_walk",
+             cardDef("venue_walk", "UNDERGROUND BOXING",
+                     "Down the stairs under the pier, into the noise."),
+             Frames{F::kBoxing, F::kBet - 1})
+      .setUp([](Clip& shore) { showXet(shore, false); });
+  b.script(F::kBet, [](Clip& shore) { stopAllSounds(shore); });
+  placeVenueCard(b, F::kBet, "The bookmaker is not taking bets tonight.");
+  b.label("results", F::kResults);
+  placeVenueCard(b, F::kResults, "No fight has been settled tonight.");
+  return b.build();
+}
+
+void goWeapons(Clip& shore) {
+  shore.gotoAndPlay("weaponsshop");
+}
+
+void goUb(Clip& shore) {
+  if (GameRoot::of(shore).state.ubpasswordknow) {
+    shore.gotoAndPlay("undergroundboxing");
+  } else if (Clip* message = shore.child("noUb")) {
+    message->gotoAndPlay(2);
+  }
+}
+
+void goHarbor(Clip& shore) {
+  shore.gotoAndPlay("harbor");
+}
+
+void goBackMap(Clip& shore) {
+  unwire(shore, "weapons", "goWeapons");
+  unwire(shore, "ub", "goUb");
+  GameRoot::of(shore).save();
+  stopAllSounds(shore);
+  showHall(shore);
+}
+
+}  // namespace v2::city

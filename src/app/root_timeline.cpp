@@ -2,6 +2,7 @@
 
 #include "city/city_map.hpp"
 #include "economy/loadout.hpp"
+#include "economy/weapon_shop.hpp"
 #include "flow/boot_scene.hpp"
 #include "flow/main_menu.hpp"
 #include "flow/story_scenes.hpp"
@@ -19,7 +20,14 @@ namespace {
 
 // The city shows the weapon shops, made by the economy.
 CityParts cityParts() {
-  return CityParts{};
+  CityParts parts;
+  parts.shoreShop = [](ClipBuilder& shore, int frame) {
+    placeWeaponShop(shore, WeaponShop::Shore, frame);
+  };
+  parts.nevilleShop = [](ClipBuilder& central, int frame) {
+    placeWeaponShop(central, WeaponShop::Neville, frame);
+  };
+  return parts;
 }
 
 // The apartment shows the loadout, the medal cabinet and the city map; they

@@ -114,21 +114,7 @@ ClipDefPtr centralDistrictDef(const ShopPlacer& shop) {
       .place("exit_btn2", exitDef("exit_btn2"), exitAt)
       .setUp(club);
   View(b, F::kNeville, "nevilles_weapons").setUp(nevilleShop);
-  if (shop) {
-    shop(b, F::kNeville);
-  } else {
-    b.place("shop_card",
-            cardDef("shop_card", "NEVILLE'S WEAPONS", "Neville is out. The counter is empty."),
-            F::kNeville, F::kNeville);
-    b.place("money_txt", moneyTextDef(), F::kNeville, F::kNeville, moneyAt.x, moneyAt.y);
-    b.place("exit", exitDef("exit"), F::kNeville, F::kNeville, exitAt.x, exitAt.y);
-    b.script(F::kNeville, [](Clip& central) {
-      kit::wire(central, "exit", EventKind::Press, "leaveClosedShop", [](Clip& c) {
-        GameRoot::of(c).save();
-        c.gotoAndStop(F::kView);
-      });
-    });
-  }
+  shop(b, F::kNeville);
   return b.build();
 }
 

@@ -6,7 +6,7 @@
 namespace v2::city {
 
 // The district clips the map holds on its district frames, each with its
-// weapon shop placed by `shop` (or a closed-shop card when it is empty).
+// weapon shop placed by `shop`.
 ClipDefPtr shoreDistrictDef(const ShopPlacer& shop);
 ClipDefPtr centralDistrictDef(const ShopPlacer& shop);
 

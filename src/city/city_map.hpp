@@ -66,8 +66,8 @@ inline constexpr double kBoxingOpensAt = 6;
 using ShopPlacer = std::function<void(ClipBuilder& district, int frame)>;
 
 // The screens of other subsystems that the city shows. The root timeline
-// hands them in, so the city includes none of them. A placer left empty
-// gets a plain closed-shop card whose exit leaves the way the shop's would.
+// hands them in, so the city includes none of them. Each placer puts the
+// shop's screen with its exit on the frame; the city adds its own steps.
 struct CityParts {
   ShopPlacer shoreShop;    // on shore frame 83
   ShopPlacer nevilleShop;  // on Central frame 4

@@ -34,20 +34,6 @@ double frameOf(const Clip& self) {
   return shore ? shore->currentFrame() : 1;
 }
 
-// The shop's frame until a shop is handed in: a closed door and a way back.
-void placeClosedShop(ClipBuilder& b, int frame) {
-  b.place("shop_card",
-          cardDef("shop_card", "GUN SHOP", "The shutters are down tonight. Come back later."),
-          frame, frame);
-  b.place("exit", cityButtonDef("exit", L::kCardExit, "BACK TO THE SHORE"), frame, frame,
-          L::kCardExit.x, L::kCardExit.y);
-  b.script(frame, [](Clip& shore) {
-    shore.stop();
-    kit::wire(shore, "exit", EventKind::Press, "leaveClosedShop",
-              [](Clip& s) { s.gotoAndStop("Map"); });
-  });
-}
-
 // The boxing venue's screens until the venue is built: a card and a way back
 // to the district view.
 void placeVenueCard(ClipBuilder& b, int frame, const std::string& body) {
@@ -92,11 +78,7 @@ ClipDefPtr shoreDistrictDef(const ShopPlacer& shop) {
                         }),
              Frames{F::kWalkFirst, F::kShop - 1})
       .setUp([](Clip& shore) { showXet(shore, false); });
-  if (shop) {
-    shop(b, F::kShop);
-  } else {
-    placeClosedShop(b, F::kShop);
-  }
+  shop(b, F::kShop);
   // The shop's frame holds whatever the shop script does; it never plays on
   // into the harbor.
   b.script(F::kShop, [](Clip& shore) { shore.stop(); });

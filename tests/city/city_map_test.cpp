@@ -86,6 +86,11 @@ class CityFixture : public GameFixture {
     return v && std::holds_alternative<bool>(*v) && std::get<bool>(*v);
   }
 
+  double storedNumber(const std::string& key) {
+    const StoreValue* v = stored(key);
+    return v && std::holds_alternative<double>(*v) ? std::get<double>(*v) : -1;
+  }
+
   bool xetShown() { return clip("appartment.map.xet").visible; }
 };
 
@@ -328,6 +333,30 @@ TEST_F(CityFixture, HomeAndBackLeadToTheHall) {
   enterShore();
   tap("home");
   EXPECT_TRUE(apartmentAt(apartment_frames::kHall)) << "home skips the map overview";
+}
+
+TEST_F(CityFixture, PurchasesInBothShopsReachTheStoreByTheWaysThatSave) {
+  openMap(8, 60000);
+  enterShore();
+  tap("weapons");
+  untilStopped(shore());
+  for (const char* path : {"gun2show", "gun2buy", "gun5show", "gun5buy", "exit", "home"}) {
+    tap(path);
+  }
+  ASSERT_TRUE(apartmentAt(apartment_frames::kHall));
+  EXPECT_TRUE(storedBool("gun2own"));
+  EXPECT_TRUE(storedBool("gun5own"));
+  EXPECT_EQ(storedNumber("money"), 60000 - 15200);
+
+  tap("appartment.n5");
+  runUntilApartmentAt(apartment_frames::kCity);
+  enterCentral();
+  for (const char* path : {"nevilles_weapons", "gun10show", "gun10buy", "exit"}) tap(path);
+  EXPECT_EQ(central().currentFrame(), CF::kView);
+  EXPECT_TRUE(storedBool("gun10own"));
+  EXPECT_EQ(storedNumber("money"), 60000 - 15200 - 35000);
+  stage.runTicks(60);  // two seconds
+  EXPECT_TRUE(storedBool("achievement_topgun"));
 }
 
 // ---- sound -------------------------------------------------------------------------

@@ -145,7 +145,7 @@ TEST_P(CachedVersusLive, LooksTheSameAsDrawnFromVectors) {
 INSTANTIATE_TEST_SUITE_P(EveryScreen, CachedVersusLive,
                          ::testing::Values("menu", "mission6_still", "mission6_moving",
                                            "mission6_firing", "story_board", "apartment", "loadout",
-                                           "mail"),
+                                           "mail", "shop_shore", "shop_neville"),
                          [](const auto& param) { return param.param; });
 
 }  // namespace

@@ -168,6 +168,35 @@ void toCentral(GameRun& run) {
   toDistrict(run, "central", "central_district");
 }
 
+// A shop with a gun on show: the shore shop's gun 2 with money enough for it,
+// Neville's gun 7 already owned ("Unable to buy").
+void toShop(GameRun& run, void (*toDistrictView)(GameRun&), const std::string& district,
+            const char* entrance, int shopFrame, const char* thumbnail) {
+  toDistrictView(run);
+  run.root->state.money = 12000;
+  run.root->state.gun7own = true;
+  run.tapClip("appartment.map." + district + "." + entrance);
+  const std::string path = "appartment.map." + district;
+  run.runUntil(
+      [&] {
+        Clip* d = run.driver.find(path);
+        return d && d->currentFrame() == shopFrame && !d->isPlaying();
+      },
+      "the gun shop", 600);
+  run.stage.runTicks(10);
+  run.tapClip(path + "." + thumbnail);
+  run.stage.runTicks(30);
+}
+
+void toShoreShop(GameRun& run) {
+  toShop(run, toShore, "shore_district", "weapons", shore_frames::kShop, "gun2show");
+}
+
+void toNevillesShop(GameRun& run) {
+  toShop(run, toCentral, "central_district", "nevilles_weapons", central_frames::kNeville,
+         "gun7show");
+}
+
 }  // namespace
 
 GameRun::GameRun()
@@ -199,6 +228,8 @@ const std::vector<Screen>& allScreens() {
       {"city_map", toCityMap, nullptr},
       {"city_shore", toShore, nullptr},
       {"city_central", toCentral, nullptr},
+      {"shop_shore", toShoreShop, nullptr},
+      {"shop_neville", toNevillesShop, nullptr},
   };
   return screens;
 }

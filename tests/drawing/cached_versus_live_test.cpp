@@ -132,6 +132,7 @@ TEST_P(CachedVersusLive, LooksTheSameAsDrawnFromVectors) {
   const std::string base = outputDir() + "/" + screen.name;
   writeSideBySide(cached, live, base + "_cached_live.png");
   const double share = differingShare(cached, live);
+  RecordProperty("differing_percent", std::to_string(100 * share));
   if (share > kMaxDifferingShare) {
     cached.writePng(base + "_cached.png");
     live.writePng(base + "_live.png");

@@ -260,7 +260,7 @@ void paintShoreView(Canvas& c) {
   }
   c.rect(win.x, win.y, win.width, win.height);
   c.stroke(Color::hex(0x201310), 2);
-  const Rect door{L::kShopDoor.x - 16 + 20, s.y + 40, 34, s.height - 40};
+  const Rect door{L::kShopDoor.x - 17, s.y + 40, 34, s.height - 40};
   c.fillRect(door.x, door.y, door.width, door.height, Color::hex(0x2b1610));
   c.fillRect(door.x + 5, door.y + 6, door.width - 10, 24, Color::hex(0xe0b46a, 0.6));
   c.circle(door.x + door.width - 6, door.y + 48, 1.6);
@@ -549,16 +549,16 @@ void drawShopWalk(Canvas& c, double t) {
   c.translate(at.x, at.y);
   c.scale(zoom, zoom);
   c.translate(-door.x, -door.y);
-  // One bitmap of the view serves every step of the zoom.
-  c.setCacheDetail(1 / zoom);
-  drawShoreView(c);
+  // Drawn from its vectors: a bitmap per step of the zoom would be built
+  // once and never shown again.
+  paintShoreView(c);
   c.restore();
   // The door opens into the shop's light, which fills the screen.
   const double open = std::clamp((t - 0.55) / 0.45, 0.0, 1.0);
   if (open > 0) {
-    const double w = 30 * zoom * (0.2 + 0.8 * open);
-    c.fillRect(at.x - w / 2, at.y - 40 * zoom * 0.5, w, 90 * zoom,
-               Color::hex(0xffd89a, 0.8 * open));
+    // The door (34 by 82 in the view) swings open from its hinge side.
+    c.fillRect(at.x - 17 * zoom, at.y - 41 * zoom, 34 * zoom * open, 82 * zoom,
+               Color::hex(0xffd89a, 0.85 * open));
     c.fillRect(0, 0, kW, kH, Color::hex(0x2a1a10, open * open));
   }
 }

@@ -29,7 +29,7 @@ inline constexpr Rect kMessage{128, 250, 224, 62};  // map_message, noUb
 inline constexpr Rect kHarborGate{14, 118, 128, 130};  // harbor
 inline constexpr Rect kGunShop{176, 112, 112, 122};    // weapons
 inline constexpr Rect kBoxingDoor{330, 128, 96, 112};  // ub
-inline constexpr Point kShopDoor{232, 196};            // where the walk in heads
+inline constexpr Point kShopDoor{253, 193};  // the shop door's middle: the walk heads there
 // Central district view.
 inline constexpr Rect kMarketStall{18, 138, 124, 110};   // black_market
 inline constexpr Rect kClubNeon{176, 96, 124, 140};      // club_snake

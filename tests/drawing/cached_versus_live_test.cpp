@@ -146,7 +146,8 @@ TEST_P(CachedVersusLive, LooksTheSameAsDrawnFromVectors) {
 INSTANTIATE_TEST_SUITE_P(EveryScreen, CachedVersusLive,
                          ::testing::Values("menu", "mission6_still", "mission6_moving",
                                            "mission6_firing", "story_board", "apartment", "loadout",
-                                           "mail", "shop_shore", "shop_neville"),
+                                           "mail", "shop_shore", "shop_neville", "city_map",
+                                           "city_shore", "city_central"),
                          [](const auto& param) { return param.param; });
 
 }  // namespace

@@ -45,15 +45,21 @@ class RecordingCanvas : public CairoCanvas {
   std::map<std::string, std::set<std::string>>& seen_;
 };
 
-const story::Panel& boardPanel() {
+// The first panel of the story on `set`; with `pan`, the first whose camera
+// keeps its zoom.
+const story::Panel& panelOn(const std::string& set, bool pan = false) {
   for (const auto& s : story::loadedStretches()) {
     for (const auto& p : s.panels) {
-      if (p.set == "board") return p;
+      if (p.set == set && (!pan || p.camera.from.zoom == p.camera.to.zoom)) return p;
     }
   }
-  ADD_FAILURE() << "no board panel";
+  ADD_FAILURE() << "no panel on " << set;
   static const story::Panel none;
   return none;
+}
+
+const story::Panel& boardPanel() {
+  return panelOn("board");
 }
 
 // The share of pixels of a 960x640 frame where some channel differs by more than 24.
@@ -105,6 +111,31 @@ TEST(StoryPanelCache, TheZoomingBoardIsBlittedWhereItHoldsStillAndLooksTheSame) 
     EXPECT_EQ(areas.size(), 1u) << key;
   }
   EXPECT_EQ(stills, 2);
+}
+
+// A pan lands the set and its bitmaps on whole pixels: blitted, a frame is
+// the frame drawn, to the rounding of the blend; a bitmap half a pixel off
+// would move every edge of these detailed sets.
+TEST(StoryPanelCache, PannedSetsBlittedAreTheSetsDrawn) {
+  for (const std::string set : {"mail_pile", "apartment"}) {
+    const story::Panel& panel = panelOn(set, true);
+    SurfaceCache cache;
+    for (int frame = panel.frames / 4; frame < panel.frames; frame += panel.frames / 4) {
+      CairoFrame cached(960, 640);
+      CairoFrame live(960, 640);
+      {
+        CairoCanvas c(cached.context(), cache);
+        story::drawStoryPanel(c, panel, frame);
+      }
+      {
+        SurfaceCache unused;
+        LiveCanvas c(live.context(), unused);
+        story::drawStoryPanel(c, panel, frame);
+      }
+      EXPECT_LT(shareApart(cached, live), 0.002) << set << " frame " << frame;
+    }
+    EXPECT_GT(cache.size(), 0u) << set << " is blitted";
+  }
 }
 
 }  // namespace

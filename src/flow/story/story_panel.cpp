@@ -90,8 +90,7 @@ void drawSetBack(Canvas& c, const StorySet& set, const SetFrame& sf) {
   // The still picture is drawn whole: its parts need no bitmaps of their own.
   SetFrame whole = sf;
   whole.lookKey.clear();
-  c.cached(sf.lookKey + ":still:" + *still, sf.pan ? onWholePixels(c, sf.reach) : sf.reach,
-           [&](Canvas& cc) { set.back(cc, whole); });
+  sf.still(c, "still:" + *still, [&](Canvas& cc) { set.back(cc, whole); });
 }
 
 }  // namespace

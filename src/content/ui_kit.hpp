@@ -51,8 +51,8 @@ inline constexpr Color shadow = Color::hex(0x000000, 0.45);
 
 // The cache key of a drawing: its name and every value its picture depends
 // on. Each text goes in with its length, so no two lists of values give the
-// same key whatever the texts hold; numbers keep six significant digits,
-// enough to tell apart any two sizes or positions the art uses.
+// same key whatever the texts hold; whole numbers go in exactly, others with
+// nine significant digits.
 namespace layer_key_detail {
 inline void append(std::string& k, std::string_view s) {
   k += std::to_string(s.size());
@@ -69,10 +69,15 @@ inline void append(std::string& k, bool b) {
   k += b ? 'T' : 'F';
 }
 template <typename N>
-requires std::is_arithmetic_v<N>
+requires std::is_integral_v<N>
+void append(std::string& k, N n) {
+  k += std::to_string(n);
+}
+template <typename N>
+requires std::is_floating_point_v<N>
 void append(std::string& k, N n) {
   char buf[32];
-  std::snprintf(buf, sizeof buf, "%g", static_cast<double>(n));
+  std::snprintf(buf, sizeof buf, "%.9g", static_cast<double>(n));
   k += buf;
 }
 }  // namespace layer_key_detail

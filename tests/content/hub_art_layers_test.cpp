@@ -118,6 +118,7 @@ TEST(LayerKey, TellsApartEveryListOfValues) {
       {"a text that looks like two", layerKey("k", "1:x"), layerKey("k", "x", "x")},
       {"pressed", layerKey("k", "OK", true), layerKey("k", "OK", false)},
       {"a fraction", layerKey("k", 1.5), layerKey("k", 1.25)},
+      {"a large sum", layerKey("k", 1234567), layerKey("k", 1234568)},
       {"a number against a text", layerKey("k", 12), layerKey("k", "12")},
       {"another name", layerKey("a", 1), layerKey("b", 1)},
   };

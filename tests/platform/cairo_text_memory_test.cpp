@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,23 @@ TEST(TextMemory, TextThatIsNotUtf8DoesNotSpoilLaterMeasurements) {
   const std::vector<double> a = t.canvas.textAdvances("Ab\xffz", 10, Font::Sans);
   ASSERT_EQ(a.size(), 5u);
   EXPECT_GT(t.canvas.measureText("Inbox!", 10, Font::Sans), before);
+}
+
+TEST(TextMemory, SizesThatAreNotPositiveNumbersMeasureNothing) {
+  TextCanvas t;
+  for (const double size : {0.0, -3.0, std::nan("")}) {
+    EXPECT_EQ(t.canvas.measureText("Inbox", size, Font::Sans), 0) << size;
+    EXPECT_EQ(t.canvas.textAdvances("Inbox", size, Font::Sans), std::vector<double>(6, 0.0));
+  }
+  EXPECT_GT(t.canvas.measureText("Inbox", 10, Font::Sans), 0);
+}
+
+TEST(TextMemory, ANegativeZeroWidthFindsTheWrapOfZero) {
+  Remembered<int> memory(4);
+  memory.put({"a b", Font::Sans, 10, 0.0}, 7);
+  const int* found = memory.find({"a b", Font::Sans, 10, -0.0});
+  ASSERT_NE(found, nullptr);
+  EXPECT_EQ(*found, 7);
 }
 
 TEST(TextMemory, AdvancesInOnePassMatchTheWidthsOfEachPrefix) {

@@ -157,7 +157,7 @@ void CairoCanvas::setFont(double size, Font font) {
 
 void CairoCanvas::text(const std::string& s, double x, double y, double size, Font font,
                        const Color& color, Align align) {
-  if (s.empty() || size <= 0) return;
+  if (s.empty() || !(size > 0)) return;
   if (align != Align::Left) {
     const double w = measureText(s, size, font);
     x -= align == Align::Center ? w / 2 : w;

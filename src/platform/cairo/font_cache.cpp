@@ -166,7 +166,7 @@ void FontCache::dropScaledLocked(Font font, double size) {
 }
 
 double FontCache::measureLocked(const std::string& s, double size, Font font) {
-  if (s.empty() || size <= 0) return 0;
+  if (s.empty() || !(size > 0)) return 0;  // also refuses a size that is not a number
   const TextKey key{s, font, size, 0};
   if (const double* w = memory_.widths.find(key)) return *w;
   cairo_scaled_font_t* sf = scaledLocked(font, size);
@@ -190,7 +190,7 @@ double FontCache::measure(const std::string& s, double size, Font font) {
 std::vector<double> FontCache::advances(const std::string& s, double size, Font font) {
   std::lock_guard lock(mutex_);
   std::vector<double> out(s.size() + 1, 0.0);
-  if (s.empty() || size <= 0) return out;
+  if (s.empty() || !(size > 0)) return out;
   const TextKey key{s, font, size, 0};
   if (const auto* known = memory_.advances.find(key)) return *known;
   // The glyphs of the whole string, one per character for these faces: their

@@ -31,8 +31,9 @@ struct TextKeyHash {
       h ^= std::hash<uint64_t>{}(v) + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
     };
     mixIn(static_cast<uint64_t>(k.font));
-    mixIn(std::bit_cast<uint64_t>(k.size));
-    mixIn(std::bit_cast<uint64_t>(k.width));
+    // Adding zero turns -0 into 0, which compares equal and must hash equal.
+    mixIn(std::bit_cast<uint64_t>(k.size + 0.0));
+    mixIn(std::bit_cast<uint64_t>(k.width + 0.0));
     return h;
   }
 };

@@ -934,10 +934,10 @@ void paintInterimCard(Canvas& c, const std::string& title, const std::string& su
 
 // Every static piece is painted once per look and blitted after.
 
-void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed) {
-  c.cached(layerKey("menu.button", label, grey, pressed),
-           {-1, -1, menu_layout::kButtonW + 2, menu_layout::kButtonH + 2},
-           [&](Canvas& cc) { paintMenuButton(cc, label, grey, pressed); });
+void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed, double alpha) {
+  drawCachedFaded(c, layerKey("menu.button", label, grey, pressed),
+                  {-1, -1, menu_layout::kButtonW + 2, menu_layout::kButtonH + 2}, alpha,
+                  [&](Canvas& cc) { paintMenuButton(cc, label, grey, pressed); });
 }
 
 void drawMenuButtonSlot(Canvas& c, bool active) {

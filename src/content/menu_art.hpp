@@ -52,8 +52,8 @@ void drawMenuCity(Canvas& c);
 // letters themselves go through Canvas::cached (key "menu.title"); only the
 // glint is drawn each frame.
 void drawMenuTitle(Canvas& c, int frame);
-// A 150 by 34 menu button.
-void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed);
+// A 150 by 34 menu button, faded to `alpha`.
+void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed, double alpha = 1);
 // The 158 by 42 engraved track behind a menu button, with its status lamp.
 void drawMenuButtonSlot(Canvas& c, bool active);
 // The 34 by 34 round social badge.

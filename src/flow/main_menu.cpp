@@ -66,9 +66,7 @@ ClipDefPtr menuButtonDef(const std::string& symbol, const std::string& label, bo
       c.scale(s, s);
       c.translate(-L::kButtonW / 2, -L::kButtonH / 2);
     }
-    if (alpha < 1) c.beginLayer();
-    drawMenuButton(c, label, grey, pressed);
-    if (alpha < 1) c.endLayer(alpha);
+    drawMenuButton(c, label, grey, pressed, alpha);
     c.restore();
   };
   return ClipBuilder(symbol)

@@ -443,6 +443,8 @@ TEST_F(CitySound, CentralsViewRestartsItAlone) {
   ASSERT_GE(audio.calls().size(), 2u);
   EXPECT_EQ(audio.calls()[0].kind, AudioCall::Kind::StopAll);
   EXPECT_EQ(audio.calls()[1].kind, AudioCall::Kind::Play);
+  EXPECT_EQ(audio.calls()[1].sound, kCitySound);
+  EXPECT_EQ(audio.calls()[1].loops, 0) << "a single play, not looped";
   EXPECT_EQ(audio.playingChannels(), std::vector<Channel>{root->myChannel});
 }
 

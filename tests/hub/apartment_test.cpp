@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cmath>
@@ -470,7 +471,8 @@ TEST(ApartmentNewspaper, EveryPageLoadsWithAHeadlineAndItsArticles) {
 
 TEST(ApartmentNewspaper, AMissingOrMalformedPageIsNamed) {
   namespace fs = std::filesystem;
-  const fs::path dir = fs::temp_directory_path() / "v2_newspapers_missing";
+  const fs::path dir =
+      fs::temp_directory_path() / ("v2_newspapers_missing_" + std::to_string(::getpid()));
   fs::remove_all(dir);
   fs::create_directories(dir / "newspapers");
   for (int n = 0; n < kNewspaperPages; ++n) {

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -10,9 +11,9 @@
 #include <vector>
 
 #include "app/driver.hpp"
-#include "game/game_root.hpp"
 #include "content/computer_art.hpp"
 #include "content/text_content.hpp"
+#include "game/game_root.hpp"
 #include "hub/computer_mail.hpp"
 #include "hub/mail_pages.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
@@ -154,10 +155,9 @@ class MailFolder : public ::testing::Test {
   void SetUp() override { fresh(); }
   // A new copy of the game's mails.
   void fresh() {
-    dir =
-        fs::temp_directory_path() /
-        ("varnley2_mail_test_" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-         "_" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    dir = fs::temp_directory_path() /
+          ("varnley2_mail_test_" + std::to_string(::getpid()) + "_" +
+           ::testing::UnitTest::GetInstance()->current_test_info()->name());
     fs::remove_all(dir);
     fs::create_directories(dir);
     for (const auto& entry : fs::directory_iterator(mailDir())) {

@@ -2,6 +2,7 @@
 
 #include <cairo.h>
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -327,8 +328,9 @@ TEST(FontCache, DefaultPathsOpenTheDejaVuFiles) {
 }
 
 TEST(CairoFrame, WritesPngFilesAndReportsFailure) {
-  const std::string path =
-      (std::filesystem::temp_directory_path() / "varnley2_cairo_frame_test.png").string();
+  const std::string path = (std::filesystem::temp_directory_path() /
+                            ("varnley2_cairo_frame_test_" + std::to_string(::getpid()) + ".png"))
+                               .string();
   std::filesystem::remove(path);
   EXPECT_TRUE(
       renderStageToPng([](Canvas& c) { c.fillRect(0, 0, 480, 320, kRedColor); }, 96, 64, path));

@@ -325,7 +325,7 @@ bool hasOverlayWash(const GunData& g) {
 }
 
 // The lamps that blink on some sights, drawn apart from the rest of the
-// overlay so that a blink does not redraw the glass.
+// overlay (over the ring, by the lens) so that a blink does not redraw the glass.
 bool hasOverlayLamp(const GunData& g) {
   return g.slot == 9 || g.slot == 10;
 }
@@ -994,7 +994,6 @@ void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int ti
   }
   if (pose.rot != 0) c.rotate(pose.rot);
   drawOverlayMarks(c, g, grain);
-  drawOverlayLamp(c, g, overlayLampOn(g, tick));
   c.restore();
 }
 
@@ -1018,6 +1017,8 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
     c.save();
     if (pose.rot != 0) c.rotate(pose.rot);
     drawTubeMarks(c, g);
+    // The lamps sit over the ring here as they do over the scope's bitmap at rest.
+    if (hasOverlayLamp(g)) drawOverlayLamp(c, g, overlayLampOn(g, tick));
     c.restore();
   }
   drawSurroundBeyondRing(c);

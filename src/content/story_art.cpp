@@ -498,7 +498,34 @@ void drawSkipButton(Canvas& c, bool pressed) {
 
 // --- Props ---------------------------------------------------------------------
 
+namespace {
+
+struct Pin {
+  double x, y, angle;
+  const char* cast;
+  const char* label;
+  uint32_t bg;
+};
+
+constexpr Pin kPins[] = {
+    {0.16, 0.24, -0.08, "cleaner", "WINDOW CLEANER", 0x8fb8d8},
+    {0.16, 0.72, 0.06, "guard", "GATE GUARD", 0x9aa090},
+    {0.84, 0.24, 0.07, "diver", "CLIFF DIVER", 0x7ac0d0},
+    {0.84, 0.72, -0.05, "hunter", "HUNTER", 0x8a9a6a},
+    {0.38, 0.14, 0.04, "painter", "PAINTER", 0xd0c8b0},
+    {0.62, 0.86, -0.06, "passerby", "PARTY GUEST", 0xc0a0b8},
+    {0.62, 0.14, -0.03, "passerby2", "LIFT RIDER", 0xa8b8c8},
+    {0.38, 0.86, 0.05, "nico", "?", 0x9a8a7a},
+};
+
+}  // namespace
+
 void drawCorkboard(Canvas& c, const Rect& a, int photos, double strings, bool question) {
+  drawCorkboardPhotos(c, a, photos, strings > 0);
+  drawCorkboardStrings(c, a, photos, strings, question);
+}
+
+void drawCorkboardPhotos(Canvas& c, const Rect& a, int photos, bool card) {
   // Frame and cork.
   c.fillRect(a.x - 5, a.y - 5, a.width + 10, a.height + 10, Color::hex(0x5a3e28));
   c.fillRect(a.x, a.y, a.width, a.height, Color::hex(0xb58a58));
@@ -507,27 +534,12 @@ void drawCorkboard(Canvas& c, const Rect& a, int photos, double strings, bool qu
     c.rect(a.x + noise(71, i) * a.width, a.y + noise(72, i) * a.height, 1.2, 1.2);
   }
   c.fill(Color::hex(0x8a6236, 0.6));
-  struct Pin {
-    double x, y, angle;
-    const char* cast;
-    const char* label;
-    uint32_t bg;
-  };
-  static const Pin pins[] = {
-      {0.16, 0.24, -0.08, "cleaner", "WINDOW CLEANER", 0x8fb8d8},
-      {0.16, 0.72, 0.06, "guard", "GATE GUARD", 0x9aa090},
-      {0.84, 0.24, 0.07, "diver", "CLIFF DIVER", 0x7ac0d0},
-      {0.84, 0.72, -0.05, "hunter", "HUNTER", 0x8a9a6a},
-      {0.38, 0.14, 0.04, "painter", "PAINTER", 0xd0c8b0},
-      {0.62, 0.86, -0.06, "passerby", "PARTY GUEST", 0xc0a0b8},
-      {0.62, 0.14, -0.03, "passerby2", "LIFT RIDER", 0xa8b8c8},
-      {0.38, 0.86, 0.05, "nico", "?", 0x9a8a7a},
-  };
+  const Pin* pins = kPins;
   const int n = std::clamp(photos, 0, 8);
   const double size = std::min(a.width, a.height) * 0.2;
   const Point centre{a.x + a.width / 2, a.y + a.height / 2};
   auto pinAt = [&](const Pin& p) { return Point{a.x + p.x * a.width, a.y + p.y * a.height}; };
-  if (strings > 0) {
+  if (card) {
     // The card in the middle.
     const double cw = a.width * 0.3;
     const double ch = a.height * 0.18;
@@ -547,6 +559,14 @@ void drawCorkboard(Canvas& c, const Rect& a, int photos, double strings, bool qu
     c.text(p.label, at.x, at.y + size * 0.55 + ls * 0.5, ls, Font::Condensed, Color::hex(0x2a2420),
            Align::Center);
   }
+}
+
+void drawCorkboardStrings(Canvas& c, const Rect& a, int photos, double strings, bool question) {
+  const Pin* pins = kPins;
+  const int n = std::clamp(photos, 0, 8);
+  const double size = std::min(a.width, a.height) * 0.2;
+  const Point centre{a.x + a.width / 2, a.y + a.height / 2};
+  auto pinAt = [&](const Pin& p) { return Point{a.x + p.x * a.width, a.y + p.y * a.height}; };
   // Strings and pins on top.
   const double grow = std::clamp(strings, 0.0, 1.0);
   if (grow > 0) {

@@ -98,6 +98,10 @@ void drawPhoto(Canvas& c, double cx, double cy, double size, double angle, const
 // middle and red strings grow from the photos to it (complete at 1);
 // `question` adds her note "WITNESSES?".
 void drawCorkboard(Canvas& c, const Rect& area, int photos, double strings, bool question);
+// The board in two layers: the cork with its photos (and the card, once
+// strings are up), then the strings, pins and note over them.
+void drawCorkboardPhotos(Canvas& c, const Rect& area, int photos, bool card);
+void drawCorkboardStrings(Canvas& c, const Rect& area, int photos, double strings, bool question);
 // The mark of Meridian Holdings: an M in a ring, `size` across.
 void drawMeridianMark(Canvas& c, double cx, double cy, double size, const Color& color);
 

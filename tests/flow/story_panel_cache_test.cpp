@@ -102,15 +102,15 @@ TEST(StoryPanelCache, TheZoomingBoardIsBlittedWhereItHoldsStillAndLooksTheSame) 
     }
     EXPECT_LT(shareApart(cached, live), 0.01) << "frame " << frame;
   }
-  // The board before its strings grow and after, each one bitmap however
-  // far the camera has zoomed.
+  // The board before its strings grow, the cork under them while they grow,
+  // and the board after: each one bitmap however far the camera has zoomed.
   int stills = 0;
   for (const auto& [key, areas] : seen) {
     if (key.rfind("story:board", 0) != 0) continue;
     ++stills;
     EXPECT_EQ(areas.size(), 1u) << key;
   }
-  EXPECT_EQ(stills, 2);
+  EXPECT_EQ(stills, 3);
 }
 
 // A pan lands the set and its bitmaps on whole pixels: blitted, a frame is

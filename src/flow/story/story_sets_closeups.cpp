@@ -240,12 +240,18 @@ void windowView(Canvas& c, const SetFrame& f) {
 // --- board: Calder's corkboard, up close --------------------------------------------
 
 void board(Canvas& c, const SetFrame& f) {
-  c.fillRect(0, 0, 480, 320, Color::hex(0x2c3634));
   const double from = f.number("strings_from", 0.25);
   const double strings =
       f.number("strings", 1) > 0 ? std::clamp((f.progress - from) / 0.35, 0.0, 1.0) + 1e-3 : 0;
-  story_art::drawCorkboard(c, {30, 24, 420, 272}, static_cast<int>(f.number("photos", 3)), strings,
-                           f.number("question", 0) > 0);
+  const Rect cork{30, 24, 420, 272};
+  const int photos = static_cast<int>(f.number("photos", 3));
+  // While the strings grow, the cork and its photos under them hold still.
+  const bool card = strings > 0;
+  f.still(c, card ? "cork+card" : "cork", [&](Canvas& cc) {
+    cc.fillRect(0, 0, 480, 320, Color::hex(0x2c3634));
+    story_art::drawCorkboardPhotos(cc, cork, photos, card);
+  });
+  story_art::drawCorkboardStrings(c, cork, photos, strings, f.number("question", 0) > 0);
   // Her desk lamp from below.
   story_art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 260, 0.7);
 }

@@ -3,6 +3,7 @@
 #include <cairo.h>
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
@@ -122,6 +123,36 @@ TEST(SurfaceCache, ABudgetNotSetInBytesFollowsTheOutput) {
   following.setBudget(kBitmap);
   following.useOutput(1920, 1080);
   EXPECT_EQ(following.budget(), kBitmap) << "a budget set in bytes stays";
+}
+
+// The n-th pixel of a bitmap whose rows have no padding.
+uint32_t pixelAt(cairo_surface_t* s, int n) {
+  uint32_t v = 0;
+  std::memcpy(&v, cairo_image_surface_get_data(s) + std::size_t{4} * static_cast<std::size_t>(n),
+              sizeof v);
+  return v;
+}
+
+TEST(SurfaceCache, NewBitmapsOfEverySizeStartTransparentAndTakeDrawing) {
+  for (const int side : {1, 10, 200, 1024}) {  // the larger ones get pages of their own
+    cairo_surface_t* s = SurfaceCache::createBitmap(side, side);
+    ASSERT_EQ(cairo_surface_status(s), CAIRO_STATUS_SUCCESS) << side;
+    EXPECT_EQ(cairo_image_surface_get_format(s), CAIRO_FORMAT_ARGB32);
+    EXPECT_EQ(SurfaceCache::bytesOf(s), std::size_t{4} * side * side);
+    cairo_surface_flush(s);
+    const int last = side * side - 1;
+    EXPECT_EQ(pixelAt(s, 0), 0u) << side;
+    EXPECT_EQ(pixelAt(s, last / 2), 0u) << side;
+    EXPECT_EQ(pixelAt(s, last), 0u) << side;
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0, 0, 1);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    EXPECT_EQ(pixelAt(s, last), 0xff0000ffu) << side;
+    SurfaceCache cache(std::size_t{8} << 20);
+    EXPECT_EQ(cache.store("s", 1, 1, kArea, s), s);  // the cache releases it with the rest
+  }
 }
 
 // --- Through the canvas -----------------------------------------------------

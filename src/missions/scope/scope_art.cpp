@@ -17,6 +17,8 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double R = scope_layout::kRadius;
 constexpr double H = scope_layout::kHitRadius;
+// The tilt the gun is held at through the middle of a reload.
+constexpr double kReloadTilt = 0.07;
 
 const Color kWire = Color::hex(0x05080d, 0.92);
 const Color kSurround = Color::hex(0x020408);
@@ -594,6 +596,23 @@ void receiver(Canvas& c, bool front) {
   c.fillRect(kPortL, kRecBottom - 3, kPortR - kPortL, 3, Color::hex(0x1d2430));
 }
 
+// The receiver, `c` tilted by the pose. At the hold tilt of a reload each side
+// of it is one bitmap, the same for every gun.
+void drawReceiver(Canvas& c, const ScopePose& p, bool front) {
+  if (p.rot != kReloadTilt) {
+    receiver(c, front);
+    return;
+  }
+  c.restore();  // the pose's tilt: the bitmap carries it
+  const Rect area = front ? Rect{-R - 9, 16, 2 * R + 18, 38} : Rect{-40, 22, 72, 26};
+  c.cached(front ? "scope.receiver.front" : "scope.receiver.back", area, [front](Canvas& cc) {
+    cc.rotate(kReloadTilt);
+    receiver(cc, front);
+  });
+  c.save();
+  c.rotate(p.rot);
+}
+
 void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
   // The props fade with the eye coming back to the glass.
   const double fade = clamp01(p.dim / 0.62 * 1.3);
@@ -601,7 +620,9 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
   // At full strength there is no group to fade.
   const bool layered = fade < 1;
   if (layered) c.beginLayer();
-  receiver(c, false);
+  c.save();
+  c.rotate(p.rot);
+  drawReceiver(c, p, false);
   if (g.singleShot()) {
     // Bolt up and back, a round dropped into the port, bolt forward and down.
     const double lift = p.rack > 0 ? 1 - span(p.rack, 0.7, 1) : span(p.pullOut, 0, 0.4);
@@ -627,7 +648,7 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
         {{0, Color::hex(0xaab6c6)}, {0.4, Color::hex(0x687688)}, {1, Color::hex(0x2a323e)}}));
     c.fillRect(face + 2, kRecTop + 6, 1.4, kRecBottom - kRecTop - 12, Color::hex(0x1a2029, 0.8));
     c.restore();
-    receiver(c, true);
+    drawReceiver(c, p, true);
     // The handle turns up and rides back with the bolt.
     const double px = face + 48;
     const double py = kRecBottom - 4;
@@ -658,7 +679,7 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
       boxMagazine(c, 26, 60);
       c.restore();
     }
-    receiver(c, true);
+    drawReceiver(c, p, true);
     const double pull = bump(p.rack, 0, 1);
     const double hx = kPortR + 14 + 22 * pull;
     c.roundedRect(hx - 3, kRecTop - 7, 6, 9, 1.5);
@@ -668,6 +689,7 @@ void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
                             {{0, Color::hex(0x7d8ca2)}, {1, Color::hex(0x1a2029)}}));
   }
   if (p.seat > 0) glow(c, -4, kRecBottom, 30, Color::hex(0xfff3d0, 0.35 * p.seat));
+  c.restore();
   if (layered) c.endLayer(fade);
 }
 
@@ -748,7 +770,7 @@ ScopePose scopePose(const GunData& g, int frame) {
     p.dim = 0.62 * env;
     p.dy = 30 * env + 3 * p.seat + 4 * bump(p.rack, 0, 1) * env;
     p.dx = -6 * env + 6 * bump(p.rack, 0, 1) * env;
-    p.rot = 0.07 * env;
+    p.rot = kReloadTilt * env;
     if (g.singleShot() && p.pullOut > 0.4 && p.pullOut < 1) p.eject = (p.pullOut - 0.4) / 0.6;
     return p;
   }
@@ -928,7 +950,6 @@ void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
     c.beginPath();
     c.rect(kGlassArea.x, kGlassArea.y, kGlassArea.width, kGlassArea.height);
     c.clip();
-    c.rotate(pose.rot);
     drawReloadProps(c, g, pose);
     c.restore();
   }
@@ -975,11 +996,20 @@ void drawScopeGlass(Canvas& c, const GunData& g, const ScopePose& pose) {
   if (plain(pose)) return;  // part of the lens's bitmap
   c.save();
   c.translate(pose.dx, pose.dy);
-  // Moments of a shot or a reload: the reticle is cheap enough to draw, and
-  // a bitmap for each of their frames would cost more than it saves.
-  drawTint(c, g);
-  if (pose.rot != 0) c.rotate(pose.rot);
-  drawReticle(c, g);
+  if (pose.rot == kReloadTilt) {
+    // The middle of a reload holds one tilt over many frames: one bitmap.
+    c.cached(gunKey("glass.reload", g), kGlassArea, [&g](Canvas& cc) {
+      drawTint(cc, g);
+      cc.rotate(kReloadTilt);
+      drawReticle(cc, g);
+    });
+  } else {
+    // Moments of a shot: the reticle is cheap enough to draw, and a bitmap
+    // for each of their frames would cost more than it saves.
+    drawTint(c, g);
+    if (pose.rot != 0) c.rotate(pose.rot);
+    drawReticle(c, g);
+  }
   c.restore();
 }
 
@@ -992,8 +1022,16 @@ void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int ti
   if (hasOverlayWash(g)) {
     c.cached(gunKey("wash", g), kGlassArea, [&g](Canvas& cc) { drawOverlayWash(cc, g); });
   }
-  if (pose.rot != 0) c.rotate(pose.rot);
-  drawOverlayMarks(c, g, grain);
+  if (pose.rot == kReloadTilt && g.slot >= 2) {
+    c.cached(gunKey("overlay.reload", g) + ".grain" + std::to_string(grain), kGlassArea,
+             [&g, grain](Canvas& cc) {
+               cc.rotate(kReloadTilt);
+               drawOverlayMarks(cc, g, grain);
+             });
+  } else {
+    if (pose.rot != 0) c.rotate(pose.rot);
+    drawOverlayMarks(c, g, grain);
+  }
   c.restore();
 }
 

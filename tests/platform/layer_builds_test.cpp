@@ -35,8 +35,8 @@ void drawPoster(Canvas& c) {
 // A frame drawn with the builds: each call of the layer's drawing moves the
 // clock on by `drawMs`, so the budget decides how many bands fit.
 struct BuildingFrame {
-  explicit BuildingFrame(double budgetMs, double drawMs_ = 10)
-      : frame(960, 640), builds(budgetMs, [this] { return clock; }), drawMs(drawMs_) {}
+  explicit BuildingFrame(double budgetMs, double drawMs_ = 10, int width = 960, int height = 640)
+      : frame(width, height), builds(budgetMs, [this] { return clock; }), drawMs(drawMs_) {}
 
   // Draws one frame with the poster at the origin; true when it was complete.
   bool draw(bool unlimited = false, const std::string& key = "poster") {
@@ -194,6 +194,20 @@ TEST(LayerBuilds, NewLayersEveryFrameHoldTheScreenOnlyForAMoment) {
     EXPECT_LE(b.builds.pending(), 2u) << "layers no longer shown are still being made";
   }
   EXPECT_LE(held, LayerBuilds::kMaxHeldFrames) << "the screen stuttered";
+}
+
+TEST(LayerBuilds, SlowFramesHoldTheScreenForLessTime) {
+  // Frames of 50 ms of their own (a heavy live drawing) over a layer of eight
+  // bands: the hold ends once it has lasted kMaxHoldMs, not kMaxHeldFrames.
+  BuildingFrame b(5, 10, 1920, 1080);
+  int held = 0;
+  for (int frame = 0; frame < LayerBuilds::kMaxHeldFrames; ++frame) {
+    b.clock += 50;
+    if (b.draw(false, "tall")) break;
+    ++held;
+  }
+  EXPECT_GE(held, 1);
+  EXPECT_LE(held, static_cast<int>(LayerBuilds::kMaxHoldMs / 50) + 1);
 }
 
 TEST(LayerBuilds, ALayerTheCacheDroppedIsBuiltAgainAtOnce) {

@@ -21,7 +21,9 @@ void LayerBuilds::clear() {
 }
 
 void LayerBuilds::beginFrame(bool unlimited) {
+  const double now = clock_();
   if (complete_ && held_ > 0) calm_ = kCalmFrames;
+  if (!complete_ && held_ == 0) holdStart_ = frameStart_;
   held_ = complete_ ? 0 : held_ + 1;
   if (calm_ > 0) --calm_;
   std::erase_if(pending_, [](Pending& p) {
@@ -29,8 +31,10 @@ void LayerBuilds::beginFrame(bool unlimited) {
     return !p.wanted;
   });
   for (Pending& p : pending_) p.wanted = false;
-  unlimited_ = unlimited || held_ >= kMaxHeldFrames || calm_ > 0;
-  frameStart_ = clock_();
+  const bool heldLongEnough =
+      held_ >= kMaxHeldFrames || (held_ > 0 && now - holdStart_ >= kMaxHoldMs);
+  unlimited_ = unlimited || heldLongEnough || calm_ > 0;
+  frameStart_ = now;
   builtThisFrame_ = false;
   complete_ = true;
 }

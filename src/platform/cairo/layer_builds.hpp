@@ -28,8 +28,9 @@ class SurfaceCache;
 //  - each frame builds at least one band, so every layer is finished;
 //  - a layer built before (and dropped by the cache since) is built again at
 //    once: it is needed again, not new;
-//  - after kMaxHeldFrames incomplete frames in a row the next one builds all
-//    it shows, and once a hold has ended the next kCalmFrames build all they
+//  - after kMaxHeldFrames incomplete frames in a row, or kMaxHoldMs since the
+//    first of them began (slow frames), the next one builds all it shows;
+//    and once a hold has ended the next kCalmFrames build all they
 //    show, so a screen that brings new layers faster than the budget builds
 //    them is held for a moment now and then, never frozen or stuttering.
 // The art is not asked for anything new: a layer in the making is drawn with
@@ -40,6 +41,7 @@ class LayerBuilds {
   using Clock = std::function<double()>;
   static constexpr int kBandPixels = 256 * 1024;
   static constexpr int kMaxHeldFrames = 8;
+  static constexpr double kMaxHoldMs = 120;
   static constexpr int kCalmFrames = 90;
 
   LayerBuilds(double budgetMs, Clock clock);
@@ -86,6 +88,7 @@ class LayerBuilds {
   bool builtThisFrame_ = false;
   bool unlimited_ = false;
   int held_ = 0;                        // incomplete frames in a row
+  double holdStart_ = 0;                // when the first of them began
   int calm_ = 0;                        // frames still to build all they show after a hold
   std::unordered_set<uint64_t> built_;  // layers built once, by key, scale and area
   bool complete_ = true;

@@ -804,7 +804,6 @@ constexpr Rect kRingArea{-kRingHalf, -kRingHalf, 2 * kRingHalf, 2 * kRingHalf};
 constexpr double kRingOverlap = 2;
 // The surround reaches past the stage wherever the scope is held.
 constexpr Rect kSurroundReach{-1400, -1000, 2800, 2000};
-constexpr Rect kReloadTrackArea{-R - 11, -R - 11, 2 * R + 22, 2 * R + 22};
 
 bool plain(const ScopePose& p) {
   return p.rot == 0 && p.smoke == 0 && p.flash == 0 && p.dim == 0 && p.reload < 0;
@@ -968,15 +967,6 @@ void drawLensTop(Canvas& c, const ScopePose& pose, int tick) {
     c.arc(0, 0, R + 9, -kPi / 2, -kPi / 2 + 2 * kPi * pose.reload);
     c.stroke(palette::amber, 2.2);
   }
-  if (tilted) c.restore();
-  if (pose.reload >= 0) {
-    c.cached("scope.reload.track", kReloadTrackArea,
-             [](Canvas& cc) { ring(cc, R + 9, palette::amber.withAlpha(0.16), 2.2); });
-  }
-  if (tilted) {
-    c.save();
-    c.rotate(pose.rot);
-  }
   if (pose.reload >= 0) {
     const bool on = tick % 16 < 11;
     drawTrackedText(c, "RELOADING", 0, R + 26, 7, Font::CondensedBold,
@@ -1051,7 +1041,12 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
     drawLamp(c, g, tick);
   } else {
     drawLensInside(c, g, pose);
-    c.cached("scope.ring", kRingArea, [](Canvas& cc) { drawRing(cc); });
+    // A reload's track around the tube is round too: it comes with the ring.
+    const bool reloading = pose.reload >= 0;
+    c.cached(reloading ? "scope.ring.reload" : "scope.ring", kRingArea, [reloading](Canvas& cc) {
+      drawRing(cc);
+      if (reloading) ring(cc, R + 9, palette::amber.withAlpha(0.16), 2.2);
+    });
     c.save();
     if (pose.rot != 0) c.rotate(pose.rot);
     drawTubeMarks(c, g);

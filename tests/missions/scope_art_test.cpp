@@ -191,7 +191,8 @@ TEST_P(ScopeLayers, MagazineLooksAsDrawnLiveInEveryState) {
   views.push_back({"loading half", MagazineView{0, 0, 0, false, 0.5}});
   views.push_back({"loading done", MagazineView{0, 0, 0, false, 1}});
   std::vector<Piece> pieces;
-  for (const auto& [name, view] : views) {
+  for (const auto& [name, entryView] : views) {
+    const MagazineView view = entryView;  // a lambda may not capture a structured binding
     // The warning blinks: ticks 0 and 15 are its two looks.
     for (int tick : {0, 15}) {
       pieces.push_back({g.label() + " " + name + " tick " + std::to_string(tick), panel,

@@ -29,9 +29,13 @@ void toMenu(GameRun& run) {
   run.stage.runTicks(60);  // the entry animations and the age warning are over
 }
 
+// The play frame with the scope at rest: the reload that opens the contract
+// is over and the scope stands on its first frame.
 bool missionReady(const GameRun& run) {
   Clip* m = run.root->missionHolder();
-  return m && m->currentFrame() == mission_frames::kPlay && !run.root->state.shooting;
+  if (!m || m->currentFrame() != mission_frames::kPlay || run.root->state.shooting) return false;
+  const Clip* aim = m->path("aim_holder.aim");
+  return aim && aim->currentFrame() == 1 && !aim->isPlaying();
 }
 
 void toMission(GameRun& run) {

@@ -15,11 +15,12 @@
 #include "game/game_root.hpp"
 #include "game/scenes.hpp"
 #include "missions/catalogue/catalogue.hpp"
-#include "missions/missions_scene.hpp"
 #include "missions/mission_builder.hpp"
+#include "missions/missions_scene.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/surface_cache.hpp"
+#include "platform/process_memory.hpp"
 #include "support/screen_setups.hpp"
 
 namespace {
@@ -104,6 +105,7 @@ double peakResidentBytes() {
 }
 
 void BM_WholeGameMemory(benchmark::State& state) {
+  v2::keepProcessMemoryCompact();  // as the game does
   double cachePeak = 0;
   int drawn = 0;
   for (auto _ : state) {

@@ -7,9 +7,11 @@
 #include "content/sound/sound_library.hpp"
 #include "game/game_root.hpp"
 #include "missions/missions_scene.hpp"
+#include "platform/process_memory.hpp"
 #include "platform/sdl/desktop.hpp"
 
 int main(int argc, char** argv) {
+  v2::keepProcessMemoryCompact();
   v2::Options options;
   std::string error;
   if (!v2::parseOptions(argc, argv, options, error)) {

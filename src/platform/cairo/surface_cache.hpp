@@ -23,9 +23,9 @@ class SurfaceCache {
   static constexpr int kScalesPerKey = 2;
   // Unless set in bytes, the budget is this many full frames of the output:
   // every layer is drawn at the output's resolution, so what a screen needs
-  // grows with the output's pixels. Mission 6 at its busiest (the scope's
-  // pieces and every person's walking pictures) needs about five and a half.
-  static constexpr int kOutputFrames = 6;
+  // grows with the output's pixels. The busiest screens (the loadout, mission
+  // 6 in a fire cycle) hold about three.
+  static constexpr int kOutputFrames = 4;
   static std::size_t budgetForOutput(int width, int height);
 
   // A budget that follows the output (1920x1080 until an output is known).

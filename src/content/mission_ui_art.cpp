@@ -200,17 +200,25 @@ int valueStart(int row) {
 
 }  // namespace
 
-void drawLoadingScreen(Canvas& c, int frame) {
-  if (frame < 1 || frame > 30) return;
-  const double alpha = 1 - progress(frame, 25, 30);
-  if (alpha <= 0) return;
-  c.beginLayer();
+bool loadingScreenCovers(int frame) {
+  return frame >= 1 && frame <= 25;
+}
+
+namespace {
+
+constexpr double kLoadingCx = 240;
+constexpr double kLoadingCy = 134;
+
+// What stands still on the loading screen under the scan band and the
+// spinning arcs: the dark, the grid, the frame corners, the vignette, the
+// fixed rings and their ticks.
+void paintLoadingBackdrop(Canvas& c) {
   c.beginPath();
   c.rect(0, 0, kStageW, kStageH);
   c.fill(Gradient::radialFrom(
       240, 136, 10, 330,
       {{0, Color::hex(0x13233f)}, {0.55, palette::navyDeep}, {1, palette::night}}));
-  // A tactical grid with a scan band sweeping down it.
+  // A tactical grid the scan band sweeps down.
   c.beginPath();
   for (double x = 0; x <= kStageW; x += 24) {
     c.moveTo(x, 0);
@@ -221,20 +229,10 @@ void drawLoadingScreen(Canvas& c, int frame) {
     c.lineTo(kStageW, y);
   }
   c.stroke(palette::tealBright.withAlpha(0.045), 0.6);
-  const double sy = std::fmod(frame * 13.0, 380.0) - 40;
-  c.beginPath();
-  c.rect(0, sy, kStageW, 40);
-  c.fill(Gradient::linear(0, sy, 0, sy + 40,
-                          {{0, palette::teal.withAlpha(0)},
-                           {0.85, palette::teal.withAlpha(0.07)},
-                           {1, palette::tealBright.withAlpha(0.16)}}));
   drawCorners(c, 14, 14, kStageW - 28, kStageH - 28, 18, palette::tealBright.withAlpha(0.35), 1.2);
   drawVignette(c, 0.55);
-
-  // The reticle: fixed rings and ticks, an accent arc spinning one way and an
-  // amber arc the other.
-  constexpr double cx = 240;
-  constexpr double cy = 134;
+  constexpr double cx = kLoadingCx;
+  constexpr double cy = kLoadingCy;
   c.circle(cx, cy, 46);
   c.stroke(palette::tealBright.withAlpha(0.3), 1.2);
   c.circle(cx, cy, 31);
@@ -248,15 +246,14 @@ void drawLoadingScreen(Canvas& c, int frame) {
     c.lineTo(cx + std::cos(a) * r2, cy + std::sin(a) * r2);
   }
   c.stroke(palette::tealBright.withAlpha(0.4), 0.9);
-  const double spin = frame * 0.22;
-  for (int k = 0; k < 2; ++k) {
-    c.beginPath();
-    c.arc(cx, cy, 46, spin + k * kPi, spin + k * kPi + 1.0);
-    c.stroke(palette::accent, 2.6);
-    c.beginPath();
-    c.arc(cx, cy, 31, -spin * 1.6 + k * kPi, -spin * 1.6 + k * kPi + 0.7);
-    c.stroke(palette::amber.withAlpha(0.85), 1.6);
-  }
+}
+
+// What stands still over the arcs: the crosshair, the caption, the bar's
+// track and the line under it.
+constexpr Rect kLoadingCaption{130, 90, 220, 162};
+void paintLoadingCaption(Canvas& c) {
+  constexpr double cx = kLoadingCx;
+  constexpr double cy = kLoadingCy;
   c.beginPath();
   for (int k = 0; k < 4; ++k) {
     const double a = k * kPi / 2;
@@ -266,24 +263,59 @@ void drawLoadingScreen(Canvas& c, int frame) {
   c.stroke(palette::ink.withAlpha(0.75), 1.1);
   c.circle(cx, cy, 2.2);
   c.fill(palette::accent);
-
-  // The caption with dots that count up, and the progress bar.
   const std::string label = "LOADING CONTRACT";
   constexpr double labelSize = 14;
   constexpr double tracking = 2.2;
   const double lw = measureTrackedText(c, label, labelSize, Font::CondensedBold, tracking);
   drawTrackedText(c, label, cx - lw / 2, 212, labelSize, Font::CondensedBold, palette::ink,
                   tracking);
+  c.roundedRect(150, 224, 180, 3, 1.5);
+  c.fill(palette::steel.withAlpha(0.6));
+  c.text("SECURE LINE  /  DECRYPTING BRIEF", cx, 244, 7.5, Font::Mono, palette::inkMuted,
+         Align::Center);
+}
+
+}  // namespace
+
+void drawLoadingScreen(Canvas& c, int frame) {
+  if (frame < 1 || frame > 30) return;
+  const double alpha = 1 - progress(frame, 25, 30);
+  if (alpha <= 0) return;
+  // Only the last frames fade: the group is opened just for them.
+  const bool fading = alpha < 1;
+  if (fading) c.beginLayer();
+  c.cached("mission.loading.backdrop", {0, 0, kStageW, kStageH}, paintLoadingBackdrop);
+  // The scan band sweeping down, and the arcs spinning each way.
+  const double sy = std::fmod(frame * 13.0, 380.0) - 40;
+  c.beginPath();
+  c.rect(0, sy, kStageW, 40);
+  c.fill(Gradient::linear(0, sy, 0, sy + 40,
+                          {{0, palette::teal.withAlpha(0)},
+                           {0.85, palette::teal.withAlpha(0.07)},
+                           {1, palette::tealBright.withAlpha(0.16)}}));
+  constexpr double cx = kLoadingCx;
+  constexpr double cy = kLoadingCy;
+  const double spin = frame * 0.22;
+  for (int k = 0; k < 2; ++k) {
+    c.beginPath();
+    c.arc(cx, cy, 46, spin + k * kPi, spin + k * kPi + 1.0);
+    c.stroke(palette::accent, 2.6);
+    c.beginPath();
+    c.arc(cx, cy, 31, -spin * 1.6 + k * kPi, -spin * 1.6 + k * kPi + 0.7);
+    c.stroke(palette::amber.withAlpha(0.85), 1.6);
+  }
+  c.cached("mission.loading.caption", kLoadingCaption, paintLoadingCaption);
+  // The dots that count up after the caption, and the bar filling.
+  const std::string label = "LOADING CONTRACT";
+  constexpr double labelSize = 14;
+  constexpr double tracking = 2.2;
+  const double lw = measureTrackedText(c, label, labelSize, Font::CondensedBold, tracking);
   const std::string dots(static_cast<size_t>((frame / 5) % 4), '.');
   drawTrackedText(c, dots, cx + lw / 2 + 2, 212, labelSize, Font::CondensedBold,
                   palette::accentLight, tracking);
-  c.roundedRect(150, 224, 180, 3, 1.5);
-  c.fill(palette::steel.withAlpha(0.6));
   c.roundedRect(150, 224, 180 * progress(frame, 1, 26), 3, 1.5);
   c.fill(palette::accent);
-  c.text("SECURE LINE  /  DECRYPTING BRIEF", cx, 244, 7.5, Font::Mono, palette::inkMuted,
-         Align::Center);
-  c.endLayer(alpha);
+  if (fading) c.endLayer(alpha);
 }
 
 namespace {

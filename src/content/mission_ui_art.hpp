@@ -63,7 +63,11 @@ inline constexpr Rect kMenuNo{190, 184, 50, 30};
 
 // Loading: a spinning reticle and "LOADING CONTRACT..." over the dark, for
 // frames 1 to 30; the last frames fade it out over the scene behind.
+// The dark and the grid are one bitmap, the caption another; the band, the arcs,
+// the dots and the bar are drawn over them.
 void drawLoadingScreen(Canvas& c, int frame);
+// True on the frames where the loading screen still covers the whole stage.
+bool loadingScreenCovers(int frame);
 
 // Title strip over the opening. The band wipes in from the left, holds and
 // leaves to the right; `fileNumber` is shown at its right end. While it holds

@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "content/mission_ui_art.hpp"
 #include "game/game_root.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/fail_screen.hpp"
@@ -43,6 +44,24 @@ void placeControls(ClipBuilder& b, const MissionDefinition& mission) {
       break;
   }
   throw std::logic_error(symbolOf(mission) + ": its controls are not built yet");
+}
+
+// While the loading screen still covers the whole stage, the scene under it
+// is not drawn at all; after that the controls' own window (the scope's
+// glass) decides, or the whole scene shows.
+void hideSceneUnderLoading(ClipBuilder& b) {
+  ClipDef& def = b.def();
+  auto seen = def.viewport;
+  const int scene = seen ? def.viewportPlacements : static_cast<int>(def.placements.size());
+  def.viewport = [seen](const Clip& m) -> std::optional<Rect> {
+    const Clip* loading = m.child("loading");
+    if (loading && loading->shownOnStage() && loading->alpha >= 1 &&
+        loadingScreenCovers(loading->currentFrame())) {
+      return Rect{};
+    }
+    return seen ? seen(m) : std::nullopt;
+  };
+  def.viewportPlacements = scene;
 }
 
 // Loading, title, intro, play frame, "fail" and "success".
@@ -86,6 +105,7 @@ ClipDefPtr buildMissionClip(const MissionDefinition& definition) {
   if (definition.ownTimeline) {
     definition.ownTimeline(b);
   } else {
+    hideSceneUnderLoading(b);
     addStandardTimeline(b, mission);
   }
   return b.build();

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "game/game_root.hpp"
 #include "app/root_timeline.hpp"
+#include "game/game_root.hpp"
 #include "platform/stage.hpp"
 
 namespace v2 {

@@ -4,9 +4,9 @@
 #include <ostream>
 
 #include "app/game.hpp"
-#include "game/game_root.hpp"
 #include "app/options.hpp"
 #include "app/script_runner.hpp"
+#include "game/game_root.hpp"
 #include "missions/missions_scene.hpp"
 #include "platform/cairo/surface_cache.hpp"
 #include "platform/file_ops.hpp"

@@ -1,10 +1,10 @@
 #include "flow/age_warning.hpp"
 
-#include "game/game_root.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
 #include "flow/main_menu.hpp"
+#include "game/game_root.hpp"
 
 namespace v2 {
 

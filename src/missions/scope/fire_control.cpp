@@ -1,7 +1,7 @@
 // The scope's drag and the fire, reload and gun-display handlers of the root.
 
-#include "game/game_root.hpp"
 #include "content/sound/sound_library.hpp"
+#include "game/game_root.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "game/game_root.hpp"
 #include "content/motion.hpp"
 #include "content/tutorial_art.hpp"
+#include "game/game_root.hpp"
 #include "platform/clip.hpp"
 
 namespace v2::tutorial {

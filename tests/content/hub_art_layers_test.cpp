@@ -23,15 +23,13 @@
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/surface_cache.hpp"
+#include "support/picture_compare.hpp"
 
 namespace v2 {
 namespace {
 
-constexpr int kScale = 2;  // 960 by 640 pixels for the stage
-// A bitmap lands on the nearest whole pixel, so edges may move by half a
-// pixel; a stale bitmap differs over whole shapes or texts.
-constexpr int kTolerance = 24;
-constexpr double kMaxDifferingShare = 0.01;
+constexpr int kScale = 2;           // 960 by 640 pixels for the stage
+using testing::kMaxDifferingShare;  // see support/picture_compare.hpp
 
 // One state of one piece: drawn at `at`, compared inside `box` (piece-local).
 struct Piece {
@@ -57,36 +55,11 @@ class Picture {
     cairo_surface_flush(frame_.surface());
   }
   double differingShare(const Picture& o, const Rect& area) const {
-    const int x0 = std::max(0, static_cast<int>(area.x * kScale));
-    const int y0 = std::max(0, static_cast<int>(area.y * kScale));
-    const int x1 = std::min(frame_.width(), static_cast<int>(std::ceil(area.right() * kScale)));
-    const int y1 = std::min(frame_.height(), static_cast<int>(std::ceil(area.bottom() * kScale)));
-    long differing = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const uint32_t a = at(x, y);
-        const uint32_t b = o.at(x, y);
-        int worst = 0;
-        for (int s = 0; s < 24; s += 8) {
-          worst = std::max(worst, std::abs(static_cast<int>((a >> s) & 0xff) -
-                                           static_cast<int>((b >> s) & 0xff)));
-        }
-        if (worst > kTolerance) ++differing;
-      }
-    }
-    return static_cast<double>(differing) / std::max(1, (x1 - x0) * (y1 - y0));
+    return testing::differingShare(frame_, o.frame_, area, kScale);
   }
 
  private:
-  uint32_t at(int x, int y) const {
-    const unsigned char* p =
-        cairo_image_surface_get_data(frame_.surface()) +
-        static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(frame_.surface()) +
-        static_cast<std::ptrdiff_t>(x) * 4;
-    uint32_t v = 0;
-    std::copy_n(p, sizeof v, reinterpret_cast<unsigned char*>(&v));
-    return v & 0xffffffu;
-  }
+  uint32_t at(int x, int y) const { return testing::framePixel(frame_, x, y); }
 
   CairoFrame frame_;
 };

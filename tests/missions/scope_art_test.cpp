@@ -19,6 +19,7 @@
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/surface_cache.hpp"
+#include "support/picture_compare.hpp"
 
 namespace v2 {
 namespace {
@@ -27,11 +28,7 @@ namespace L = scope_layout;
 
 constexpr int kScale = 2;  // 960 by 640 pixels for the stage
 constexpr uint32_t kBackdrop = 0xff00ff;
-// As in the whole-screen comparison: a bitmap lands on the nearest whole
-// pixel, so edges may move by half a pixel; a stale bitmap differs over
-// whole shapes.
-constexpr int kTolerance = 24;
-constexpr double kMaxDifferingShare = 0.01;
+using testing::kMaxDifferingShare;  // see support/picture_compare.hpp
 
 // Stands in for the scene behind the scope: stripes that any shift or
 // wrong tint shows.
@@ -66,37 +63,12 @@ class Picture {
   }
   // The share of pixels inside `area` that differ from `o` beyond the tolerance.
   double differingShare(const Picture& o, const Rect& area) const {
-    const int x0 = std::max(0, static_cast<int>(area.x * kScale));
-    const int y0 = std::max(0, static_cast<int>(area.y * kScale));
-    const int x1 = std::min(frame_.width(), static_cast<int>(std::ceil(area.right() * kScale)));
-    const int y1 = std::min(frame_.height(), static_cast<int>(std::ceil(area.bottom() * kScale)));
-    long differing = 0;
-    for (int y = y0; y < y1; ++y) {
-      for (int x = x0; x < x1; ++x) {
-        const uint32_t a = at(x, y);
-        const uint32_t b = o.at(x, y);
-        int worst = 0;
-        for (int s = 0; s < 24; s += 8) {
-          worst = std::max(worst, std::abs(static_cast<int>((a >> s) & 0xff) -
-                                           static_cast<int>((b >> s) & 0xff)));
-        }
-        if (worst > kTolerance) ++differing;
-      }
-    }
-    return static_cast<double>(differing) / std::max(1, (x1 - x0) * (y1 - y0));
+    return testing::differingShare(frame_, o.frame_, area, kScale);
   }
   int width() const { return frame_.width(); }
   int height() const { return frame_.height(); }
   // The pixel at (x, y) as 0xRRGGBB, read straight from the image.
-  uint32_t at(int x, int y) const {
-    const unsigned char* p =
-        cairo_image_surface_get_data(frame_.surface()) +
-        static_cast<std::ptrdiff_t>(y) * cairo_image_surface_get_stride(frame_.surface()) +
-        static_cast<std::ptrdiff_t>(x) * 4;
-    uint32_t v = 0;
-    std::copy_n(p, sizeof v, reinterpret_cast<unsigned char*>(&v));
-    return v & 0xffffffu;
-  }
+  uint32_t at(int x, int y) const { return testing::framePixel(frame_, x, y); }
 
  private:
   CairoFrame frame_;

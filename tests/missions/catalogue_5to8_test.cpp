@@ -25,18 +25,20 @@ struct Scene {
   std::vector<std::string> persons;
 };
 
+// Every scene with scan areas from contract 5 on: later contracts join here.
 const Scene kScenes[] = {
     {5, 2, {"T1", "T2"}},
     {6, 4, {"T1", "T2", "T3", "T4"}},
     {7, 2, {"T1", "T2"}},
     {8, 4, {"T1", "T2", "T3", "T4"}},
+    {9, 4, {"T1", "T2", "T3", "T4"}},
 };
 
 void PrintTo(const Scene& s, std::ostream* os) {
   *os << "mission " << s.index;
 }
 
-// A spot that lies outside every scan area of these four scenes.
+// A spot that lies outside every scan area of these scenes.
 constexpr Point kEmptySky{20, 20};
 
 // Each case on a stage of its own: a mission left running keeps its scan

@@ -8,47 +8,19 @@ namespace {
 
 // Plays the catalogue's contracts as a player would: wait for the scope,
 // aim at a zone, fire, and watch the checker decide.
-using Catalogue = MissionFixture;
+using Catalogue = ContractChecks;
 
 TEST_F(Catalogue, EveryContractIsWonByHittingItsTarget) {
   for (const auto& c : kContracts) {
     SCOPED_TRACE("mission " + std::to_string(c.index));
-    store.stores.clear();
-    startReady(c.index);
-    if (c.waitFor) {
-      ASSERT_TRUE(until([&] { return root->state.*c.waitFor; }, 2000));
-    }
-    shootAt(c.target);
-    EXPECT_EQ(decided(), mission_frames::kSuccess);
-    stage.runTicks(60);
-    EXPECT_EQ(root->state.missionsPlayed, c.index + 1);
-    EXPECT_EQ(root->state.money, 120 + findMission(c.index)->record.pay);
-    EXPECT_EQ(root->state.targetseliminated, 1);
-    ASSERT_NE(stored("missionsPlayed"), nullptr);
-    EXPECT_EQ(std::get<double>(*stored("missionsPlayed")), c.index + 1);
+    expectWonByItsTarget(c);
   }
 }
 
 TEST_F(Catalogue, EveryContractIsLostByAMissOrABystander) {
   for (const auto& c : kContracts) {
     SCOPED_TRACE("mission " + std::to_string(c.index));
-    startReady(c.index);
-    // A corner of the scene where nobody stands.
-    std::string error;
-    Clip* m = root->missionHolder();
-    Clip* corner =
-        m->addChild("nobody_here", ClipBuilder("mark").shape({0, 0, 2, 2}).build(), 4, 4);
-    ASSERT_NE(corner, nullptr);
-    shootAt("nobody_here");
-    EXPECT_EQ(decided(), mission_frames::kFail);
-    EXPECT_EQ(root->state.missionfails, 1);
-    if (c.bystander.empty()) continue;
-    tapClip("retry_btn");
-    ASSERT_TRUE(until([this] { return ready(); }, 600));
-    shootAt(c.bystander);
-    EXPECT_EQ(decided(), mission_frames::kFail);
-    EXPECT_EQ(root->state.civilianskilled, 1);
-    EXPECT_EQ(root->state.missionsPlayed, c.index);
+    expectLostByAMissOrABystander(c);
   }
 }
 

@@ -3,8 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
+#include <variant>
 
+#include "missions/catalogue/catalogue.hpp"
 #include "missions/mission_definition.hpp"
 #include "missions/mission_engine.hpp"
 #include "missions/missions_scene.hpp"
@@ -108,7 +111,8 @@ class MissionFixture : public GameFixture {
 };
 
 // One row per contract: what it takes to win it and to lose it by a
-// bystander. A plain new contract is a new row.
+// bystander. A plain new contract is a new row (contracts 0 to 8 here, 9 on
+// in tests/missions/catalogue_9to16_test.cpp).
 struct Contract {
   int index;
   std::string target;     // a contract target's zone
@@ -118,12 +122,57 @@ struct Contract {
   bool GameState::*waitFor = nullptr;
 };
 
+inline void PrintTo(const Contract& c, std::ostream* os) {
+  *os << "mission " << c.index;
+}
+
 inline const Contract kContracts[] = {
     {0, "holder.T1.s.h", ""}, {1, "T1.s.h", ""},
     {2, "T1.s.h", "T2.s.h"},  {3, "lift_holder.lift1.T1.s.h", "lift_holder.lift2.T3.s.h"},
     {4, "holder.T1.s.h", ""}, {5, "T1.s.h", "T2.s.h"},
     {6, "T1.s.h", "T4.s.h"},  {7, "T2.s.h", ""},
-    {8, "T2.s.h", "T1.s.h"},  {9, "T2.s.h", "T1.s.h", &GameState::signed_},
+    {8, "T2.s.h", "T1.s.h"},
+};
+
+// The checks every row of a contract table goes through, on a fresh game.
+class ContractChecks : public MissionFixture {
+ protected:
+  // Wins it by the target: paid, counted and saved.
+  void expectWonByItsTarget(const Contract& c) {
+    store.stores.clear();
+    startReady(c.index);
+    if (c.waitFor) {
+      ASSERT_TRUE(until([&] { return root->state.*c.waitFor; }, 2000));
+    }
+    shootAt(c.target);
+    EXPECT_EQ(decided(), mission_frames::kSuccess);
+    stage.runTicks(60);
+    EXPECT_EQ(root->state.missionsPlayed, c.index + 1);
+    EXPECT_EQ(root->state.money, 120 + findMission(c.index)->record.pay);
+    EXPECT_EQ(root->state.targetseliminated, 1);
+    ASSERT_NE(stored("missionsPlayed"), nullptr);
+    EXPECT_EQ(std::get<double>(*stored("missionsPlayed")), c.index + 1);
+  }
+  // Loses it by a shot where nobody stands, then (after a retry) by the
+  // bystander, if it has one.
+  void expectLostByAMissOrABystander(const Contract& c) {
+    startReady(c.index);
+    // A corner of the scene where nobody stands.
+    Clip* m = root->missionHolder();
+    Clip* corner =
+        m->addChild("nobody_here", ClipBuilder("mark").shape({0, 0, 2, 2}).build(), 4, 4);
+    ASSERT_NE(corner, nullptr);
+    shootAt("nobody_here");
+    EXPECT_EQ(decided(), mission_frames::kFail);
+    EXPECT_EQ(root->state.missionfails, 1);
+    if (c.bystander.empty()) return;
+    tapClip("retry_btn");
+    ASSERT_TRUE(until([this] { return ready(); }, 600));
+    shootAt(c.bystander);
+    EXPECT_EQ(decided(), mission_frames::kFail);
+    EXPECT_EQ(root->state.civilianskilled, 1);
+    EXPECT_EQ(root->state.missionsPlayed, c.index);
+  }
 };
 
 }  // namespace v2::testing

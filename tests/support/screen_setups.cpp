@@ -52,6 +52,16 @@ Clip& scopeHolder(GameRun& run) {
   return *holder;
 }
 
+// The play frame of contract `index`, the scope at rest.
+std::function<void(GameRun&)> toContract(int index) {
+  return [index](GameRun& run) {
+    run.root = &buildGame(run.stage);
+    startMissionDirectly(*run.root, index, 1);
+    run.runUntil([&] { return missionReady(run); },
+                 "mission " + std::to_string(index) + "'s play frame", 600);
+  };
+}
+
 // Moves the scope along an ellipse around where it started, one step a
 // frame, as a finger dragging it would, then runs the tick.
 void moveScope(GameRun& run) {
@@ -225,6 +235,7 @@ const std::vector<Screen>& allScreens() {
       {"mission6_still", toMission, nullptr},
       {"mission6_moving", toMission, moveScope},
       {"mission6_firing", toMission, fireCycle},
+      {"mission9_moving", toContract(9), moveScope},
       {"story_board", toStoryBoard, nullptr},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},

@@ -52,9 +52,10 @@ struct Screen {
   std::function<void(GameRun&)> step;
 };
 
-// The menu, mission 6 (still, scope moving, fire cycle), the board panel of
-// cutscene 1, the apartment's main room, the loadout, the mail inbox, the
-// city map and its two district views, and both weapon shops with a gun on show.
+// The menu, mission 6 (still, scope moving, fire cycle), the later contracts
+// with the scope moving, the board panel of cutscene 1, the apartment's main
+// room, the loadout, the mail inbox, the city map and its two district views,
+// and both weapon shops with a gun on show.
 const std::vector<Screen>& allScreens();
 // The screen called `name`; throws std::out_of_range for an unknown name.
 const Screen& screen(const std::string& name);

@@ -50,6 +50,7 @@ MissionDefinition meetingMission() {
   MissionDefinition mission;
   mission.record = record09();
   mission.scene = scene09::placeScene;
+  mission.photo = scene09::drawPhoto;
   return mission;
 }
 

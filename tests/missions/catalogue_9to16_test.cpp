@@ -1,5 +1,6 @@
-// The special rules of contract 9: the target must have signed the paper
-// when his scenario runs, and the paper and the mask follow the bodies.
+// Contracts 9 to 16: each won by its target and lost by a miss and by a
+// bystander, then what is particular to each: the signature of contract 9,
+// the crowd of contract 11.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -8,6 +9,26 @@
 
 namespace v2::testing {
 namespace {
+
+// One row per contract; a new contract of this stretch is a new row.
+const Contract kContracts9to16[] = {
+    {9, "T2.s.h", "T1.s.h", &GameState::signed_},
+};
+
+class EachContract : public ContractChecks, public ::testing::WithParamInterface<Contract> {};
+
+INSTANTIATE_TEST_SUITE_P(Contracts9to16, EachContract, ::testing::ValuesIn(kContracts9to16),
+                         [](const ::testing::TestParamInfo<Contract>& row) {
+                           return "Mission" + std::to_string(row.param.index);
+                         });
+
+TEST_P(EachContract, IsWonByItsTarget) {
+  expectWonByItsTarget(GetParam());
+}
+
+TEST_P(EachContract, IsLostByAMissAndByABystander) {
+  expectLostByAMissOrABystander(GetParam());
+}
 
 constexpr int kSigns = 577;  // the frame of the target's idle body that signs
 constexpr int kHandsOver = 598;
@@ -50,6 +71,10 @@ TEST_F(Contract9, SignedIsReadWhenTheScenarioRunsNotWhenTheShotIsFired) {
     EXPECT_EQ(root->state.civilianskilled, 0);
     for (const char* other : {"T1", "T3", "T4"}) EXPECT_EQ(labelOf(other), "react") << other;
     EXPECT_EQ(decided(), c.outcome);
+    // A kill before the signature is never added to the lifetime totals.
+    if (c.outcome == mission_frames::kFail) {
+      EXPECT_EQ(root->state.totalkills, 0);
+    }
   }
 }
 

@@ -13,6 +13,8 @@ MissionDefinition gardenPartyMission();
 MissionDefinition scaffoldMission();
 MissionDefinition cemeteryMission();
 MissionDefinition meetingMission();
+MissionDefinition valetRampMission();
+MissionDefinition casinoTerraceMission();
 
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
@@ -22,6 +24,7 @@ const std::vector<MissionEntry>& missionCatalogue() {
       buildMission(hunterMission()),      buildMission(rooftopMission()),
       buildMission(gardenPartyMission()), buildMission(scaffoldMission()),
       buildMission(cemeteryMission()),    buildMission(meetingMission()),
+      buildMission(valetRampMission()),   buildMission(casinoTerraceMission()),
   };
   return catalogue;
 }

@@ -1,6 +1,6 @@
-// The contracts of the last chapter played as a player would: won by a
-// target, lost by a miss and by a bystander, with every person's reaction
-// and the marks the bystanders leave.
+// Contracts 18 and 20 to 24: each won by its target and lost by a miss and by
+// a bystander, who dies and who reacts to each shot, then what is particular
+// to each.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -12,84 +12,72 @@
 namespace v2::testing {
 namespace {
 
-struct Row {
+// One row per contract; a new contract of this stretch is a new row.
+const Contract kContracts18to24[] = {
+    {18, "T3.s.h", "T1.s.h"},
+    {20, "T1.s.h", ""},
+};
+
+class LastChapterContract : public ContractChecks,
+                            public ::testing::WithParamInterface<Contract> {};
+
+INSTANTIATE_TEST_SUITE_P(Contracts18to24, LastChapterContract,
+                         ::testing::ValuesIn(kContracts18to24),
+                         [](const ::testing::TestParamInfo<Contract>& row) {
+                           return "Mission" + std::to_string(row.param.index);
+                         });
+
+TEST_P(LastChapterContract, IsWonByItsTarget) {
+  expectWonByItsTarget(GetParam());
+}
+
+TEST_P(LastChapterContract, IsLostByAMissAndByABystander) {
+  expectLostByAMissOrABystander(GetParam());
+}
+
+// A first shot and what it does to every person of the contract.
+struct Shot {
   int index;
-  std::string target;     // a contract target's zone
-  std::string bystander;  // a bystander's zone; empty: none
-  std::string mark;       // the mark the bystander's death shows; empty: none
+  std::string zone;  // empty: where nobody stands
+  int outcome;
+  std::string dead;  // empty: nobody
+  std::string mark;  // shown by the scenario; empty: none
   std::vector<std::string> persons;
-  std::string untouched;  // a person no other scenario than its own touches
+  std::string untouched;  // a person this scenario leaves alone
 };
 
-const Row kRows[] = {
-    {18, "T3.s.h", "T1.s.h", "b1", {"T1", "T2", "T3"}, ""},
-    {18, "T3.s.h", "T2.s.h", "b2", {"T1", "T2", "T3"}, ""},
-    {20, "T1.s.h", "", "", {"T1", "T2"}, ""},
-    {20, "T2.s.h", "", "", {"T1", "T2"}, ""},
+const Shot kShots[] = {
+    {18, "T3.s.h", mission_frames::kSuccess, "T3", "", {"T1", "T2", "T3"}, ""},
+    {18, "T1.s.h", mission_frames::kFail, "T1", "b1", {"T1", "T2", "T3"}, ""},
+    {18, "T2.s.h", mission_frames::kFail, "T2", "b2", {"T1", "T2", "T3"}, ""},
+    {18, "", mission_frames::kFail, "", "", {"T1", "T2", "T3"}, ""},
+    // Either brother is the contract.
+    {20, "T1.s.h", mission_frames::kSuccess, "T1", "", {"T1", "T2"}, ""},
+    {20, "T2.s.h", mission_frames::kSuccess, "T2", "", {"T1", "T2"}, ""},
+    {20, "", mission_frames::kFail, "", "", {"T1", "T2"}, ""},
 };
 
-std::string personOf(const std::string& zone) {
-  return zone.substr(0, zone.find('.'));
-}
+using FirstShot = MissionFixture;
 
-class LastChapter : public MissionFixture {
- protected:
-  // Waits past the scenario's delay, then checks that `dead` died, the
-  // untouched person kept its idle and everyone else reacted.
-  void expectReactions(const Row& row, const std::string& dead) {
-    driver.waitMs(findMission(row.index)->record.delayMs + 100);
-    for (const std::string& p : row.persons) {
+TEST_F(FirstShot, KillsTheOneHitAndAlertsTheOthers) {
+  for (const Shot& s : kShots) {
+    SCOPED_TRACE("mission " + std::to_string(s.index) + " shot at '" + s.zone + "'");
+    startReady(s.index);
+    if (!s.mark.empty()) {
+      EXPECT_FALSE(at(s.mark)->visible);
+    }
+    shootAt(s.zone.empty() ? markAt({4, 4}) : s.zone);
+    driver.waitMs(findMission(s.index)->record.delayMs + 100);
+    for (const std::string& p : s.persons) {
       SCOPED_TRACE(p);
-      if (p == dead) {
-        EXPECT_EQ(labelOf(p), "death");
-      } else if (p == row.untouched) {
-        EXPECT_EQ(labelOf(p), "idle");
-      } else {
-        EXPECT_EQ(labelOf(p), "react");
-      }
+      const char* expected = p == s.dead ? "death" : p == s.untouched ? "idle" : "react";
+      EXPECT_EQ(labelOf(p), expected);
     }
-  }
-};
-
-TEST_F(LastChapter, EachContractIsWonByItsTarget) {
-  for (const Row& row : kRows) {
-    SCOPED_TRACE("mission " + std::to_string(row.index) + " " + row.target);
-    store.stores.clear();
-    startReady(row.index);
-    shootAt(row.target);
-    expectReactions(row, personOf(row.target));
-    EXPECT_EQ(decided(), mission_frames::kSuccess);
-    stage.runTicks(60);
-    EXPECT_EQ(root->state.targetseliminated, 1);
-    EXPECT_EQ(root->state.civilianskilled, 0);
-    EXPECT_EQ(root->state.missionsPlayed, row.index + 1);
-    EXPECT_EQ(root->state.money, 120 + findMission(row.index)->record.pay);
-  }
-}
-
-TEST_F(LastChapter, EachContractIsLostByAMissAndByABystander) {
-  for (const Row& row : kRows) {
-    SCOPED_TRACE("mission " + std::to_string(row.index) + " " + row.bystander);
-    startReady(row.index);
-    shootAt(markAt({4, 4}));
-    expectReactions(row, "");
-    EXPECT_EQ(decided(), mission_frames::kFail);
-    EXPECT_EQ(root->state.missionfails, 1);
-    if (row.bystander.empty()) continue;
-    tapClip("retry_btn");
-    ASSERT_TRUE(until([this] { return ready(); }, 600));
-    if (!row.mark.empty()) {
-      EXPECT_FALSE(at(row.mark)->visible);
+    if (!s.mark.empty()) {
+      EXPECT_TRUE(at(s.mark)->visible);
     }
-    shootAt(row.bystander);
-    expectReactions(row, personOf(row.bystander));
-    if (!row.mark.empty()) {
-      EXPECT_TRUE(at(row.mark)->visible);
-    }
-    EXPECT_EQ(decided(), mission_frames::kFail);
-    EXPECT_EQ(root->state.civilianskilled, 1);
-    EXPECT_EQ(root->state.targetseliminated, 0);
-    EXPECT_EQ(root->state.missionsPlayed, row.index);
+    EXPECT_EQ(root->state.targetseliminated, s.outcome == mission_frames::kSuccess ? 1 : 0);
+    EXPECT_EQ(decided(), s.outcome);
   }
 }
 

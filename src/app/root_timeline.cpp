@@ -1,6 +1,7 @@
 #include "app/root_timeline.hpp"
 
 #include "city/city_map.hpp"
+#include "economy/black_market.hpp"
 #include "economy/loadout.hpp"
 #include "economy/weapon_shop.hpp"
 #include "flow/boot_scene.hpp"
@@ -18,7 +19,8 @@ namespace v2 {
 
 namespace {
 
-// The city shows the weapon shops, made by the economy.
+// The city shows the weapon shops, the black market and the club, made by
+// the economy.
 CityParts cityParts() {
   CityParts parts;
   parts.shoreShop = [](ClipBuilder& shore, int frame) {
@@ -27,6 +29,7 @@ CityParts cityParts() {
   parts.nevilleShop = [](ClipBuilder& central, int frame) {
     placeWeaponShop(central, WeaponShop::Neville, frame);
   };
+  parts.blackMarket = placeBlackMarket;
   return parts;
 }
 

@@ -79,7 +79,7 @@ ClipDefPtr exitDef(const std::string& name) {
 
 }  // namespace
 
-ClipDefPtr centralDistrictDef(const ShopPlacer& shop) {
+ClipDefPtr centralDistrictDef(const CityParts& parts) {
   using kit::View;
   const Point exitAt{L::kCardExit.x, L::kCardExit.y};
   const Point moneyAt{L::kMoneyText.x, L::kMoneyText.y};
@@ -99,12 +99,8 @@ ClipDefPtr centralDistrictDef(const ShopPlacer& shop) {
       .place("nevilles_weapons", entranceDef("nevilles_weapons", L::kNevilleShop, "NEVILLE'S"),
              L::kNevilleShop)
       .setUp(districtView);
-  View(b, F::kBlackMarket, "black_market")
-      .place("market_card", cardDef("market_card", "BLACK MARKET",
-                                    "The traders have packed up their screens for tonight."))
-      .place("money_txt", moneyTextDef(), moneyAt)
-      .place("exit_btn", exitDef("exit_btn"), exitAt)
-      .setUp(blackMarket);
+  View(b, F::kBlackMarket, "black_market").setUp(blackMarket);
+  parts.blackMarket(b, F::kBlackMarket);
   View(b, F::kClub, "club_snake")
       .place("club_card",
              cardDef("club_card", "CLUB SNAKE", "The doorman lets you look, not buy. Not yet."))
@@ -114,7 +110,7 @@ ClipDefPtr centralDistrictDef(const ShopPlacer& shop) {
       .place("exit_btn2", exitDef("exit_btn2"), exitAt)
       .setUp(club);
   View(b, F::kNeville, "nevilles_weapons").setUp(nevilleShop);
-  shop(b, F::kNeville);
+  parts.nevilleShop(b, F::kNeville);
   return b.build();
 }
 

@@ -56,7 +56,7 @@ ClipDefPtr cityMapDef(const CityParts& parts) {
       .place("shore_district", city::shoreDistrictDef(parts.shoreShop))
       .setUp([](Clip& map) { map.stop(); });
   View(b, F::kCentral, "central")
-      .place("central_district", city::centralDistrictDef(parts.nevilleShop))
+      .place("central_district", city::centralDistrictDef(parts))
       .setUp([](Clip& map) { map.stop(); });
   // Over both districts; each district view shows it, their inner screens hide it.
   b.place("xet", city::cityButtonDef("xet", L::kXet, "CITY MAP"), F::kShore, F::kCentral, L::kXet.x,

@@ -62,7 +62,8 @@ inline constexpr const char* kHostHall = "hall";
 inline constexpr double kCentralOpensAt = 8;
 inline constexpr double kBoxingOpensAt = 6;
 
-// Places a weapon shop on a frame of a district clip.
+// Places a screen of another subsystem (a weapon shop, the black market, the
+// club) on a frame of a district clip.
 using ShopPlacer = std::function<void(ClipBuilder& district, int frame)>;
 
 // The screens of other subsystems that the city shows. The root timeline
@@ -71,6 +72,8 @@ using ShopPlacer = std::function<void(ClipBuilder& district, int frame)>;
 struct CityParts {
   ShopPlacer shoreShop;    // on shore frame 83
   ShopPlacer nevilleShop;  // on Central frame 4
+  ShopPlacer blackMarket;  // on Central frame 2, with its exit `exit_btn`
+  ShopPlacer club;         // on Central frame 3: `club_info`, `redDen` and `exit_btn2`
 };
 
 ClipDefPtr cityMapDef(const CityParts& parts);

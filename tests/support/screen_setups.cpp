@@ -211,6 +211,17 @@ void toNevillesShop(GameRun& run) {
          "gun7show");
 }
 
+// The black market three contracts after its last opening, a firm on the
+// board.
+void toBlackMarket(GameRun& run) {
+  toCentral(run);
+  run.root->state.missionsPlayed = kCentralOpensAt + 3;
+  run.tapClip("appartment.map.central_district.black_market");
+  run.stage.runTicks(10);
+  run.tapClip("appartment.map.central_district.company3_btn");
+  run.stage.runTicks(10);
+}
+
 }  // namespace
 
 GameRun::GameRun()
@@ -247,6 +258,7 @@ const std::vector<Screen>& allScreens() {
       {"city_central", toCentral, nullptr},
       {"shop_shore", toShoreShop, nullptr},
       {"shop_neville", toNevillesShop, nullptr},
+      {"black_market", toBlackMarket, nullptr},
   };
   return screens;
 }

@@ -32,6 +32,7 @@ const Scene kScenes[] = {
     {7, 2, {"T1", "T2"}},
     {8, 4, {"T1", "T2", "T3", "T4"}},
     {9, 4, {"T1", "T2", "T3", "T4"}},
+    {11, 5, {"T1", "T2", "T3", "T4", "T5"}},
 };
 
 void PrintTo(const Scene& s, std::ostream* os) {

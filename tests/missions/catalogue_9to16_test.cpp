@@ -13,6 +13,7 @@ namespace {
 // One row per contract; a new contract of this stretch is a new row.
 const Contract kContracts9to16[] = {
     {9, "T2.s.h", "T1.s.h", &GameState::signed_},
+    {11, "T4.s.h", "T5.s.h"},
 };
 
 class EachContract : public ContractChecks, public ::testing::WithParamInterface<Contract> {};
@@ -138,6 +139,29 @@ TEST_F(Contract9, ARetryStartsOverUnsigned) {
   EXPECT_TRUE(root->state.signed_);
   shootAt("T2.s.h");
   EXPECT_EQ(decided(), mission_frames::kSuccess);
+}
+
+// Contract 11: the radio seller T4 is fourth of five in test order, and his
+// customer T3 stands close at the counter.
+using Contract11 = MissionFixture;
+
+TEST_F(Contract11, ACircleOverTheTargetAndAnEarlierPersonKillsTheBystander) {
+  startReady(11);
+  const auto customer = at("T3.s.h")->stageBounds();
+  const auto seller = at("T4.s.h")->stageBounds();
+  ASSERT_TRUE(customer && seller);
+  const Point between{(customer->center().x + seller->center().x) / 2,
+                      (customer->center().y + seller->center().y) / 2};
+  aim(markAt(between));
+  ASSERT_TRUE(covered("T3.s.h"));
+  ASSERT_TRUE(covered("T4.s.h"));
+  fire();
+  driver.waitMs(1100);
+  EXPECT_EQ(labelOf("T3"), "death");
+  for (const char* other : {"T1", "T2", "T4", "T5"}) EXPECT_EQ(labelOf(other), "react") << other;
+  EXPECT_EQ(root->state.civilianskilled, 1);
+  EXPECT_EQ(root->state.targetseliminated, 0);
+  EXPECT_EQ(decided(), mission_frames::kFail);
 }
 
 }  // namespace

@@ -247,6 +247,7 @@ const std::vector<Screen>& allScreens() {
       {"mission6_moving", toMission, moveScope},
       {"mission6_firing", toMission, fireCycle},
       {"mission9_moving", toContract(9), moveScope},
+      {"mission11_moving", toContract(11), moveScope},
       {"mission18_moving", toContract(18), moveScope},
       {"mission20_moving", toContract(20), moveScope},
       {"story_board", toStoryBoard, nullptr},

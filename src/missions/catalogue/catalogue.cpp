@@ -13,18 +13,20 @@ MissionDefinition gardenPartyMission();
 MissionDefinition scaffoldMission();
 MissionDefinition cemeteryMission();
 MissionDefinition meetingMission();
+MissionDefinition marketMission();
 MissionDefinition valetRampMission();
 MissionDefinition casinoTerraceMission();
 
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
   static const std::vector<MissionEntry> catalogue = {
-      buildMission(towerMission()),       buildMission(gateMission()),
-      buildMission(cliffMission()),       buildMission(liftsMission()),
-      buildMission(hunterMission()),      buildMission(rooftopMission()),
-      buildMission(gardenPartyMission()), buildMission(scaffoldMission()),
-      buildMission(cemeteryMission()),    buildMission(meetingMission()),
-      buildMission(valetRampMission()),   buildMission(casinoTerraceMission()),
+      buildMission(towerMission()),         buildMission(gateMission()),
+      buildMission(cliffMission()),         buildMission(liftsMission()),
+      buildMission(hunterMission()),        buildMission(rooftopMission()),
+      buildMission(gardenPartyMission()),   buildMission(scaffoldMission()),
+      buildMission(cemeteryMission()),      buildMission(meetingMission()),
+      buildMission(marketMission()),        buildMission(valetRampMission()),
+      buildMission(casinoTerraceMission()),
   };
   return catalogue;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "game/game_root.hpp"
+#include "missions/rock/rock_controls.hpp"
 #include "platform/stage.hpp"
 
 namespace v2 {
@@ -68,8 +69,10 @@ bool Driver::aim(const std::string& path, std::string& error) {
     error = "no mission is being played";
     return false;
   }
+  // The scope's circle is on its animation `aim`; a rock carries its own.
   Clip* scope = mission->child("aim_holder");
   Clip* circle = scope ? scope->path("aim.circle") : nullptr;
+  if (!circle && scope) circle = scope->child("circle");
   const auto circleBounds = circle ? circle->stageBounds() : std::nullopt;
   if (!scope || !circleBounds || !scope->shownOnStage()) {
     error = "the scope is not ready";
@@ -89,7 +92,8 @@ bool Driver::aim(const std::string& path, std::string& error) {
   const double sx = u.x - o.x == 0 ? 1 : u.x - o.x;
   const double sy = u.y - o.y == 0 ? 1 : u.y - o.y;
   const Point dest{scope->x + delta.x / sx, scope->y + delta.y / sy};
-  const Rect& bounds = GameRoot::of(*root).state.rectangle;
+  const Rect& bounds =
+      rock::isRock(*scope) ? rock::kRectangleRock : GameRoot::of(*root).state.rectangle;
   constexpr double kSlack = 1e-9;
   if (dest.x < bounds.x - kSlack || dest.x > bounds.right() + kSlack ||
       dest.y < bounds.y - kSlack || dest.y > bounds.bottom() + kSlack) {

@@ -29,9 +29,10 @@ class Driver {
   void release(Point p);  // the primary finger up
   void touch(Point p);    // another finger touches and lifts
 
-  // Drags the scope of the mission being played (a press on it, a move and a
-  // release, in one tick) so that the centre of its circle lands on the
-  // centre of the clip at `path`. False, with `error` set, when it cannot.
+  // Drags the scope (or the rock) of the mission being played (a press on it,
+  // a move and a release, in one tick) so that the centre of its circle lands
+  // on the centre of the clip at `path`. False, with `error` set, when it
+  // cannot (out of its drag bounds, or no longer to be picked up).
   bool aim(const std::string& path, std::string& error);
   // Another finger touches the mission's fire button (one tick).
   bool fire(std::string& error);

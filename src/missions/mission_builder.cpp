@@ -13,6 +13,7 @@
 #include "missions/lifecycle/results_screen.hpp"
 #include "missions/lifecycle/title_strip.hpp"
 #include "missions/mission_engine.hpp"
+#include "missions/rock/rock_controls.hpp"
 #include "missions/scope/scope_clips.hpp"
 
 namespace v2 {
@@ -40,10 +41,27 @@ void placeControls(ClipBuilder& b, const MissionDefinition& mission) {
     case Controls::None:
       return;
     case Controls::Rock:
+      rock::addRockControls(b, mission.playFirst, mission.playLast);
+      return;
     case Controls::AssaultRifle:
       break;
   }
   throw std::logic_error(symbolOf(mission) + ": its controls are not built yet");
+}
+
+// The play frame's wiring of the controls: the scope's standard setup, or
+// the setup of controls that bring their own.
+void wireControls(GameRoot& g, const MissionDefinition& mission) {
+  switch (mission.controls) {
+    case Controls::Rock:
+      rock::setUpRock(g);
+      return;
+    case Controls::Scope:
+    case Controls::AssaultRifle:
+    case Controls::None:
+      g.addMissionStandards();
+      return;
+  }
 }
 
 // While the loading screen still covers the whole stage, the scene under it
@@ -82,7 +100,7 @@ void addStandardTimeline(ClipBuilder& b, const std::shared_ptr<const MissionDefi
   b.script(kPlay, [mission](Clip& m) {
     m.stop();
     GameRoot& g = GameRoot::of(m);
-    g.addMissionStandards();
+    wireControls(g, *mission);
     if (!mission->record.scanAreas.empty()) mission_engine::startScanTimer(g);
     // The controls placed on this frame settle on their first frames before
     // the extras, so that a lock the record sets here is not undone by them.

@@ -22,7 +22,7 @@ constexpr int kSuccess = 102;
 // What the player plays a mission with, placed on the play frames.
 enum class Controls {
   Scope,         // the scope, the magazine, the fire and reload buttons
-  Rock,          // a rock to throw (not built yet)
+  Rock,          // a stone thrown by hand, once (missions/rock/rock_controls.hpp)
   AssaultRifle,  // the assault rifle (not built yet)
   None,          // nothing: a mission played through its own clips
 };

@@ -86,6 +86,7 @@ const AssetCase kAssets[] = {
     {"airyWhoosh", 0.6, 1.0, false, 0.85},  {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
     {"hightension", 20.0, 30.0, true, 0.0}, {"click", 0.04, 0.06, false, 0.03},
     {"rifleShot", 0.7, 0.9, false, 0.65},   {"reloadClick", 0.35, 0.45, false, 0.37},
+    {"stoneThrow", 0.35, 0.45, false, 0.3}, {"stoneLand", 0.4, 0.5, false, 0.2},
 };
 
 class AssetTest : public ::testing::TestWithParam<AssetCase> {};

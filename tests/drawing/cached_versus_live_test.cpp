@@ -145,9 +145,10 @@ TEST_P(CachedVersusLive, LooksTheSameAsDrawnFromVectors) {
 
 INSTANTIATE_TEST_SUITE_P(EveryScreen, CachedVersusLive,
                          ::testing::Values("menu", "mission6_still", "mission6_moving",
-                                           "mission6_firing", "story_board", "apartment", "loadout",
-                                           "mail", "shop_shore", "shop_neville", "city_map",
-                                           "city_shore", "city_central", "black_market"),
+                                           "mission6_firing", "mission10_still", "mission10_throw",
+                                           "story_board", "apartment", "loadout", "mail",
+                                           "shop_shore", "shop_neville", "city_map", "city_shore",
+                                           "city_central", "black_market"),
                          [](const auto& param) { return param.param; });
 
 }  // namespace

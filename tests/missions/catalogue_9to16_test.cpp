@@ -13,6 +13,8 @@ namespace {
 // One row per contract; a new contract of this stretch is a new row.
 const Contract kContracts9to16[] = {
     {9, "T2.s.h", "T1.s.h", &GameState::signed_},
+    // The rock reaches only the lower part of the scene.
+    {10, "T1.s.h", "T2.s.h", nullptr, {20, 290}},
     {11, "T4.s.h", "T5.s.h"},
 };
 

@@ -164,7 +164,7 @@ TEST_F(MisnamedMission, TheBuilderPlacesTheCheckerAndControlsItIsAskedFor) {
 }
 
 TEST_F(MisnamedMission, ControlsStillToComeAreRefusedByName) {
-  for (Controls controls : {Controls::Rock, Controls::AssaultRifle}) {
+  for (Controls controls : {Controls::AssaultRifle}) {
     MissionDefinition d = definition();
     d.controls = controls;
     EXPECT_THROW(buildMission(d), std::logic_error);

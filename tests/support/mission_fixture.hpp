@@ -70,9 +70,10 @@ class MissionFixture : public GameFixture {
     mission().addChild(name, ClipBuilder(name).shape({-1, -1, 2, 2}).build(), p.x, p.y);
     return name;
   }
-  // Whether the scope's circle now covers the clip at `path`.
+  // Whether the scope's (or the rock's) circle now covers the clip at `path`.
   bool covered(const std::string& path) {
     Clip* circle = mission_engine::circle(mission());
+    if (!circle) circle = mission().path("aim_holder.circle");
     Clip* z = mission().path(path);
     return circle && z && Stage::hitTest(*circle, *z);
   }
@@ -120,6 +121,8 @@ struct Contract {
   // A flag of the game state that must be raised before the target may be
   // shot (mission 9's signature); null: none.
   bool GameState::*waitFor = nullptr;
+  // A stage point where a shot hits nobody and that the controls can reach.
+  Point nowhere{4, 4};
 };
 
 inline void PrintTo(const Contract& c, std::ostream* os) {
@@ -159,8 +162,8 @@ class ContractChecks : public MissionFixture {
     startReady(c.index);
     // A corner of the scene where nobody stands.
     Clip* m = root->missionHolder();
-    Clip* corner =
-        m->addChild("nobody_here", ClipBuilder("mark").shape({0, 0, 2, 2}).build(), 4, 4);
+    Clip* corner = m->addChild("nobody_here", ClipBuilder("mark").shape({0, 0, 2, 2}).build(),
+                               c.nowhere.x, c.nowhere.y);
     ASSERT_NE(corner, nullptr);
     shootAt("nobody_here");
     EXPECT_EQ(decided(), mission_frames::kFail);

@@ -14,6 +14,7 @@
 #include "hub/computer_mail.hpp"
 #include "missions/mission_builder.hpp"
 #include "missions/missions_scene.hpp"
+#include "missions/rock/rock_controls.hpp"
 #include "state/save_load.hpp"
 
 namespace v2::screens {
@@ -34,8 +35,10 @@ void toMenu(GameRun& run) {
 bool missionReady(const GameRun& run) {
   Clip* m = run.root->missionHolder();
   if (!m || m->currentFrame() != mission_frames::kPlay || run.root->state.shooting) return false;
+  // A rock has no scope animation to wait for.
   const Clip* aim = m->path("aim_holder.aim");
-  return aim && aim->currentFrame() == 1 && !aim->isPlaying();
+  if (!aim) return m->child("aim_holder") != nullptr;
+  return aim->currentFrame() == 1 && !aim->isPlaying();
 }
 
 void toMission(GameRun& run) {
@@ -60,6 +63,30 @@ std::function<void(GameRun&)> toContract(int index) {
     run.runUntil([&] { return missionReady(run); },
                  "mission " + std::to_string(index) + "'s play frame", 600);
   };
+}
+
+// Throws the stone of a rock toss, lets it fly and land, and once it lies
+// still puts a new stone in the hand (the attempt's checker held back), so
+// every step is a frame of a throw or a landing.
+void throwStone(GameRun& run) {
+  Clip* m = run.root->missionHolder();
+  Clip* rock = m ? m->child("aim_holder") : nullptr;
+  Clip* stone = m ? m->child("stone_ground") : nullptr;
+  if (!rock || !stone) throw std::runtime_error("no rock in the mission");
+  if (stone->currentFrame() > 1 && !stone->isPlaying()) {
+    rock->gotoAndStop(1);
+    rock->visible = true;
+    stone->gotoAndStop(1);
+    if (Clip* checker = m->child("m_checker")) checker->gotoAndStop(1);
+    rock::setUpRock(*run.root);
+  }
+  if (!run.root->state.shooting) {
+    std::string error;
+    if (!run.driver.fire(error)) throw std::runtime_error(error);
+  } else {
+    run.stage.tick();
+  }
+  ++run.steps;
 }
 
 // Moves the scope along an ellipse around where it started, one step a
@@ -247,6 +274,8 @@ const std::vector<Screen>& allScreens() {
       {"mission6_moving", toMission, moveScope},
       {"mission6_firing", toMission, fireCycle},
       {"mission9_moving", toContract(9), moveScope},
+      {"mission10_still", toContract(10), nullptr},
+      {"mission10_throw", toContract(10), throwStone},
       {"mission11_moving", toContract(11), moveScope},
       {"mission18_moving", toContract(18), moveScope},
       {"mission20_moving", toContract(20), moveScope},

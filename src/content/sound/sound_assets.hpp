@@ -25,5 +25,9 @@ SoundBuffer click();
 SoundBuffer rifleShot();
 // Rifle bolt worked back and forward: two metallic clicks, 0.4 s.
 SoundBuffer reloadClick();
+// A stone thrown by hand: the swish of the arm, 0.4 s.
+SoundBuffer stoneThrow();
+// A stone landing on hard ground: knock, clack and a rattle of gravel, 0.45 s.
+SoundBuffer stoneLand();
 
 }  // namespace v2::sounds

@@ -18,8 +18,8 @@ Sound SoundLibrary::byName(std::string_view name) const {
 }
 
 std::vector<Sound> SoundLibrary::all() const {
-  return {cityMapSound, ak47,  airyWhoosh, squeakyWhoosh,
-          hightension,  click, rifleShot,  reloadClick};
+  return {cityMapSound, ak47,      airyWhoosh,  squeakyWhoosh, hightension,
+          click,        rifleShot, reloadClick, stoneThrow,    stoneLand};
 }
 
 namespace {
@@ -39,6 +39,8 @@ constexpr std::array<Part, kSoundNames.size()> kParts = {{
     {&SoundLibrary::click, sounds::click},
     {&SoundLibrary::rifleShot, sounds::rifleShot},
     {&SoundLibrary::reloadClick, sounds::reloadClick},
+    {&SoundLibrary::stoneThrow, sounds::stoneThrow},
+    {&SoundLibrary::stoneLand, sounds::stoneLand},
 }};
 
 Sound share(SoundBuffer buffer) {

@@ -13,6 +13,7 @@ MissionDefinition gardenPartyMission();
 MissionDefinition scaffoldMission();
 MissionDefinition cemeteryMission();
 MissionDefinition meetingMission();
+MissionDefinition riverbankMission();
 MissionDefinition marketMission();
 MissionDefinition valetRampMission();
 MissionDefinition casinoTerraceMission();
@@ -20,13 +21,13 @@ MissionDefinition casinoTerraceMission();
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
   static const std::vector<MissionEntry> catalogue = {
-      buildMission(towerMission()),         buildMission(gateMission()),
-      buildMission(cliffMission()),         buildMission(liftsMission()),
-      buildMission(hunterMission()),        buildMission(rooftopMission()),
-      buildMission(gardenPartyMission()),   buildMission(scaffoldMission()),
-      buildMission(cemeteryMission()),      buildMission(meetingMission()),
-      buildMission(marketMission()),        buildMission(valetRampMission()),
-      buildMission(casinoTerraceMission()),
+      buildMission(towerMission()),       buildMission(gateMission()),
+      buildMission(cliffMission()),       buildMission(liftsMission()),
+      buildMission(hunterMission()),      buildMission(rooftopMission()),
+      buildMission(gardenPartyMission()), buildMission(scaffoldMission()),
+      buildMission(cemeteryMission()),    buildMission(meetingMission()),
+      buildMission(riverbankMission()),   buildMission(marketMission()),
+      buildMission(valetRampMission()),   buildMission(casinoTerraceMission()),
   };
   return catalogue;
 }

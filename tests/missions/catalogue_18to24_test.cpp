@@ -16,6 +16,7 @@ namespace {
 const Contract kContracts18to24[] = {
     {18, "T3.s.h", "T1.s.h"},
     {20, "T1.s.h", ""},
+    {21, "T3.s.h", "T5.s.h"},
 };
 
 class LastChapterContract : public ContractChecks,
@@ -55,6 +56,10 @@ const Shot kShots[] = {
     {20, "T1.s.h", mission_frames::kSuccess, "T1", "", {"T1", "T2"}, ""},
     {20, "T2.s.h", mission_frames::kSuccess, "T2", "", {"T1", "T2"}, ""},
     {20, "", mission_frames::kFail, "", "", {"T1", "T2"}, ""},
+    {21, "T3.s.h", mission_frames::kSuccess, "T3", "", {"T1", "T2", "T3", "T4", "T5"}, ""},
+    {21, "T4.h", mission_frames::kFail, "T4", "", {"T1", "T2", "T3", "T4", "T5"}, ""},
+    {21, "T5.s.h", mission_frames::kFail, "T5", "b5", {"T1", "T2", "T3", "T4", "T5"}, ""},
+    {21, "", mission_frames::kFail, "", "", {"T1", "T2", "T3", "T4", "T5"}, ""},
 };
 
 using FirstShot = MissionFixture;
@@ -78,6 +83,72 @@ TEST_F(FirstShot, KillsTheOneHitAndAlertsTheOthers) {
     }
     EXPECT_EQ(root->state.targetseliminated, s.outcome == mission_frames::kSuccess ? 1 : 0);
     EXPECT_EQ(decided(), s.outcome);
+  }
+}
+
+// Contract 21: the man at the copier starts it on every pass of his own
+// timeline, and his colleague lets go of his coffee when he reacts.
+using Contract21 = MissionFixture;
+
+TEST_F(Contract21, TheCopierStartsAtFrame93OfEveryPassAndThePassLoopsAt203) {
+  startReady(21);
+  for (int pass = 0; pass < 2; ++pass) {
+    SCOPED_TRACE("pass " + std::to_string(pass));
+    ASSERT_TRUE(until([this] { return frameOf("T4") == 92; }, 400));
+    EXPECT_FALSE(at("skrivare")->isPlaying());
+    stage.tick();
+    EXPECT_EQ(frameOf("skrivare"), 2);
+    EXPECT_TRUE(at("skrivare")->isPlaying());
+    ASSERT_TRUE(until([this] { return frameOf("T4") == 202; }, 400));
+    stage.tick();
+    EXPECT_EQ(labelOf("T4"), "loopdidup");
+    EXPECT_LT(frameOf("T4"), 93);
+    EXPECT_TRUE(at("T4")->isPlaying());
+  }
+}
+
+TEST_F(Contract21, TheCopierManStopsOnHisReactionAndDeathFrames) {
+  struct Case {
+    std::string zone;  // empty: where nobody stands
+    int frame;
+  };
+  const Case cases[] = {{"", 215}, {"T4.h", 216}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("shot at '" + c.zone + "'");
+    startReady(21);
+    shootAt(c.zone.empty() ? markAt({4, 4}) : c.zone);
+    driver.waitMs(900);
+    EXPECT_EQ(frameOf("T4"), c.frame);
+    EXPECT_FALSE(at("T4")->isPlaying());
+    // His zone stays with him while he is down or cowering.
+    EXPECT_NE(at("T4.h"), nullptr);
+  }
+  // After the scare he stays crouched behind the copier, on his last frame.
+  startReady(21);
+  shootAt(markAt({4, 4}));
+  driver.waitMs(4000);
+  EXPECT_EQ(frameOf("T4"), 217);
+  EXPECT_FALSE(at("T4")->isPlaying());
+}
+
+TEST_F(Contract21, TheColleaguesSecondFrameHidesHisCup) {
+  struct Case {
+    std::string zone;
+    int frame;
+    bool cupShown;
+  };
+  const Case cases[] = {{"", 2, false}, {"T2.s.h", 3, true}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE("shot at '" + c.zone + "'");
+    startReady(21);
+    ASSERT_NE(at("T2.s.b"), nullptr);
+    EXPECT_TRUE(at("T2.s.b")->visible);
+    shootAt(c.zone.empty() ? markAt({4, 4}) : c.zone);
+    driver.waitMs(900);
+    EXPECT_EQ(frameOf("T2"), c.frame);
+    EXPECT_FALSE(at("T2")->isPlaying());
+    ASSERT_NE(at("T2.s.b"), nullptr);
+    EXPECT_EQ(at("T2.s.b")->visible, c.cupShown);
   }
 }
 

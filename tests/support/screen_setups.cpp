@@ -279,6 +279,7 @@ const std::vector<Screen>& allScreens() {
       {"mission11_moving", toContract(11), moveScope},
       {"mission18_moving", toContract(18), moveScope},
       {"mission20_moving", toContract(20), moveScope},
+      {"mission21_moving", toContract(21), moveScope},
       {"story_board", toStoryBoard, nullptr},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},

@@ -17,6 +17,7 @@ MissionDefinition riverbankMission();
 MissionDefinition marketMission();
 MissionDefinition valetRampMission();
 MissionDefinition casinoTerraceMission();
+MissionDefinition officeFloorMission();
 
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
@@ -28,6 +29,7 @@ const std::vector<MissionEntry>& missionCatalogue() {
       buildMission(cemeteryMission()),    buildMission(meetingMission()),
       buildMission(riverbankMission()),   buildMission(marketMission()),
       buildMission(valetRampMission()),   buildMission(casinoTerraceMission()),
+      buildMission(officeFloorMission()),
   };
   return catalogue;
 }

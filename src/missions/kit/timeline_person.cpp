@@ -16,6 +16,13 @@ const Run* runAt(const std::vector<Run>& runs, int frame) {
   return nullptr;
 }
 
+// The time within the run on show: the person's frames, or its body's.
+int runTime(const Clip& person, const Run& r) {
+  if (r.bodyFrames <= 0) return person.currentFrame() - r.first;
+  const Clip* body = person.child("s");
+  return body ? body->currentFrame() - 1 : 0;
+}
+
 }  // namespace
 
 ClipDefPtr buildTimelinePerson(const TimelinePersonSpec& spec) {
@@ -32,19 +39,29 @@ ClipDefPtr buildTimelinePerson(const TimelinePersonSpec& spec) {
   // still send the person on.
   for (const auto& [frame, script] : spec.events) b.script(frame, script);
   b.art([runs](Canvas& c, const Clip& self) {
-    const int frame = self.currentFrame();
-    if (const Run* r = runAt(*runs, frame); r && r->draw) r->draw(c, frame - r->first);
+    const Run* r = runAt(*runs, self.currentFrame());
+    if (r && r->draw && r->bodyFrames <= 0) r->draw(c, runTime(self, *r));
   });
+  for (const Run& r : spec.runs) {
+    if (r.bodyFrames <= 0) continue;
+    auto draw = r.draw;
+    ClipBuilder body(spec.symbol + "_" + r.label);
+    body.frames(r.bodyFrames).script(r.bodyFrames, [](Clip& c) { c.stop(); });
+    for (const auto& [frame, script] : r.bodyEvents) body.script(frame, script);
+    body.art([draw](Canvas& c, const Clip& self) {
+      if (draw) draw(c, self.currentFrame() - 1);
+    });
+    b.place("s", body.build(), r.first, r.last);
+  }
   for (const auto& [name, part] : spec.parts) b.place(name, part, 1, frames);
   b.place("h",
           ClipBuilder("h")
               .shape([runs](const Clip& h) -> std::optional<Rect> {
                 const Clip* person = h.parent();
                 if (!person) return std::nullopt;
-                const int frame = person->currentFrame();
-                const Run* r = runAt(*runs, frame);
+                const Run* r = runAt(*runs, person->currentFrame());
                 if (!r || !r->zone) return std::nullopt;
-                return r->zone(frame - r->first);
+                return r->zone(runTime(*person, *r));
               })
               .build(),
           1, frames);
@@ -68,6 +85,17 @@ Run rigRun(std::string label, int first, int last, const PersonLook& look, Pose 
     const Rect z = personHitZone(look, pose, t, facing);
     return Rect{z.x * scale, z.y * scale, z.width * scale, z.height * scale};
   };
+  return run;
+}
+
+}  // namespace v2::mission_kit
+
+namespace v2::mission_kit {
+
+Run rigBodyRun(std::string label, int frame, int bodyFrames, const PersonLook& look, Pose pose,
+               double facing, double scale) {
+  Run run = rigRun(std::move(label), frame, frame, look, pose, facing, scale, true);
+  run.bodyFrames = bodyFrames;
   return run;
 }
 

@@ -19,6 +19,12 @@ struct Run {
   int first = 1;
   int last = 1;
   bool stopAtEnd = true;  // false: plays on past its last frame
+  // More than 0: the run is drawn by a body `s` of this many frames of its
+  // own, placed on the run's frames and stopping on its last, so that a run
+  // of one stopped frame still animates (a fall, a flinch); `t` is then the
+  // body's frame.
+  int bodyFrames = 0;
+  std::vector<std::pair<int, FrameScript>> bodyEvents;  // clip events of that body
   std::function<void(Canvas&, int t)> draw;
   std::function<std::optional<Rect>(int t)> zone;  // none: no hit zone on these frames
 };
@@ -42,5 +48,9 @@ ClipDefPtr buildTimelinePerson(const TimelinePersonSpec& spec);
 // first frame, at `scale` and facing +1 right or -1 left.
 Run rigRun(std::string label, int first, int last, const PersonLook& look, Pose pose,
            double facing = 1, double scale = 1, bool stopAtEnd = true);
+// The same, drawn by a body of `bodyFrames` frames on the one stopped frame
+// `frame`.
+Run rigBodyRun(std::string label, int frame, int bodyFrames, const PersonLook& look, Pose pose,
+               double facing = 1, double scale = 1);
 
 }  // namespace v2::mission_kit

@@ -69,7 +69,8 @@ bool Driver::aim(const std::string& path, std::string& error) {
     error = "no mission is being played";
     return false;
   }
-  // The scope's circle is on its animation `aim`; a rock carries its own.
+  // The scope's circle is on its animation `aim`; a rock and the assault
+  // rifle carry their own.
   Clip* scope = mission->child("aim_holder");
   Clip* circle = scope ? scope->path("aim.circle") : nullptr;
   if (!circle && scope) circle = scope->child("circle");

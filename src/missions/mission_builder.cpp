@@ -6,6 +6,7 @@
 
 #include "content/mission_ui_art.hpp"
 #include "game/game_root.hpp"
+#include "missions/assault/assault_rifle.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/fail_screen.hpp"
 #include "missions/lifecycle/loading_clip.hpp"
@@ -44,9 +45,10 @@ void placeControls(ClipBuilder& b, const MissionDefinition& mission) {
       rock::addRockControls(b, mission.playFirst, mission.playLast);
       return;
     case Controls::AssaultRifle:
-      break;
+      assault::addRifleControls(b, mission.playFirst, mission.playLast);
+      return;
   }
-  throw std::logic_error(symbolOf(mission) + ": its controls are not built yet");
+  throw std::logic_error(symbolOf(mission) + ": unknown controls");
 }
 
 // The play frame's wiring of the controls: the scope's standard setup, or
@@ -56,8 +58,10 @@ void wireControls(GameRoot& g, const MissionDefinition& mission) {
     case Controls::Rock:
       rock::setUpRock(g);
       return;
-    case Controls::Scope:
     case Controls::AssaultRifle:
+      assault::wireRifle(g, "btnFireAssault");
+      return;
+    case Controls::Scope:
     case Controls::None:
       g.addMissionStandards();
       return;

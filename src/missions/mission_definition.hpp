@@ -23,7 +23,7 @@ constexpr int kSuccess = 102;
 enum class Controls {
   Scope,         // the scope, the magazine, the fire and reload buttons
   Rock,          // a stone thrown by hand, once (missions/rock/rock_controls.hpp)
-  AssaultRifle,  // the assault rifle (not built yet)
+  AssaultRifle,  // the assault rifle, its fire button and the hidden reload button
   None,          // nothing: a mission played through its own clips
 };
 

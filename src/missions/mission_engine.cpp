@@ -286,9 +286,9 @@ void resolveIndependent(GameRoot& g, const MissionRecord& record, const std::str
   Clip* mission = g.missionHolder();
   if (!mission) return;
   Clip* c = circle(*mission, circlePath);
+  // An opponent who is down has no zone left: his zone is simply not covered.
   auto zoneCovered = [&](size_t i) {
-    return i < record.zones.size() &&
-           covers(c, lookUp(*mission, record.zones[i].path, &record, "a zone"));
+    return i < record.zones.size() && covers(c, mission->path(record.zones[i].path));
   };
   if (zoneCovered(0)) schedule(g, 1, 0);
   if (zoneCovered(1)) schedule(g, 2, 0);
@@ -372,6 +372,7 @@ void installSlots(GameRoot& g, const MissionRecord& record, const std::string& c
 
 void enterMissionFrame(GameRoot& g, const MissionDefinition& mission) {
   const MissionRecord& record = mission.record;
+  apply(g, record.missionFrameFirst, &record);
   g.state.moneyearned = record.pay;
   g.state.missionTitle = record.title;
   g.state.punchline = record.punchline;

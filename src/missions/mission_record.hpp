@@ -112,6 +112,9 @@ struct MissionRecord {
   // has started its own part is not sent back to it.
   bool cueUntilInstructed = false;
   EffectList playFrameExtras;
+  // Effects of the mission frame before the record is set (a flag that only
+  // the mission frame clears, not a retry).
+  EffectList missionFrameFirst;
   bool cityAmbience = false;
 };
 

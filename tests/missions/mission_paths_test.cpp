@@ -163,13 +163,5 @@ TEST_F(MisnamedMission, TheBuilderPlacesTheCheckerAndControlsItIsAskedFor) {
   }
 }
 
-TEST_F(MisnamedMission, ControlsStillToComeAreRefusedByName) {
-  for (Controls controls : {Controls::AssaultRifle}) {
-    MissionDefinition d = definition();
-    d.controls = controls;
-    EXPECT_THROW(buildMission(d), std::logic_error);
-  }
-}
-
 }  // namespace
 }  // namespace v2::testing

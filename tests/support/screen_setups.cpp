@@ -123,6 +123,18 @@ void fireCycle(GameRun& run) {
   ++run.steps;
 }
 
+// Close combat at its play frame, the rifle at rest and the room quiet.
+void toCloseCombat(GameRun& run) {
+  run.root = &buildGame(run.stage);
+  startMissionDirectly(*run.root, 19, 1);
+  run.runUntil(
+      [&] {
+        Clip* m = run.root->missionHolder();
+        return m && m->currentFrame() == mission_frames::kPlay && !run.root->state.shooting;
+      },
+      "mission 19's play frame", 600);
+}
+
 // The board, the last panel of cutscene 1, once its fade-in is over.
 void toStoryBoard(GameRun& run) {
   toMenu(run);
@@ -278,6 +290,7 @@ const std::vector<Screen>& allScreens() {
       {"mission10_throw", toContract(10), throwStone},
       {"mission11_moving", toContract(11), moveScope},
       {"mission18_moving", toContract(18), moveScope},
+      {"mission19_moving", toCloseCombat, moveScope},
       {"mission20_moving", toContract(20), moveScope},
       {"mission21_moving", toContract(21), moveScope},
       {"story_board", toStoryBoard, nullptr},

@@ -31,7 +31,7 @@ struct ShotShape {
   double saturation;
 };
 
-SoundBuffer renderShot(const std::string& name, const ShotShape& s) {
+Stereo shotSignal(const ShotShape& s) {
   const size_t n = framesOf(s.seconds);
   Noise noise(s.seed);
   OnePole crackFilter(s.crackHighpassHz);
@@ -77,7 +77,11 @@ SoundBuffer renderShot(const std::string& name, const ShotShape& s) {
     dullHz *= 0.65;
   }
   shot.fadeEdges(0, framesOf(s.seconds * 0.12));
-  return finish(name, shot, 3.0);
+  return shot;
+}
+
+SoundBuffer renderShot(const std::string& name, const ShotShape& s) {
+  return finish(name, shotSignal(s), 3.0);
 }
 
 // One metallic click: a tick of noise and a few inharmonic ringing partials.
@@ -107,28 +111,48 @@ void addMetalClick(Stereo& out, double at, double level, const double (&partials
   }
 }
 
+ShotShape ak47Shape(uint32_t seed) {
+  return {.seconds = 0.5,
+          .seed = seed,
+          .crackLevel = 1.0,
+          .crackHighpassHz = 1800.0,
+          .crackDecay = 0.0035,
+          .bodyLevel = 1.6,
+          .bodyHz = 950.0,
+          .bodyQ = 0.8,
+          .bodyDecay = 0.035,
+          .thumpLevel = 0.8,
+          .thumpHz = 55.0,
+          .thumpSweepHz = 80.0,
+          .thumpSweepDecay = 0.02,
+          .thumpDecay = 0.07,
+          .tailLevel = 0.22,
+          .tailLowpassHz = 1000.0,
+          .tailDecay = 0.12,
+          .echoes = {{0.072, 0.094, 0.32}, {0.168, 0.205, 0.16}},
+          .saturation = 1.8};
+}
+
 }  // namespace
 
 SoundBuffer ak47() {
-  return renderShot("ak47", {.seconds = 0.5,
-                             .seed = 0xa4701u,
-                             .crackLevel = 1.0,
-                             .crackHighpassHz = 1800.0,
-                             .crackDecay = 0.0035,
-                             .bodyLevel = 1.6,
-                             .bodyHz = 950.0,
-                             .bodyQ = 0.8,
-                             .bodyDecay = 0.035,
-                             .thumpLevel = 0.8,
-                             .thumpHz = 55.0,
-                             .thumpSweepHz = 80.0,
-                             .thumpSweepDecay = 0.02,
-                             .thumpDecay = 0.07,
-                             .tailLevel = 0.22,
-                             .tailLowpassHz = 1000.0,
-                             .tailDecay = 0.12,
-                             .echoes = {{0.072, 0.094, 0.32}, {0.168, 0.205, 0.16}},
-                             .saturation = 1.8});
+  return renderShot("ak47", ak47Shape(0xa4701u));
+}
+
+SoundBuffer assaultBurst() {
+  // Three rounds at about 800 a minute, each a shot of its own grain, the
+  // later ones a little quieter as the muzzle climbs off the shoulder.
+  constexpr double kGap = 0.075;
+  constexpr double kLevels[3] = {1.0, 0.86, 0.74};
+  Stereo burst(framesOf(0.5 + 2 * kGap));
+  for (int k = 0; k < 3; ++k) {
+    const Stereo shot = shotSignal(ak47Shape(0xb0a57u + 17u * static_cast<uint32_t>(k)));
+    const size_t at = framesOf(kGap * k);
+    for (size_t i = 0; i < shot.frames(); ++i) {
+      burst.add(at + i, kLevels[k] * shot.leftData()[i], kLevels[k] * shot.rightData()[i]);
+    }
+  }
+  return finish("assaultBurst", burst, 3.0);
 }
 
 SoundBuffer rifleShot() {

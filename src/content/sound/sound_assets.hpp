@@ -21,6 +21,8 @@ SoundBuffer squeakyWhoosh();
 SoundBuffer hightension();
 // Soft button click, 50 ms.
 SoundBuffer click();
+// The player's assault rifle: a burst of three rounds, 0.65 s.
+SoundBuffer assaultBurst();
 // Heavy sniper-rifle shot, 0.8 s.
 SoundBuffer rifleShot();
 // Rifle bolt worked back and forward: two metallic clicks, 0.4 s.

@@ -18,8 +18,8 @@ Sound SoundLibrary::byName(std::string_view name) const {
 }
 
 std::vector<Sound> SoundLibrary::all() const {
-  return {cityMapSound, ak47,      airyWhoosh,  squeakyWhoosh, hightension,
-          click,        rifleShot, reloadClick, stoneThrow,    stoneLand};
+  return {cityMapSound, ak47,        airyWhoosh, squeakyWhoosh, hightension, click,
+          rifleShot,    reloadClick, stoneThrow, stoneLand,     assaultBurst};
 }
 
 namespace {
@@ -41,6 +41,7 @@ constexpr std::array<Part, kSoundNames.size()> kParts = {{
     {&SoundLibrary::reloadClick, sounds::reloadClick},
     {&SoundLibrary::stoneThrow, sounds::stoneThrow},
     {&SoundLibrary::stoneLand, sounds::stoneLand},
+    {&SoundLibrary::assaultBurst, sounds::assaultBurst},
 }};
 
 Sound share(SoundBuffer buffer) {

@@ -14,7 +14,7 @@ namespace v2 {
 // Every sound of the game, made once at start-up.
 struct SoundLibrary {
   Sound cityMapSound, ak47, airyWhoosh, squeakyWhoosh, hightension, click, rifleShot, reloadClick,
-      stoneThrow, stoneLand;
+      stoneThrow, stoneLand, assaultBurst;
 
   // The sound whose asset name is `name`, or null for an unknown name.
   Sound byName(std::string_view name) const;
@@ -23,9 +23,9 @@ struct SoundLibrary {
 };
 
 // Asset names of the library, in the order of its fields.
-inline constexpr std::array<std::string_view, 10> kSoundNames = {
-    "cityMapSound", "ak47",      "airyWhoosh",  "squeakyWhoosh", "hightension",
-    "click",        "rifleShot", "reloadClick", "stoneThrow",    "stoneLand"};
+inline constexpr std::array<std::string_view, 11> kSoundNames = {
+    "cityMapSound", "ak47",        "airyWhoosh", "squeakyWhoosh", "hightension", "click",
+    "rifleShot",    "reloadClick", "stoneThrow", "stoneLand",     "assaultBurst"};
 
 // Synthesises the whole library. Deterministic: every call gives the same samples.
 SoundLibrary synthesiseSounds();

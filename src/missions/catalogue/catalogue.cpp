@@ -17,19 +17,20 @@ MissionDefinition riverbankMission();
 MissionDefinition marketMission();
 MissionDefinition valetRampMission();
 MissionDefinition casinoTerraceMission();
+MissionDefinition closeCombatMission();
 MissionDefinition officeFloorMission();
 
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
   static const std::vector<MissionEntry> catalogue = {
-      buildMission(towerMission()),       buildMission(gateMission()),
-      buildMission(cliffMission()),       buildMission(liftsMission()),
-      buildMission(hunterMission()),      buildMission(rooftopMission()),
-      buildMission(gardenPartyMission()), buildMission(scaffoldMission()),
-      buildMission(cemeteryMission()),    buildMission(meetingMission()),
-      buildMission(riverbankMission()),   buildMission(marketMission()),
-      buildMission(valetRampMission()),   buildMission(casinoTerraceMission()),
-      buildMission(officeFloorMission()),
+      buildMission(towerMission()),         buildMission(gateMission()),
+      buildMission(cliffMission()),         buildMission(liftsMission()),
+      buildMission(hunterMission()),        buildMission(rooftopMission()),
+      buildMission(gardenPartyMission()),   buildMission(scaffoldMission()),
+      buildMission(cemeteryMission()),      buildMission(meetingMission()),
+      buildMission(riverbankMission()),     buildMission(marketMission()),
+      buildMission(valetRampMission()),     buildMission(closeCombatMission()),
+      buildMission(casinoTerraceMission()), buildMission(officeFloorMission()),
   };
   return catalogue;
 }

@@ -24,8 +24,13 @@ ClipDefPtr bodyDef(const std::string& symbol, const BodyState& state, bool withZ
   if (!state.loop) b.script(state.frames, [](Clip& c) { c.stop(); });
   for (const auto& [frame, script] : state.events) b.script(frame, script);
   auto draw = state.draw;
-  b.art([draw](Canvas& c, const Clip& self) {
-    if (draw) draw(c, self.currentFrame());
+  auto drawBody = state.drawBody;
+  b.art([draw, drawBody](Canvas& c, const Clip& self) {
+    if (drawBody) {
+      drawBody(c, self);
+    } else if (draw) {
+      draw(c, self.currentFrame());
+    }
   });
   for (const auto& [name, part] : state.parts) b.place(name, part, 1, state.frames);
   if (withZone && state.zone) b.place("h", zoneDef(state.zone), 1, state.frames);

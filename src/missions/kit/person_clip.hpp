@@ -20,6 +20,9 @@ struct BodyState {
   int frames = 1;    // length of the body's own timeline
   bool loop = true;  // loops, or stops on its last frame
   std::function<void(Canvas&, int frame)> draw;
+  // Instead of `draw`, for a body whose look also hangs on its own fields
+  // (a gunner's pass counter).
+  std::function<void(Canvas&, const Clip& body)> drawBody;
   // The hit zone `h` in body coordinates on a frame; none: the body has no zone.
   std::function<std::optional<Rect>(int frame)> zone;
   std::map<std::string, int> labels;                // labels of the body's timeline

@@ -36,6 +36,10 @@ CairoCanvas::CairoCanvas(Nested, cairo_t* cr, SurfaceCache& cache, FontCache& fo
 
 void CairoCanvas::begin() {
   cairo_save(cr_);
+  // Shapes are rasterised on a grid of 16 samples a pixel: far cheaper than
+  // the finest grid, and only a few levels apart along edges. Bitmaps and
+  // the output share it, so a cached layer is the picture drawn live.
+  cairo_set_antialias(cr_, CAIRO_ANTIALIAS_FAST);
   cairo_set_font_options(cr_, FontCache::textOptions());
   cairo_set_line_join(cr_, CAIRO_LINE_JOIN_ROUND);
   cairo_set_line_cap(cr_, CAIRO_LINE_CAP_ROUND);
@@ -261,6 +265,9 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
   cairo_identity_matrix(cr_);
   cairo_set_source_surface(cr_, surface, std::round(dx), std::round(dy));
   cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+  // An opaque bitmap hides what lies under it: copying it is the same
+  // picture as blending it, at about half the cost.
+  if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
   cairo_new_path(cr_);
   cairo_rectangle(cr_, std::round(dx), std::round(dy), cairo_image_surface_get_width(surface),
                   cairo_image_surface_get_height(surface));

@@ -20,7 +20,8 @@ enum class Layers { Cached, Live };
 // on construction and restores it on destruction, so its own state (and any
 // save or layer left open by the art) never leaks into the caller's context.
 //
-// Lines are drawn with round joins and round caps. Text is measured by the
+// Lines are drawn with round joins and round caps, and shapes antialiased on a
+// grid of 16 samples a pixel. Text is measured by the
 // font cache (unhinted, independent of the device transform, so a layout is
 // the same at every window size), which also remembers measurements and wraps.
 class CairoCanvas : public Canvas {

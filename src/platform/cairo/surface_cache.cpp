@@ -43,6 +43,25 @@ struct Pages {
   std::size_t bytes;
 };
 const cairo_user_data_key_t kPagesKey{};
+// Set on a stored bitmap whose every pixel is opaque.
+const cairo_user_data_key_t kOpaqueKey{};
+
+bool everyPixelOpaque(cairo_surface_t* surface) {
+  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
+  const unsigned char* data = cairo_image_surface_get_data(surface);
+  if (data == nullptr) return false;
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < h; ++y) {
+    const auto* row =
+        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+    uint32_t all = 0xff000000u;
+    for (int x = 0; x < w; ++x) all &= row[x];
+    if ((all & 0xff000000u) != 0xff000000u) return false;
+  }
+  return true;
+}
 
 void unmapPages(void* p) {
   auto* pages = static_cast<Pages*>(p);
@@ -100,12 +119,19 @@ cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy
   return nullptr;
 }
 
+bool SurfaceCache::opaque(cairo_surface_t* surface) {
+  return surface != nullptr && cairo_surface_get_user_data(surface, &kOpaqueKey) != nullptr;
+}
+
 cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double sy, const Rect& area,
                                      cairo_surface_t* surface) {
   const std::size_t size = bytesOf(surface);
   if (size > budget_) {
     cairo_surface_destroy(surface);
     return nullptr;
+  }
+  if (everyPixelOpaque(surface)) {
+    cairo_surface_set_user_data(surface, &kOpaqueKey, surface, nullptr);
   }
   entries_.push_front({key, quantize(sx), quantize(sy), area, surface, size});
   byKey_.emplace(key, entries_.begin());

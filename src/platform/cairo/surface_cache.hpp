@@ -45,6 +45,9 @@ class SurfaceCache {
   // null is returned.
   cairo_surface_t* store(const std::string& key, double sx, double sy, const Rect& area,
                          cairo_surface_t* surface);
+  // Whether every pixel of a stored bitmap is opaque (found when it was
+  // stored): it can be copied over what lies under it instead of blended.
+  static bool opaque(cairo_surface_t* surface);
   // Whether a bitmap of w by h pixels can be kept at all.
   bool fits(int w, int h) const;
 

@@ -16,6 +16,7 @@ const Contract kContracts9to16[] = {
     // The rock reaches only the lower part of the scene.
     {10, "T1.s.h", "T2.s.h", nullptr, {20, 290}},
     {11, "T4.s.h", "T5.s.h"},
+    {12, "T3.s.h", "T1.s.h"},
 };
 
 class EachContract : public ContractChecks, public ::testing::WithParamInterface<Contract> {};

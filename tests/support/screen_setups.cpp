@@ -289,6 +289,7 @@ const std::vector<Screen>& allScreens() {
       {"mission10_still", toContract(10), nullptr},
       {"mission10_throw", toContract(10), throwStone},
       {"mission11_moving", toContract(11), moveScope},
+      {"mission12_moving", toContract(12), moveScope},
       {"mission18_moving", toContract(18), moveScope},
       {"mission19_moving", toCloseCombat, moveScope},
       {"mission20_moving", toContract(20), moveScope},

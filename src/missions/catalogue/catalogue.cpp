@@ -15,23 +15,35 @@ MissionDefinition cemeteryMission();
 MissionDefinition meetingMission();
 MissionDefinition riverbankMission();
 MissionDefinition marketMission();
+MissionDefinition terraceMission();
 MissionDefinition valetRampMission();
-MissionDefinition casinoTerraceMission();
 MissionDefinition closeCombatMission();
+MissionDefinition casinoTerraceMission();
 MissionDefinition officeFloorMission();
 
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
+  // clang-format off
   static const std::vector<MissionEntry> catalogue = {
-      buildMission(towerMission()),         buildMission(gateMission()),
-      buildMission(cliffMission()),         buildMission(liftsMission()),
-      buildMission(hunterMission()),        buildMission(rooftopMission()),
-      buildMission(gardenPartyMission()),   buildMission(scaffoldMission()),
-      buildMission(cemeteryMission()),      buildMission(meetingMission()),
-      buildMission(riverbankMission()),     buildMission(marketMission()),
-      buildMission(valetRampMission()),     buildMission(closeCombatMission()),
-      buildMission(casinoTerraceMission()), buildMission(officeFloorMission()),
+      buildMission(towerMission()),
+      buildMission(gateMission()),
+      buildMission(cliffMission()),
+      buildMission(liftsMission()),
+      buildMission(hunterMission()),
+      buildMission(rooftopMission()),
+      buildMission(gardenPartyMission()),
+      buildMission(scaffoldMission()),
+      buildMission(cemeteryMission()),
+      buildMission(meetingMission()),
+      buildMission(riverbankMission()),
+      buildMission(marketMission()),
+      buildMission(terraceMission()),
+      buildMission(valetRampMission()),
+      buildMission(closeCombatMission()),
+      buildMission(casinoTerraceMission()),
+      buildMission(officeFloorMission()),
   };
+  // clang-format on
   return catalogue;
 }
 

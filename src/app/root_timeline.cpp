@@ -2,6 +2,7 @@
 
 #include "city/city_map.hpp"
 #include "economy/black_market.hpp"
+#include "economy/boxing_venue.hpp"
 #include "economy/loadout.hpp"
 #include "economy/weapon_shop.hpp"
 #include "flow/boot_scene.hpp"
@@ -19,8 +20,8 @@ namespace v2 {
 
 namespace {
 
-// The city shows the weapon shops, the black market and the club, made by
-// the economy.
+// The city shows the weapon shops, the black market, the club and the
+// betting games, made by the economy.
 CityParts cityParts() {
   CityParts parts;
   parts.shoreShop = [](ClipBuilder& shore, int frame) {
@@ -30,6 +31,9 @@ CityParts cityParts() {
     placeWeaponShop(central, WeaponShop::Neville, frame);
   };
   parts.blackMarket = placeBlackMarket;
+  parts.boxingVenue = [](ClipBuilder& shore, int walk, int bet, int results) {
+    placeBoxingVenue(shore, {kShoreSymbol, walk, bet, results});
+  };
   return parts;
 }
 

@@ -53,7 +53,7 @@ ClipDefPtr cityMapDef(const CityParts& parts) {
                               "Nobody knows your name downtown yet. Finish eight contracts."))
       .setUp(overview);
   View(b, F::kShore, "vuzarure_shore")
-      .place("shore_district", city::shoreDistrictDef(parts.shoreShop))
+      .place("shore_district", city::shoreDistrictDef(parts))
       .setUp([](Clip& map) { map.stop(); });
   View(b, F::kCentral, "central")
       .place("central_district", city::centralDistrictDef(parts))

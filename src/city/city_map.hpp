@@ -26,17 +26,20 @@ inline constexpr int kCentral = 3;  // "central": the Central district clip
 // The shore district clip `shore_district`. Its view ("Map") has the
 // entrances `harbor`, `weapons` and `ub`, `home` (straight to the hall,
 // saves) and `noUb` (rests empty; played from 2 it says the venue is closed).
+// `backroom`, behind the harbor gate, leads to the table in the back room; it
+// opens with the venue and says the same while closed.
 namespace shore_frames {
 inline constexpr int kMap = 1;                // "Map": the district view
 inline constexpr int kWalkFirst = 2;          // "weaponsshop": the walk in, hiding `xet`
 inline constexpr int kShop = 83;              // the shore gun shop
 inline constexpr int kHarborFirst = 84;       // "harbor": the harbor sequence
 inline constexpr int kSequenceEnd = 440;      // plays from "Map"
-inline constexpr int kSecondGameFirst = 599;  // a betting game no entrance leads to
-inline constexpr int kSecondGameLast = 647;
-inline constexpr int kBoxing = 648;   // "undergroundboxing": the way in, hiding `xet`
-inline constexpr int kBet = 770;      // the bet screen; every sound stops
-inline constexpr int kResults = 796;  // "results": the settlement
+inline constexpr int kSecondGameFirst = 599;  // "backroom": the way into the back room
+inline constexpr int kTableBet = 624;         // the table's bet screen
+inline constexpr int kSecondGameLast = 647;   // "backroom_results": its settlement
+inline constexpr int kBoxing = 648;           // "undergroundboxing": the way in, hiding `xet`
+inline constexpr int kBet = 770;              // the bet screen; every sound stops
+inline constexpr int kResults = 796;          // "results": the settlement
 inline constexpr int kLast = 800;
 }  // namespace shore_frames
 
@@ -65,15 +68,20 @@ inline constexpr double kBoxingOpensAt = 6;
 // Places a screen of another subsystem (a weapon shop, the black market, the
 // club) on a frame of a district clip.
 using ShopPlacer = std::function<void(ClipBuilder& district, int frame)>;
+// Places a betting game on its frames of a district clip: the first frame of
+// the way in, the bet screen and the settlement screen.
+using BettingPlacer = std::function<void(ClipBuilder& district, int walk, int bet, int results)>;
 
 // The screens of other subsystems that the city shows. The root timeline
 // hands them in, so the city includes none of them. Each placer puts the
 // shop's screen with its exit on the frame; the city adds its own steps.
 struct CityParts {
-  ShopPlacer shoreShop;    // on shore frame 83
-  ShopPlacer nevilleShop;  // on Central frame 4
-  ShopPlacer blackMarket;  // on Central frame 2, with its exit `exit_btn`
-  ShopPlacer club;         // on Central frame 3: `club_info`, `redDen` and `exit_btn2`
+  ShopPlacer shoreShop;         // on shore frame 83
+  ShopPlacer nevilleShop;       // on Central frame 4
+  ShopPlacer blackMarket;       // on Central frame 2, with its exit `exit_btn`
+  ShopPlacer club;              // on Central frame 3: `club_info`, `redDen` and `exit_btn2`
+  BettingPlacer boxingVenue;    // on shore frames 648, 770 and 796
+  BettingPlacer rouletteTable;  // on shore frames 599 to 647
 };
 
 ClipDefPtr cityMapDef(const CityParts& parts);
@@ -94,6 +102,7 @@ void gobacktomap(Clip& map);
 void goWeapons(Clip& shore);
 void goUb(Clip& shore);
 void goHarbor(Clip& shore);
+void goBackroom(Clip& shore);
 void goBackMap(Clip& shore);
 
 // Central handlers, given the Central district clip.

@@ -25,6 +25,7 @@ void districtView(Clip& shore) {
   kit::wire(shore, "weapons", EventKind::Press, "goWeapons", goWeapons);
   kit::wire(shore, "home", EventKind::Press, "goBackMap", goBackMap);
   kit::wire(shore, "ub", EventKind::Press, "goUb", goUb);
+  kit::wire(shore, "backroom", EventKind::Press, "goBackroom", goBackroom);
   GameState& s = GameRoot::of(shore).state;
   s.ubpasswordknow = boxingOpen(s.missionsPlayed);
 }
@@ -34,22 +35,9 @@ double frameOf(const Clip& self) {
   return shore ? shore->currentFrame() : 1;
 }
 
-// The boxing venue's screens until the venue is built: a card and a way back
-// to the district view.
-void placeVenueCard(ClipBuilder& b, int frame, const std::string& body) {
-  const std::string exit = "venue_exit" + std::to_string(frame);
-  b.place("venue_card", cardDef("venue_card", "UNDERGROUND BOXING", body), frame, frame);
-  b.place(exit, cityButtonDef(exit, L::kCardExit, "BACK TO THE SHORE"), frame, frame,
-          L::kCardExit.x, L::kCardExit.y);
-  b.script(frame, [exit](Clip& shore) {
-    shore.stop();
-    kit::wire(shore, exit, EventKind::Press, "leaveVenue", [](Clip& s) { s.gotoAndStop("Map"); });
-  });
-}
-
 }  // namespace
 
-ClipDefPtr shoreDistrictDef(const ShopPlacer& shop) {
+ClipDefPtr shoreDistrictDef(const CityParts& parts) {
   using kit::Frames;
   using kit::View;
   ClipBuilder b(kShoreSymbol);
@@ -78,7 +66,7 @@ ClipDefPtr shoreDistrictDef(const ShopPlacer& shop) {
                         }),
              Frames{F::kWalkFirst, F::kShop - 1})
       .setUp([](Clip& shore) { showXet(shore, false); });
-  shop(b, F::kShop);
+  parts.shoreShop(b, F::kShop);
   // The shop's frame holds whatever the shop script does; it never plays on
   // into the harbor.
   b.script(F::kShop, [](Clip& shore) { shore.stop(); });
@@ -95,17 +83,17 @@ ClipDefPtr shoreDistrictDef(const ShopPlacer& shop) {
              Frames{F::kHarborFirst, F::kSequenceEnd});
   b.script(F::kSequenceEnd, [](Clip& shore) { shore.gotoAndPlay("Map"); });
 
+  // The table in the back room: the way in, the bet screen, the settlement.
+  View(b, F::kSecondGameFirst, "backroom").setUp([](Clip& shore) { showXet(shore, false); });
+  b.label("backroom_results", F::kSecondGameLast);
+  if (parts.rouletteTable) {
+    parts.rouletteTable(b, F::kSecondGameFirst, F::kTableBet, F::kSecondGameLast);
+  }
+
   // The venue: the way in, the bet screen and the settlement.
-  View(b, F::kBoxing, "undergroundboxing")
-      .place("venue_walk",
-             cardDef("venue_walk", "UNDERGROUND BOXING",
-                     "Down the stairs under the pier, into the noise."),
-             Frames{F::kBoxing, F::kBet - 1})
-      .setUp([](Clip& shore) { showXet(shore, false); });
-  b.script(F::kBet, [](Clip& shore) { stopAllSounds(shore); });
-  placeVenueCard(b, F::kBet, "The bookmaker is not taking bets tonight.");
+  View(b, F::kBoxing, "undergroundboxing").setUp([](Clip& shore) { showXet(shore, false); });
   b.label("results", F::kResults);
-  placeVenueCard(b, F::kResults, "No fight has been settled tonight.");
+  if (parts.boxingVenue) parts.boxingVenue(b, F::kBoxing, F::kBet, F::kResults);
   return b.build();
 }
 
@@ -121,6 +109,15 @@ void goUb(Clip& shore) {
   }
 }
 
+// The back room opens with the venue, and keeps the same word at the door.
+void goBackroom(Clip& shore) {
+  if (GameRoot::of(shore).state.ubpasswordknow) {
+    shore.gotoAndPlay("backroom");
+  } else if (Clip* message = shore.child("noUb")) {
+    message->gotoAndPlay(2);
+  }
+}
+
 void goHarbor(Clip& shore) {
   shore.gotoAndPlay("harbor");
 }
@@ -128,6 +125,7 @@ void goHarbor(Clip& shore) {
 void goBackMap(Clip& shore) {
   unwire(shore, "weapons", "goWeapons");
   unwire(shore, "ub", "goUb");
+  unwire(shore, "backroom", "goBackroom");
   GameRoot::of(shore).save();
   stopAllSounds(shore);
   showHall(shore);

@@ -87,6 +87,9 @@ const AssetCase kAssets[] = {
     {"hightension", 20.0, 30.0, true, 0.0}, {"click", 0.04, 0.06, false, 0.03},
     {"rifleShot", 0.7, 0.9, false, 0.65},   {"reloadClick", 0.35, 0.45, false, 0.37},
     {"stoneThrow", 0.35, 0.45, false, 0.3}, {"stoneLand", 0.4, 0.5, false, 0.2},
+    {"crowd", 5.5, 6.5, true, 0.0},         {"punch", 0.25, 0.35, false, 0.08},
+    {"bell", 1.6, 2.0, false, 1.0},         {"revolverShot", 0.5, 0.7, false, 0.35},
+    {"dryFire", 0.2, 0.3, false, 0.02},
 };
 
 class AssetTest : public ::testing::TestWithParam<AssetCase> {};

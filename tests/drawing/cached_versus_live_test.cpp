@@ -148,7 +148,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, CachedVersusLive,
                                            "mission6_firing", "mission10_still", "mission10_throw",
                                            "story_board", "apartment", "loadout", "mail",
                                            "shop_shore", "shop_neville", "city_map", "city_shore",
-                                           "city_central", "black_market", "mission19_moving"),
+                                           "city_central", "black_market", "mission19_moving",
+                                           "venue_bet", "venue_fight", "venue_settlement"),
                          [](const auto& param) { return param.param; });
 
 }  // namespace

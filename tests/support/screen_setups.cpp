@@ -261,6 +261,42 @@ void toBlackMarket(GameRun& run) {
   run.stage.runTicks(10);
 }
 
+// The boxing venue's bet screen with the panel waiting, from the shore.
+void toVenue(GameRun& run) {
+  toShore(run);
+  run.root->state.money = 2000;
+  run.tapClip("appartment.map.shore_district.ub");
+  run.runUntil(
+      [&] {
+        Clip* d = run.driver.find("appartment.map.shore_district");
+        return d && d->currentFrame() == shore_frames::kBet && !d->isPlaying();
+      },
+      "the venue's bet screen", 600);
+  run.stage.runTicks(10);
+}
+
+// A bet of 500 on blue placed, the fight some seconds in.
+void toVenueFight(GameRun& run) {
+  toVenue(run);
+  const std::string panel = "appartment.map.shore_district.betmc_holder.betmc.";
+  for (int i = 0; i < 5; ++i) run.tapClip(panel + "bet3");
+  run.tapClip(panel + "blue_btn");
+  run.tapClip(panel + "start_btn");
+  run.stage.runTicks(300);
+}
+
+// The fight over and the bet settled.
+void toVenueSettlement(GameRun& run) {
+  toVenueFight(run);
+  run.runUntil(
+      [&] {
+        Clip* d = run.driver.find("appartment.map.shore_district");
+        return d && d->currentFrame() == shore_frames::kResults;
+      },
+      "the venue's settlement", 1000);
+  run.stage.runTicks(10);
+}
+
 }  // namespace
 
 GameRun::GameRun()
@@ -304,6 +340,9 @@ const std::vector<Screen>& allScreens() {
       {"shop_shore", toShoreShop, nullptr},
       {"shop_neville", toNevillesShop, nullptr},
       {"black_market", toBlackMarket, nullptr},
+      {"venue_bet", toVenue, nullptr},
+      {"venue_fight", toVenueFight, nullptr},
+      {"venue_settlement", toVenueSettlement, nullptr},
   };
   return screens;
 }

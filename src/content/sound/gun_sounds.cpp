@@ -202,4 +202,39 @@ SoundBuffer reloadClick() {
   return finish("reloadClick", out);
 }
 
+SoundBuffer revolverShot() {
+  // A short-barrelled handgun in a small room: a sharp crack, a lighter body
+  // than the rifle's and quick echoes off near walls.
+  return renderShot("revolverShot",
+                    {.seconds = 0.6,
+                     .seed = 0x4e701u,
+                     .crackLevel = 1.2,
+                     .crackHighpassHz = 2600.0,
+                     .crackDecay = 0.0025,
+                     .bodyLevel = 1.1,
+                     .bodyHz = 820.0,
+                     .bodyQ = 0.8,
+                     .bodyDecay = 0.035,
+                     .thumpLevel = 0.9,
+                     .thumpHz = 55.0,
+                     .thumpSweepHz = 110.0,
+                     .thumpSweepDecay = 0.02,
+                     .thumpDecay = 0.09,
+                     .tailLevel = 0.22,
+                     .tailLowpassHz = 900.0,
+                     .tailDecay = 0.14,
+                     .echoes = {{0.031, 0.037, 0.3}, {0.072, 0.081, 0.18}, {0.13, 0.149, 0.08}},
+                     .saturation = 2.0});
+}
+
+SoundBuffer dryFire() {
+  // The hammer falling on an empty chamber, then the cylinder turning on.
+  const double seconds = 0.25;
+  Stereo out(framesOf(seconds));
+  addMetalClick(out, 0.01, 1.0, {2100.0, 3350.0, 5200.0, 7100.0}, 240.0, 0xd7f1eu, 0.0);
+  addMetalClick(out, 0.12, 0.35, {3100.0, 4700.0, 6900.0, 2500.0}, 400.0, 0xd7f1fu, 0.05);
+  out.fadeEdges(0, framesOf(0.03));
+  return finish("dryFire", out);
+}
+
 }  // namespace v2::sounds

@@ -31,5 +31,15 @@ SoundBuffer reloadClick();
 SoundBuffer stoneThrow();
 // A stone landing on hard ground: knock, clack and a rattle of gravel, 0.45 s.
 SoundBuffer stoneLand();
+// Crowd of the boxing venue, 6 s, loops without a seam: a murmur with shouts.
+SoundBuffer crowd();
+// A glove landing, 0.3 s: a low thud and the slap of leather.
+SoundBuffer punch();
+// The ring's bell struck twice, 1.8 s.
+SoundBuffer bell();
+// A handgun in a small room, 0.6 s.
+SoundBuffer revolverShot();
+// The hammer on an empty chamber, 0.25 s.
+SoundBuffer dryFire();
 
 }  // namespace v2::sounds

@@ -18,8 +18,9 @@ Sound SoundLibrary::byName(std::string_view name) const {
 }
 
 std::vector<Sound> SoundLibrary::all() const {
-  return {cityMapSound, ak47,        airyWhoosh, squeakyWhoosh, hightension, click,
-          rifleShot,    reloadClick, stoneThrow, stoneLand,     assaultBurst};
+  return {cityMapSound, ak47,        airyWhoosh,   squeakyWhoosh, hightension,  click,
+          rifleShot,    reloadClick, stoneThrow,   stoneLand,     assaultBurst, crowd,
+          punch,        bell,        revolverShot, dryFire};
 }
 
 namespace {
@@ -42,6 +43,11 @@ constexpr std::array<Part, kSoundNames.size()> kParts = {{
     {&SoundLibrary::stoneThrow, sounds::stoneThrow},
     {&SoundLibrary::stoneLand, sounds::stoneLand},
     {&SoundLibrary::assaultBurst, sounds::assaultBurst},
+    {&SoundLibrary::crowd, sounds::crowd},
+    {&SoundLibrary::punch, sounds::punch},
+    {&SoundLibrary::bell, sounds::bell},
+    {&SoundLibrary::revolverShot, sounds::revolverShot},
+    {&SoundLibrary::dryFire, sounds::dryFire},
 }};
 
 Sound share(SoundBuffer buffer) {

@@ -15,6 +15,7 @@ namespace v2 {
 struct SoundLibrary {
   Sound cityMapSound, ak47, airyWhoosh, squeakyWhoosh, hightension, click, rifleShot, reloadClick,
       stoneThrow, stoneLand, assaultBurst;
+  Sound crowd, punch, bell, revolverShot, dryFire;
 
   // The sound whose asset name is `name`, or null for an unknown name.
   Sound byName(std::string_view name) const;
@@ -23,9 +24,10 @@ struct SoundLibrary {
 };
 
 // Asset names of the library, in the order of its fields.
-inline constexpr std::array<std::string_view, 11> kSoundNames = {
-    "cityMapSound", "ak47",        "airyWhoosh", "squeakyWhoosh", "hightension", "click",
-    "rifleShot",    "reloadClick", "stoneThrow", "stoneLand",     "assaultBurst"};
+inline constexpr std::array<std::string_view, 16> kSoundNames = {
+    "cityMapSound", "ak47",        "airyWhoosh",   "squeakyWhoosh", "hightension",  "click",
+    "rifleShot",    "reloadClick", "stoneThrow",   "stoneLand",     "assaultBurst", "crowd",
+    "punch",        "bell",        "revolverShot", "dryFire"};
 
 // Synthesises the whole library. Deterministic: every call gives the same samples.
 SoundLibrary synthesiseSounds();

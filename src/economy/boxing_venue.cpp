@@ -1,0 +1,130 @@
+#include "economy/boxing_venue.hpp"
+
+#include <string>
+
+#include "content/motion.hpp"
+#include "game/game_root.hpp"
+#include "game/screen_kit.hpp"
+#include "platform/clip.hpp"
+
+namespace v2 {
+
+namespace {
+
+namespace FF = fights_frames;
+
+// The crowd's play, kept on the fight that started it.
+constexpr const char* kCrowdVar = "crowdChannel";
+
+int frameOfParent(const Clip& self) {
+  const Clip* p = self.parent();
+  return p ? p->currentFrame() : 1;
+}
+
+// The end of a fight: the winner's flag, the bell, and the district on to
+// its settlement.
+void endFight(Clip& fight, const BettingFrames& frames, bool blueWon) {
+  GameState& s = GameRoot::of(fight).state;
+  (blueWon ? s.bluewin : s.redwin) = true;
+  fight.stop();
+  stopBetSound(fight, kCrowdVar);
+  playBetSound(fight, &SoundLibrary::bell);
+  if (Clip* district = fight.ancestor(frames.district)) district->gotoAndPlay(frames.results);
+}
+
+ClipDefPtr fightDef(int n, const BettingFrames& frames) {
+  const FightTiming& t = fightTiming(n);
+  ClipBuilder b("fight" + std::to_string(n));
+  b.frames(t.blueEnd);
+  b.label(kBlueEndLabel, t.blueFirst);
+  b.art([n](Canvas& c, const Clip& self) {
+    const FightMoment m = fightMoment(n, self.currentFrame());
+    drawArena(c);
+    drawFight(c, m);
+    drawArenaFront(c, self.currentFrame(), m.crowd);
+  });
+  b.shape({0, 0, 480, 320});
+  b.script(1, [](Clip& fight) {
+    playBetSound(fight, &SoundLibrary::bell);
+    fight.vars[kCrowdVar] = playBetSound(fight, &SoundLibrary::crowd, -1);
+  });
+  for (const int f : fightImpactFrames(n)) {
+    b.script(f, [](Clip& fight) { playBetSound(fight, &SoundLibrary::punch); });
+  }
+  b.script(t.decision, [](Clip& fight) {
+    if (betDraw(fight) >= 0.5) fight.gotoAndPlay(kBlueEndLabel);
+  });
+  b.script(t.redEnd, [frames](Clip& fight) { endFight(fight, frames, false); });
+  b.script(t.blueEnd, [frames](Clip& fight) { endFight(fight, frames, true); });
+  return b.build();
+}
+
+ClipDefPtr fightsHolderDef(const BettingFrames& frames) {
+  ClipBuilder b("fights_holder");
+  b.frames(FF::kFight2);
+  const auto stop = [](Clip& h) { h.stop(); };
+  b.script(FF::kEmpty, stop).script(FF::kFight1, stop).script(FF::kFight2, stop);
+  b.place("fight", fightDef(1, frames), FF::kFight1, FF::kFight1);
+  b.place("fight", fightDef(2, frames), FF::kFight2, FF::kFight2);
+  return b.build();
+}
+
+// The bet screen, each time it is entered.
+void openBetScreen(Clip& district) {
+  GameRoot& root = GameRoot::of(district);
+  if (AudioOut* audio = root.audio()) audio->stopAll();
+  GameState& s = root.state;
+  s.money_bet = 0;
+  s.redwin = false;
+  s.bluewin = false;
+  district.stop();
+  kit::wire(district, "exit", EventKind::Press, "goMapCity2", goMapCity2);
+  kit::setText(district, "money_txt", kit::wholeText(s.money));
+  kit::setText(district, "moneybet_txt", kit::wholeText(s.money_bet));
+}
+
+}  // namespace
+
+int fightOf(double fightekvation) {
+  return fightekvation >= kFightOneFrom ? 1 : 2;
+}
+
+void fightgenerator(Clip& panel) {
+  const double draw = betDraw(panel) * 100;
+  panel.vars[kFightDrawVar] = draw;
+  Clip* holder = panel.ancestor(bet_panel::kHolder);
+  Clip* fights = holder ? kit::findNear(*holder, "fights_holder") : nullptr;
+  if (fights) fights->gotoAndPlay(fightOf(draw) == 1 ? FF::kFight1 : FF::kFight2);
+}
+
+void placeBoxingVenue(ClipBuilder& d, const BettingFrames& f) {
+  d.place("venue_walk",
+          ClipBuilder("venue_walk")
+              .art([f](Canvas& c, const Clip& self) {
+                drawVenueWalk(c, motion::progress(frameOfParent(self), f.walk, f.bet - 1));
+              })
+              .build(),
+          f.walk, f.bet - 1);
+  d.place("venue_bg",
+          ClipBuilder("venue_bg")
+              .art([](Canvas& c, const Clip&) {
+                // The boxers wait in their corners while the bets come in.
+                drawArena(c);
+                drawFight(c, fightMoment(1, 1));
+                drawArenaFront(c, 0, 0);
+              })
+              .build(),
+          f.bet, f.bet);
+  d.place("fights_holder", fightsHolderDef(f), f.bet, f.bet);
+  d.place(bet_panel::kHolder, betHolderDef(BetLook::Ring, fightgenerator), f.bet, f.bet);
+  d.place("venue_result_bg",
+          ClipBuilder("venue_result_bg")
+              .art([](Canvas& c, const Clip&) { drawSettlementBackdrop(c); })
+              .build(),
+          f.results, f.results);
+  placeBetFields(d, f);
+  d.script(f.bet, openBetScreen);
+  d.script(f.results, settleBet);
+}
+
+}  // namespace v2

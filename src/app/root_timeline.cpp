@@ -3,6 +3,7 @@
 #include "city/city_map.hpp"
 #include "economy/black_market.hpp"
 #include "economy/boxing_venue.hpp"
+#include "economy/club.hpp"
 #include "economy/loadout.hpp"
 #include "economy/weapon_shop.hpp"
 #include "flow/boot_scene.hpp"
@@ -34,6 +35,7 @@ CityParts cityParts() {
   parts.boxingVenue = [](ClipBuilder& shore, int walk, int bet, int results) {
     placeBoxingVenue(shore, {kShoreSymbol, walk, bet, results});
   };
+  parts.club = placeClub;
   return parts;
 }
 

@@ -63,26 +63,10 @@ void nevilleShop(Clip& central) {
   showMoney(central);
 }
 
-// The club's upgrade level, shown on its sign: one frame per level.
-ClipDefPtr redDenDef() {
-  ClipBuilder b("redDen");
-  b.frames(kRedDenLevels).script(1, [](Clip& c) { c.stop(); }).art([](Canvas& c, const Clip& self) {
-    const std::string level = "RED DEN  LEVEL " + std::to_string(self.currentFrame());
-    c.text(level, 240, 214, 11, Font::CondensedBold, Color::hex(0xff5a6e), Align::Center);
-  });
-  return b.build();
-}
-
-ClipDefPtr exitDef(const std::string& name) {
-  return cityButtonDef(name, L::kCardExit, "BACK TO CENTRAL");
-}
-
 }  // namespace
 
 ClipDefPtr centralDistrictDef(const CityParts& parts) {
   using kit::View;
-  const Point exitAt{L::kCardExit.x, L::kCardExit.y};
-  const Point moneyAt{L::kMoneyText.x, L::kMoneyText.y};
   ClipBuilder b(kCentralSymbol);
   b.frames(F::kNeville);
   View(b, F::kView)
@@ -101,14 +85,8 @@ ClipDefPtr centralDistrictDef(const CityParts& parts) {
       .setUp(districtView);
   View(b, F::kBlackMarket, "black_market").setUp(blackMarket);
   parts.blackMarket(b, F::kBlackMarket);
-  View(b, F::kClub, "club_snake")
-      .place("club_card",
-             cardDef("club_card", "CLUB SNAKE", "The doorman lets you look, not buy. Not yet."))
-      .place("club_info", messageDef("club_info", "YOUR CLUB", "The Snake is yours."))
-      .place("redDen", redDenDef())
-      .place("money_txt", moneyTextDef(), moneyAt)
-      .place("exit_btn2", exitDef("exit_btn2"), exitAt)
-      .setUp(club);
+  View(b, F::kClub, "club_snake").setUp(club);
+  parts.club(b, F::kClub);
   View(b, F::kNeville, "nevilles_weapons").setUp(nevilleShop);
   parts.nevilleShop(b, F::kNeville);
   return b.build();

@@ -149,7 +149,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, CachedVersusLive,
                                            "story_board", "apartment", "loadout", "mail",
                                            "shop_shore", "shop_neville", "city_map", "city_shore",
                                            "city_central", "black_market", "mission19_moving",
-                                           "venue_bet", "venue_fight", "venue_settlement"),
+                                           "venue_bet", "venue_fight", "venue_settlement",
+                                           "club_offer", "club_owned"),
                          [](const auto& param) { return param.param; });
 
 }  // namespace

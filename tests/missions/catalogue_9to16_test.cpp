@@ -3,8 +3,11 @@
 // the crowd of contract 11.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
+#include "missions/catalogue/m15_garage/scene.hpp"
 #include "support/mission_fixture.hpp"
 
 namespace v2::testing {
@@ -17,6 +20,9 @@ const Contract kContracts9to16[] = {
     {10, "T1.s.h", "T2.s.h", nullptr, {20, 290}},
     {11, "T4.s.h", "T5.s.h"},
     {12, "T3.s.h", "T1.s.h"},
+    {14, "T2.s.h", "T1.s.h"},
+    {15, "T1.h", ""},
+    {16, "T1.s.h", "T2.s.h"},
 };
 
 class EachContract : public ContractChecks, public ::testing::WithParamInterface<Contract> {};
@@ -165,6 +171,94 @@ TEST_F(Contract11, ACircleOverTheTargetAndAnEarlierPersonKillsTheBystander) {
   EXPECT_EQ(root->state.civilianskilled, 1);
   EXPECT_EQ(root->state.targetseliminated, 0);
   EXPECT_EQ(decided(), mission_frames::kFail);
+}
+
+// Contract 14: the wind hint comes with the second readout only, and only
+// when that readout starts.
+using Contract14 = MissionFixture;
+
+TEST_F(Contract14, TheWindHintStartsWithTheSecondReadoutOnly) {
+  struct Case {
+    const char* name;
+    std::vector<std::string> stops;  // where the scope rests, a scan tick at each
+    bool hint;
+  };
+  const Case cases[] = {
+      {"over the first area", {"T1.s.h"}, false},
+      {"over the second area", {"T2.s.h"}, true},
+      {"from the first area straight into the second", {"T1.s.h", "T2.s.h"}, false},
+      {"from the first area, out, then into the second", {"T1.s.h", "", "T2.s.h"}, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    startReady(14);
+    const std::string nowhere = markAt({20, 20});
+    // Start outside every area, so the readouts start from rest.
+    aim(nowhere);
+    driver.waitMs(1000);
+    ASSERT_FALSE(root->state.scanning);
+    for (const std::string& stop : c.stops) {
+      aim(stop.empty() ? nowhere : stop);
+      driver.waitMs(1000);
+    }
+    EXPECT_EQ(frameOf("instructions_mc") > 1, c.hint);
+    EXPECT_EQ(at("instructions_mc")->isPlaying(), c.hint);
+  }
+}
+
+// Contract 15: the car is the only zone; its crush kills the mechanic.
+class Contract15 : public MissionFixture {
+ protected:
+  // A point on the mechanic's legs, out from under the car.
+  Point onTheLegs() { return {at("T")->x + 30, at("T")->y - 6}; }
+};
+
+TEST_F(Contract15, TheCarIdlesOnItsJackInALoop) {
+  startReady(15);
+  int highest = 0;
+  bool wrapped = false;
+  int last = frameOf("T1");
+  for (int i = 0; i < 120; ++i) {
+    stage.tick();
+    const int f = frameOf("T1");
+    highest = std::max(highest, f);
+    wrapped = wrapped || f < last;
+    last = f;
+  }
+  // Frame 52 sends it on from frame 1 as soon as it is entered, so it is
+  // never seen standing there, and it never reaches the crush.
+  EXPECT_EQ(highest, scene15::kCarIdleLast - 1);
+  EXPECT_TRUE(wrapped);
+}
+
+TEST_F(Contract15, AShotAtTheMechanicAloneIsTheMiss) {
+  startReady(15);
+  aim(markAt(onTheLegs()));
+  ASSERT_FALSE(covered("T1.h"));
+  fire();
+  driver.waitMs(900);
+  EXPECT_EQ(labelOf("T"), "react");
+  EXPECT_LT(frameOf("T1"), scene15::kCrush);
+  EXPECT_EQ(root->state.targetseliminated, 0);
+  EXPECT_EQ(decided(), mission_frames::kFail);
+}
+
+TEST_F(Contract15, TheKillCountsAsTheCrushStartsAndTheMechanicDiesAtItsFrame60) {
+  startReady(15);
+  shootAt("T1.h");
+  ASSERT_TRUE(until([&] { return labelOf("T1") == "crush"; }, 40));
+  // Counted at once, while the mechanic is still at work underneath.
+  EXPECT_EQ(root->state.targetseliminated, 1);
+  EXPECT_EQ(labelOf("T"), "idle");
+  ASSERT_TRUE(until([&] { return frameOf("T1") == scene15::kCrushed - 1; }, 40));
+  EXPECT_EQ(labelOf("T"), "idle");
+  stage.tick();
+  EXPECT_EQ(labelOf("T"), "death");
+  EXPECT_FALSE(at("T")->isPlaying());
+  stage.runTicks(40);
+  EXPECT_EQ(frameOf("T1"), scene15::kCarLast);
+  EXPECT_FALSE(at("T1")->isPlaying());
+  EXPECT_EQ(decided(), mission_frames::kSuccess);
 }
 
 }  // namespace

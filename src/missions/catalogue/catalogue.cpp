@@ -16,6 +16,9 @@ MissionDefinition meetingMission();
 MissionDefinition riverbankMission();
 MissionDefinition marketMission();
 MissionDefinition terraceMission();
+MissionDefinition gasStationMission();
+MissionDefinition garageMission();
+MissionDefinition grillMission();
 MissionDefinition valetRampMission();
 MissionDefinition closeCombatMission();
 MissionDefinition casinoTerraceMission();
@@ -38,6 +41,9 @@ const std::vector<MissionEntry>& missionCatalogue() {
       buildMission(riverbankMission()),
       buildMission(marketMission()),
       buildMission(terraceMission()),
+      buildMission(gasStationMission()),
+      buildMission(garageMission()),
+      buildMission(grillMission()),
       buildMission(valetRampMission()),
       buildMission(closeCombatMission()),
       buildMission(casinoTerraceMission()),

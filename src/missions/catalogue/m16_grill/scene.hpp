@@ -1,0 +1,18 @@
+#pragma once
+
+#include "platform/canvas.hpp"
+#include "platform/clip_def.hpp"
+
+// Mission 16's scene: the Heartattack Grill at noon, the flat-top smoking
+// behind its counter, the health inspector on his stool with a milkshake
+// and three paying customers around him.
+namespace v2::scene16 {
+
+// Places the backdrop (cached), the grill's flames and smoke, the marks
+// b1..b4, the inspector T1, the diners T2..T4 and a scan area over each.
+void placeScene(ClipBuilder& b);
+
+// The results photo: the inspector at the counter, 156 by 110 from the origin.
+void drawPhoto(Canvas& c);
+
+}  // namespace v2::scene16

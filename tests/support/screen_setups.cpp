@@ -295,25 +295,27 @@ void toVenueSettlement(GameRun& run) {
       },
       "the venue's settlement", 1000);
   run.stage.runTicks(10);
-  // The club for sale, and owned with its upgrades halfway.
-  void toClub(GameRun & run, bool owned) {
-    toCentral(run);
-    GameState& s = run.root->state;
-    s.club_snake_own = owned;
-    s.upgrade1 = 4;
-    s.upgrade2 = 5;
-    s.upgrade3 = 3;
-    run.tapClip("appartment.map.central_district.club_snake");
-    run.stage.runTicks(10);
-  }
+}
 
-  void toClubOffer(GameRun & run) {
-    toClub(run, false);
-  }
+// The club for sale, and owned with its upgrades halfway.
+void toClub(GameRun& run, bool owned) {
+  toCentral(run);
+  GameState& s = run.root->state;
+  s.club_snake_own = owned;
+  s.upgrade1 = 4;
+  s.upgrade2 = 5;
+  s.upgrade3 = 3;
+  run.tapClip("appartment.map.central_district.club_snake");
+  run.stage.runTicks(10);
+}
 
-  void toClubOwned(GameRun & run) {
-    toClub(run, true);
-  }
+void toClubOffer(GameRun& run) {
+  toClub(run, false);
+}
+
+void toClubOwned(GameRun& run) {
+  toClub(run, true);
+}
 
 }  // namespace
 

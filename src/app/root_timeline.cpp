@@ -14,6 +14,7 @@
 #include "hub/apartment_scene.hpp"
 #include "medals/achievement_notice.hpp"
 #include "medals/medal_cabinet.hpp"
+#include "missions/final/final_mission.hpp"
 #include "missions/missions_scene.hpp"
 #include "missions/tutorial/tutorial_scene.hpp"
 
@@ -72,6 +73,7 @@ ClipDefPtr buildRootDef() {
   addTutorialScene(root);
   addApartmentScene(root, apartmentParts());
   addMissionsScene(root);
+  addFinalMissionFrame(root);
   // The award notice lies above every scene.
   root.place("achievement_mc", achievementNoticeDef(), 1, kRootLast);
   return root.build();

@@ -1,7 +1,6 @@
 #include "flow/story_ends.hpp"
 
 #include "game/game_root.hpp"
-#include "game/interim_cards.hpp"
 #include "game/scenes.hpp"
 
 namespace v2 {
@@ -26,11 +25,8 @@ void addStoryEnds(ClipBuilder& root) {
               })
       // Straight into the interrogation: mission index 17.
       .script(kCutscene3End, [](Clip& r) { r.gotoAndPlay(19, kMissions); });
-  // "FinalCutscene1" ends on the final mission's frame, where the root stops.
-  placeInterimCard(
-      root, "final_mission_card", kFinalMissionFrame, kFinalMissionFrame, "THE LAST CONTRACT",
-      "The final mission will be played here.",
-      {{"interim_btn", "CONTINUE", [](GameRoot& g) { g.gotoAndPlay(1, kFinalCutscene2); }}});
+  // "FinalCutscene1" ends on the final mission's frame, where the root stops
+  // and the final mission is played; winning it plays "FinalCutscene2".
 }
 
 }  // namespace v2

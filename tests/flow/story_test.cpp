@@ -265,7 +265,12 @@ const SkipCase kSkips[] = {
        t.playUntil(scenes::kFinalMissionFrame);
        t.stage.runTicks(5);
        EXPECT_EQ(g.currentFrame(), scenes::kFinalMissionFrame) << "held on the final mission";
-       t.tapClip("final_mission_card.interim_btn");
+       // The final mission is played there; its closing shot leads on.
+       Clip* mission = g.missionHolder();
+       ASSERT_NE(mission, nullptr);
+       EXPECT_EQ(mission->def().symbol, "final_mission");
+       mission->gotoAndPlay("cont");
+       t.stage.runTicks(40);
        EXPECT_EQ(g.currentScene(), scenes::kFinalCutscene2);
      }},
     {"Final2", 11228, 11228, "skipshitFinal", "skipFunctionCutsceneFinal",

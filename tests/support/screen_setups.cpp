@@ -135,6 +135,32 @@ void toCloseCombat(GameRun& run) {
       "mission 19's play frame", 600);
 }
 
+// The first fight of the final mission, its fade-in over and the rifle at rest.
+void toFinalRoof(GameRun& run) {
+  run.root = &buildGame(run.stage);
+  run.root->createSounds();
+  run.root->state.missionsPlayed = 25;
+  run.root->gotoAndPlay(scenes::kFinalMissionFrame);
+  run.runUntil(
+      [&] {
+        Clip* m = run.root->missionHolder();
+        return m && m->currentFrame() == 2 && !run.root->state.shooting;
+      },
+      "the final mission's first fight", 200);
+  run.stage.runTicks(12);
+}
+
+// The rifle moved as in moveScope while the gunmen fire their bursts, held on
+// their first pass so that the fight goes on for as long as it is measured.
+void moveRifleUnderFire(GameRun& run) {
+  if (Clip* m = run.root->missionHolder()) {
+    for (const char* gunman : {"T1.s", "T2.s"}) {
+      if (Clip* body = m->path(gunman)) body->vars["passes"] = 0;
+    }
+  }
+  moveScope(run);
+}
+
 // The board, the last panel of cutscene 1, once its fade-in is over.
 void toStoryBoard(GameRun& run) {
   toMenu(run);
@@ -351,6 +377,7 @@ const std::vector<Screen>& allScreens() {
       {"mission16_moving", toContract(16), moveScope},
       {"mission18_moving", toContract(18), moveScope},
       {"mission19_moving", toCloseCombat, moveScope},
+      {"final_roof_moving", toFinalRoof, moveRifleUnderFire},
       {"mission20_moving", toContract(20), moveScope},
       {"mission21_moving", toContract(21), moveScope},
       {"story_board", toStoryBoard, nullptr},

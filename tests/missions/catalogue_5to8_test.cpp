@@ -34,6 +34,7 @@ const Scene kScenes[] = {
     {9, 4, {"T1", "T2", "T3", "T4"}},
     {11, 5, {"T1", "T2", "T3", "T4", "T5"}},
     {12, 3, {"T1", "T2", "T3"}},
+    {13, 3, {"T1", "T2", "T3"}},
 };
 
 void PrintTo(const Scene& s, std::ostream* os) {

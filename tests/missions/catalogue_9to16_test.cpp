@@ -1,6 +1,6 @@
 // Contracts 9 to 16: each won by its target and lost by a miss and by a
 // bystander, then what is particular to each: the signature of contract 9,
-// the crowd of contract 11.
+// the crowd of contract 11, the cracked shop window of contract 13.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -20,6 +20,7 @@ const Contract kContracts9to16[] = {
     {10, "T1.s.h", "T2.s.h", nullptr, {20, 290}},
     {11, "T4.s.h", "T5.s.h"},
     {12, "T3.s.h", "T1.s.h"},
+    {13, "T3.s.h", "T2.s.h"},
     {14, "T2.s.h", "T1.s.h"},
     {15, "T1.h", ""},
     {16, "T1.s.h", "T2.s.h"},
@@ -171,6 +172,39 @@ TEST_F(Contract11, ACircleOverTheTargetAndAnEarlierPersonKillsTheBystander) {
   EXPECT_EQ(root->state.civilianskilled, 1);
   EXPECT_EQ(root->state.targetseliminated, 0);
   EXPECT_EQ(decided(), mission_frames::kFail);
+}
+
+// Contract 13: the shot cracks the shop window in front of whoever it hits,
+// and only there.
+using Contract13 = MissionFixture;
+
+TEST_F(Contract13, EachHitCracksTheGlassInFrontOfThePersonHitOnly) {
+  struct Case {
+    const char* person;
+    const char* mark;
+    int outcome;
+  };
+  const Case cases[] = {
+      {"T1", "b1", mission_frames::kFail},
+      {"T2", "b2", mission_frames::kFail},
+      {"T3", "b3", mission_frames::kSuccess},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.person);
+    store.stores.clear();
+    startReady(13);
+    for (const char* m : {"b1", "b2", "b3"}) EXPECT_FALSE(at(m)->visible) << m;
+    shootAt(std::string(c.person) + ".s.h");
+    // The scenario waits 1200 ms: nothing shows before it has run.
+    driver.waitMs(1100);
+    EXPECT_FALSE(at(c.mark)->visible);
+    driver.waitMs(200);
+    for (const char* m : {"b1", "b2", "b3"}) {
+      EXPECT_EQ(at(m)->visible, std::string(m) == c.mark) << m;
+    }
+    EXPECT_EQ(labelOf(c.person), "death");
+    EXPECT_EQ(decided(), c.outcome);
+  }
 }
 
 // Contract 14: the wind hint comes with the second readout only, and only

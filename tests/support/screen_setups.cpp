@@ -372,6 +372,7 @@ const std::vector<Screen>& allScreens() {
       {"mission10_throw", toContract(10), throwStone},
       {"mission11_moving", toContract(11), moveScope},
       {"mission12_moving", toContract(12), moveScope},
+      {"mission13_moving", toContract(13), moveScope},
       {"mission14_moving", toContract(14), moveScope},
       {"mission15_moving", toContract(15), moveScope},
       {"mission16_moving", toContract(16), moveScope},

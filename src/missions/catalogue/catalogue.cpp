@@ -16,6 +16,7 @@ MissionDefinition meetingMission();
 MissionDefinition riverbankMission();
 MissionDefinition marketMission();
 MissionDefinition terraceMission();
+MissionDefinition gameStoreMission();
 MissionDefinition gasStationMission();
 MissionDefinition garageMission();
 MissionDefinition grillMission();
@@ -41,6 +42,7 @@ const std::vector<MissionEntry>& missionCatalogue() {
       buildMission(riverbankMission()),
       buildMission(marketMission()),
       buildMission(terraceMission()),
+      buildMission(gameStoreMission()),
       buildMission(gasStationMission()),
       buildMission(garageMission()),
       buildMission(grillMission()),

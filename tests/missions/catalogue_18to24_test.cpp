@@ -17,6 +17,7 @@ const Contract kContracts18to24[] = {
     {18, "T3.s.h", "T1.s.h"},
     {20, "T1.s.h", ""},
     {21, "T3.s.h", "T5.s.h"},
+    {22, "T2.h", "T1.h"},
 };
 
 class LastChapterContract : public ContractChecks,
@@ -60,6 +61,8 @@ const Shot kShots[] = {
     {21, "T4.h", mission_frames::kFail, "T4", "", {"T1", "T2", "T3", "T4", "T5"}, ""},
     {21, "T5.s.h", mission_frames::kFail, "T5", "b5", {"T1", "T2", "T3", "T4", "T5"}, ""},
     {21, "", mission_frames::kFail, "", "", {"T1", "T2", "T3", "T4", "T5"}, ""},
+    {22, "T1.h", mission_frames::kFail, "T1", "", {"T1", "T2"}, ""},
+    {22, "", mission_frames::kFail, "", "", {"T1", "T2"}, ""},
 };
 
 using FirstShot = MissionFixture;
@@ -150,6 +153,82 @@ TEST_F(Contract21, TheColleaguesSecondFrameHidesHisCup) {
     ASSERT_NE(at("T2.s.b"), nullptr);
     EXPECT_EQ(at("T2.s.b")->visible, c.cupShown);
   }
+}
+
+// Contract 22: the man with the brown case idles through eight passes, then
+// shoots the buyer and takes his case; only a shot in the passes wins it.
+class Contract22 : public MissionFixture {
+ protected:
+  bool sellerShooting() { return labelOf("T2") == "shoot"; }
+};
+
+TEST_F(Contract22, AShotInAnIdlePassWinsAndTheBuyerTakesTheBrownCaseAtHisFrame320) {
+  startReady(22);
+  ASSERT_EQ(labelOf("T2"), "idle");
+  shootAt("T2.h");
+  driver.waitMs(900);
+  EXPECT_EQ(labelOf("T2"), "death");
+  EXPECT_EQ(labelOf("T1"), "takeBriefcase");
+  ASSERT_TRUE(until([this] { return frameOf("T1") == 319; }, 200));
+  EXPECT_TRUE(at("T2.briefcase")->visible);
+  stage.tick();
+  EXPECT_FALSE(at("T2.briefcase")->visible);
+  EXPECT_TRUE(at("T1.briefcase")->visible);
+  ASSERT_TRUE(until([this] { return frameOf("T1") == 378; }, 200));
+  stage.runTicks(3);
+  EXPECT_EQ(frameOf("T1"), 378);
+  EXPECT_EQ(decided(), mission_frames::kSuccess);
+  EXPECT_EQ(root->state.targetseliminated, 1);
+}
+
+TEST_F(Contract22, AShotAfterTheShootingBeganResolvesNothingAndTheContractFailsAfter117) {
+  startReady(22);
+  ASSERT_TRUE(until([this] { return sellerShooting(); }, 600));
+  EXPECT_EQ(frameOf("T2"), 48);
+  EXPECT_TRUE(root->state.reacting);
+  shootAt("T2.h");
+  driver.waitMs(900);
+  EXPECT_EQ(labelOf("T2"), "shoot");
+  EXPECT_EQ(labelOf("T1"), "shot");
+  EXPECT_EQ(root->state.targetseliminated, 0);
+  EXPECT_EQ(root->state.shotshit, 0);
+  ASSERT_TRUE(until([this] { return frameOf("T2") == 117; }, 200));
+  EXPECT_TRUE(root->state.mfail);
+  EXPECT_FALSE(at("T1.briefcase")->visible);
+  int frame = 0;
+  EXPECT_EQ(ticksToDecision(frame), 143);
+  EXPECT_EQ(frame, mission_frames::kFail);
+}
+
+TEST_F(Contract22, LeftAloneTheSellerIdlesEightPassesThenShootsTheBuyer) {
+  startReady(22);
+  // A pass ends on entering frame 47, which sends him on to frame 3 at once.
+  ASSERT_TRUE(until([this] { return frameOf("T2") == 46; }, 100));
+  const double pass = at("T2")->var("passes");
+  stage.tick();
+  EXPECT_EQ(frameOf("T2"), 3);
+  EXPECT_EQ(at("T2")->var("passes"), pass + 1);
+  ASSERT_TRUE(until([this] { return sellerShooting(); }, 600));
+  EXPECT_EQ(at("T2")->var("passes"), 7);
+  ASSERT_TRUE(until([this] { return frameOf("T2") == 65; }, 100));
+  EXPECT_EQ(labelOf("T1"), "shot");
+  EXPECT_EQ(labelOf("T2"), "shoot");
+  EXPECT_EQ(decided(), mission_frames::kFail);
+  EXPECT_EQ(root->state.targetseliminated, 0);
+  EXPECT_EQ(root->state.missionsPlayed, 22);
+}
+
+TEST_F(Contract22, ARetryStartsTheMeetingOver) {
+  startReady(22);
+  ASSERT_TRUE(until([this] { return sellerShooting(); }, 600));
+  ASSERT_EQ(decided(), mission_frames::kFail);
+  tapClip("retry_btn");
+  ASSERT_TRUE(until([this] { return ready(); }, 600));
+  EXPECT_EQ(labelOf("T2"), "idle");
+  EXPECT_FALSE(root->state.reacting);
+  EXPECT_TRUE(at("T1.briefcase")->visible);
+  shootAt("T2.h");
+  EXPECT_EQ(decided(), mission_frames::kSuccess);
 }
 
 }  // namespace

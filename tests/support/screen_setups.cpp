@@ -381,6 +381,7 @@ const std::vector<Screen>& allScreens() {
       {"final_roof_moving", toFinalRoof, moveRifleUnderFire},
       {"mission20_moving", toContract(20), moveScope},
       {"mission21_moving", toContract(21), moveScope},
+      {"mission22_moving", toContract(22), moveScope},
       {"story_board", toStoryBoard, nullptr},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},

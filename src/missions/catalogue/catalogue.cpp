@@ -24,6 +24,7 @@ MissionDefinition valetRampMission();
 MissionDefinition closeCombatMission();
 MissionDefinition casinoTerraceMission();
 MissionDefinition officeFloorMission();
+MissionDefinition briefcasesMission();
 
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
@@ -50,6 +51,7 @@ const std::vector<MissionEntry>& missionCatalogue() {
       buildMission(closeCombatMission()),
       buildMission(casinoTerraceMission()),
       buildMission(officeFloorMission()),
+      buildMission(briefcasesMission()),
   };
   // clang-format on
   return catalogue;

@@ -5,6 +5,7 @@
 #include "economy/boxing_venue.hpp"
 #include "economy/club.hpp"
 #include "economy/loadout.hpp"
+#include "economy/roulette_table.hpp"
 #include "economy/weapon_shop.hpp"
 #include "flow/boot_scene.hpp"
 #include "flow/main_menu.hpp"
@@ -37,6 +38,9 @@ CityParts cityParts() {
     placeBoxingVenue(shore, {kShoreSymbol, walk, bet, results});
   };
   parts.club = placeClub;
+  parts.rouletteTable = [](ClipBuilder& shore, int walk, int bet, int results) {
+    placeRouletteTable(shore, {kShoreSymbol, walk, bet, results});
+  };
   return parts;
 }
 

@@ -4,6 +4,7 @@
 #include "city/city_pieces.hpp"
 #include "content/city_art.hpp"
 #include "content/motion.hpp"
+#include "content/roulette_art.hpp"
 #include "game/game_root.hpp"
 #include "game/screen_kit.hpp"
 
@@ -51,6 +52,11 @@ ClipDefPtr shoreDistrictDef(const CityParts& parts) {
       .place("harbor", entranceDef("harbor", L::kHarborGate, "HARBOR"), L::kHarborGate)
       .place("weapons", entranceDef("weapons", L::kGunShop, "GUN SHOP"), L::kGunShop)
       .place("ub", entranceDef("ub", L::kBoxingDoor, "BOXING"), L::kBoxingDoor)
+      .place("backroom_door",
+             pictureDef("backroom_door", [](Canvas& c, const Clip&) { drawBackroomDoor(c); }),
+             roulette_layout::kBackroomDoor)
+      .place("backroom", entranceDef("backroom", roulette_layout::kBackroomDoor, "BACK ROOM"),
+             roulette_layout::kBackroomDoor)
       .place("home", cityButtonDef("home", L::kBackButton, "HOME"), L::kBackButton)
       .place("noUb", messageDef("noUb", "THE DOOR STAYS SHUT",
                                 "No one gets in without the word. Finish six contracts."))
@@ -86,9 +92,8 @@ ClipDefPtr shoreDistrictDef(const CityParts& parts) {
   // The table in the back room: the way in, the bet screen, the settlement.
   View(b, F::kSecondGameFirst, "backroom").setUp([](Clip& shore) { showXet(shore, false); });
   b.label("backroom_results", F::kSecondGameLast);
-  if (parts.rouletteTable) {
+  if (parts.rouletteTable)
     parts.rouletteTable(b, F::kSecondGameFirst, F::kTableBet, F::kSecondGameLast);
-  }
 
   // The venue: the way in, the bet screen and the settlement.
   View(b, F::kBoxing, "undergroundboxing").setUp([](Clip& shore) { showXet(shore, false); });

@@ -101,7 +101,7 @@ void drawSideArrow(Canvas& c, bool blueSide) {
 }
 
 void drawStartButton(Canvas& c, BetLook look, bool pressed) {
-  drawButton(c, L::kStart.width, L::kStart.height, look == BetLook::Ring ? "FIGHT!" : "DEAL",
+  drawButton(c, L::kStart.width, L::kStart.height, look == BetLook::Ring ? "FIGHT!" : "BEGIN",
              ButtonStyle::Primary, pressed);
 }
 

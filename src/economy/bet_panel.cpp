@@ -287,6 +287,19 @@ void stopBetSound(Clip& holder, const char* key) {
   holder.vars[key] = 0;
 }
 
+void openBetScreen(Clip& district) {
+  GameRoot& root = GameRoot::of(district);
+  if (AudioOut* audio = root.audio()) audio->stopAll();
+  GameState& s = root.state;
+  s.money_bet = 0;
+  s.redwin = false;
+  s.bluewin = false;
+  district.stop();
+  kit::wire(district, "exit", EventKind::Press, "goMapCity2", goMapCity2);
+  kit::setText(district, "money_txt", kit::wholeText(s.money));
+  kit::setText(district, "moneybet_txt", kit::wholeText(s.money_bet));
+}
+
 void settleBet(Clip& district) {
   GameRoot& root = GameRoot::of(district);
   GameState& s = root.state;

@@ -88,6 +88,10 @@ Channel playBetSound(const Clip& any, Sound SoundLibrary::*sound, int loops = 0)
 // Stops the play kept in the clip's var `key`, and forgets it.
 void stopBetSound(Clip& holder, const char* key);
 
+// The bet screen's steps, given the district, each time it is entered: every
+// sound stops, a fresh stake and no winner, the district stops, `exit` is
+// listened on, the money and the stake are shown as bare numbers.
+void openBetScreen(Clip& district);
 // The settlement screen's steps, given the district: the exit back, the
 // result texts in pure green or pure red, the money and the winnings, the
 // two medal checks and the save. The bet was on blue (1, or the left man)

@@ -69,20 +69,6 @@ ClipDefPtr fightsHolderDef(const BettingFrames& frames) {
   return b.build();
 }
 
-// The bet screen, each time it is entered.
-void openBetScreen(Clip& district) {
-  GameRoot& root = GameRoot::of(district);
-  if (AudioOut* audio = root.audio()) audio->stopAll();
-  GameState& s = root.state;
-  s.money_bet = 0;
-  s.redwin = false;
-  s.bluewin = false;
-  district.stop();
-  kit::wire(district, "exit", EventKind::Press, "goMapCity2", goMapCity2);
-  kit::setText(district, "money_txt", kit::wholeText(s.money));
-  kit::setText(district, "moneybet_txt", kit::wholeText(s.money_bet));
-}
-
 }  // namespace
 
 int fightOf(double fightekvation) {

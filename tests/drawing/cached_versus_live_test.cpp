@@ -150,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, CachedVersusLive,
                                            "shop_shore", "shop_neville", "city_map", "city_shore",
                                            "city_central", "black_market", "mission19_moving",
                                            "venue_bet", "venue_fight", "venue_settlement",
-                                           "club_offer", "club_owned", "final_roof_moving"),
+                                           "club_offer", "club_owned", "final_roof_moving",
+                                           "backroom_table"),
                          [](const auto& param) { return param.param; });
 
 }  // namespace

@@ -5,75 +5,21 @@
 #include <string>
 #include <vector>
 
+#include "economy/bet_fixture.hpp"
 #include "economy/bet_panel.hpp"
 #include "economy/boxing_venue.hpp"
 #include "game/game_root.hpp"
 #include "game/screen_kit.hpp"
 #include "platform/clip.hpp"
-#include "platform/headless/recording_audio.hpp"
-#include "platform/memory_store.hpp"
-#include "platform/random.hpp"
-#include "platform/stage.hpp"
-#include "state/save_load.hpp"
 
 namespace v2 {
 namespace {
 
-// A stand-in for the shore district: "Map" on frame 1, the way down from 2,
-// the bet screen on 5 and the settlement on 6, the frames of the way down
-// playing and the others stopping, as the city has them.
-constexpr int kWalk = 2;
-constexpr int kBet = 5;
-constexpr int kResults = 6;
-
-class BoxingTest : public ::testing::Test {
+// The venue on the stand-in district of the betting tests.
+class BoxingTest : public BettingFixture {
  protected:
-  BoxingTest() : stage(Services{&audio, &store, nullptr, &random}) {}
-
-  // Builds the venue with the money held and the draws to come, and stands
-  // on the bet screen with the panel shown.
   void open(double money, std::vector<double> draws = {}) {
-    random = FixedRandom(std::move(draws));
-    ClipBuilder d("district");
-    d.frames(kResults);
-    d.label("Map", 1);
-    d.script(1, [](Clip& c) { c.stop(); });
-    placeBoxingVenue(d, {"district", kWalk, kBet, kResults});
-    ClipBuilder r("test_root");
-    r.script(1, [](Clip& c) { c.stop(); }).place("district", d.build(), 1, 1);
-    auto root = std::make_shared<GameRoot>(r.build(), &stage);
-    stage.setRoot(root);
-    g = root.get();
-    stage.tick();
-    g->state.money = money;
-    district().gotoAndPlay(kWalk);
-    for (int i = 0; i < 10 && district().currentFrame() != kBet; ++i) stage.tick();
-    stage.tick();
-  }
-
-  GameState& state() { return g->state; }
-  Clip& district() { return *g->child("district"); }
-  Clip& at(const std::string& path) {
-    Clip* c = district().path(path);
-    if (!c) throw std::runtime_error("no clip " + path);
-    return *c;
-  }
-  std::string text(const std::string& path) { return at(path).text; }
-  std::string panel(const std::string& child) {
-    return text(std::string(bet_panel::kHolder) + "." + bet_panel::kPanel + "." + child);
-  }
-  void tap(const std::string& path) {
-    const Point p = at(path).stageBounds()->center();
-    stage.pointer(Stage::PointerKind::Down, 0, p.x, p.y);
-    stage.pointer(Stage::PointerKind::Up, 0, p.x, p.y);
-    stage.tick();
-  }
-  void tapPanel(const std::string& child) {
-    tap(std::string(bet_panel::kHolder) + "." + bet_panel::kPanel + "." + child);
-  }
-  void bet(int hundreds, const char* side) {
-    for (int i = 0; i < hundreds; ++i) tapPanel("bet3");
-    tapPanel(side);
+    openGame(placeBoxingVenue, money, std::move(draws));
   }
   Clip& fights() { return at("fights_holder"); }
   // Ticks until the district leaves the bet screen; returns the frame the
@@ -87,16 +33,6 @@ class BoxingTest : public ::testing::Test {
     }
     return last + 1;
   }
-  const StoreValue* stored(const std::string& key) {
-    const auto it = store.stores.find(SaveLoad::NAME);
-    return it == store.stores.end() ? nullptr : it->second.find(key);
-  }
-
-  RecordingAudio audio;
-  MemoryStore store;
-  FixedRandom random{{}};
-  Stage stage;
-  GameRoot* g = nullptr;
 };
 
 // ---- the stake ----------------------------------------------------------------

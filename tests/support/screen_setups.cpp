@@ -343,6 +343,26 @@ void toClubOwned(GameRun& run) {
   toClub(run, true);
 }
 
+// The table in the back room, a bet of 500 on the left man placed and the
+// revolver raised for the first pull.
+void toBackroomTable(GameRun& run) {
+  toShore(run);
+  run.root->state.money = 2000;
+  run.tapClip("appartment.map.shore_district.backroom");
+  run.runUntil(
+      [&] {
+        Clip* d = run.driver.find("appartment.map.shore_district");
+        return d && d->currentFrame() == shore_frames::kTableBet && !d->isPlaying();
+      },
+      "the back room's bet screen", 600);
+  run.stage.runTicks(5);
+  const std::string panel = "appartment.map.shore_district.betmc_holder.betmc.";
+  for (int i = 0; i < 5; ++i) run.tapClip(panel + "bet3");
+  run.tapClip(panel + "blue_btn");
+  run.tapClip(panel + "start_btn");
+  run.stage.runTicks(72);
+}
+
 }  // namespace
 
 GameRun::GameRun()
@@ -397,6 +417,7 @@ const std::vector<Screen>& allScreens() {
       {"venue_settlement", toVenueSettlement, nullptr},
       {"club_offer", toClubOffer, nullptr},
       {"club_owned", toClubOwned, nullptr},
+      {"backroom_table", toBackroomTable, nullptr},
   };
   return screens;
 }

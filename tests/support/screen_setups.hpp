@@ -55,8 +55,8 @@ struct Screen {
 // The menu, mission 6 (still, scope moving, fire cycle), the later contracts
 // with the scope moving, mission 10 still and with its stone thrown, the board panel of cutscene 1,
 // the apartment's main room, the loadout, the mail inbox, the city map and its two district views,
-// both weapon shops with a gun on show, and the boxing venue's bet screen, a
-// fight and its settlement.
+// both weapon shops with a gun on show, the boxing venue's bet screen, a
+// fight and its settlement, and the back room's table with a pull under way.
 const std::vector<Screen>& allScreens();
 // The screen called `name`; throws std::out_of_range for an unknown name.
 const Screen& screen(const std::string& name);

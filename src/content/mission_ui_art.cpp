@@ -572,7 +572,7 @@ void drawResultsBackdrop(Canvas& c, int frame) {
   c.endLayer(a);
 }
 
-void drawResultsPanels(Canvas& c, int frame) {
+void drawResultsPanels(Canvas& c, int frame, int rows) {
   static const char* const kLabels[] = {"SHOTS FIRED", "SHOTS HIT", "CIVILIANS KILLED",
                                         "FAILED ATTEMPTS", "ACCURACY"};
   const double pa = progress(frame, 8, 16);
@@ -582,7 +582,7 @@ void drawResultsPanels(Canvas& c, int frame) {
     c.save();
     c.translate(s.x + (1 - motion::easeOut(pa)) * 30, s.y);
     drawPanel(c, s.width, s.height, "");
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < rows; ++i) {
       const double y = L::kStatsRowTop + i * L::kStatsRowHeight;
       const double ra = progress(frame, valueStart(i) - 2, valueStart(i) + 3);
       if (i % 2 == 0) {

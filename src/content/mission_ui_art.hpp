@@ -92,7 +92,7 @@ void drawFailButton(Canvas& c, int frame, double w, double h, bool retry, bool p
 // Results screen.
 void drawResultsBackdrop(Canvas& c, int frame);
 // The stats panel with its row labels and the pay band (stage coordinates).
-void drawResultsPanels(Canvas& c, int frame);
+void drawResultsPanels(Canvas& c, int frame, int rows = 5);
 // A value of the results, drawn in a w by h box, counting up to `text` (a
 // number, maybe followed by "%") as it enters. `row` 0..4 are the stat rows,
 // 5 the score and 6 the pay.

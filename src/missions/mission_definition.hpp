@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
+#include "missions/mission_events.hpp"
 #include "missions/mission_record.hpp"
 #include "platform/clip_def.hpp"
 
@@ -61,6 +63,9 @@ struct MissionDefinition {
   int playLast = mission_frames::kPlay;
   // The symbol of the mission clip; empty: "mission_N".
   std::string symbol;
+  // The clips that a mission played through its own clips names in its code
+  // (path, label or frame), for the check that every name resolves.
+  std::vector<NamedClip> ownNames;
 };
 
 }  // namespace v2

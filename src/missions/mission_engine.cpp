@@ -377,6 +377,11 @@ void enterMissionFrame(GameRoot& g, const MissionDefinition& mission) {
   g.state.missionTitle = record.title;
   g.state.punchline = record.punchline;
   g.resetStatsMission();
+  // A mission played through its own clips fires no shots: its slots stay idle.
+  if (mission.controls == Controls::None) {
+    g.resetSlots();
+    return;
+  }
   installSlots(g, record, mission.circlePath);
 }
 

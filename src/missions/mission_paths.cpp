@@ -39,6 +39,7 @@ std::vector<NamedClip> namedClips(const MissionEntry& mission) {
     if (!a.cue.empty()) out.push_back({a.cue, a.cueLabel, 0});
   }
   out.insert(out.end(), mission.eventPaths.begin(), mission.eventPaths.end());
+  out.insert(out.end(), mission.ownNames.begin(), mission.ownNames.end());
   return out;
 }
 

@@ -13,7 +13,7 @@ class Clip;
 // Every clip that a mission names by path from its mission clip: its circle
 // (when it has controls), its zones, the clips, labels and frames of its
 // scenarios and play-frame extras, its scan areas, readouts and cues, and
-// those that its clip events name.
+// those that its clip events and its own code name.
 std::vector<NamedClip> namedClips(const MissionEntry& mission);
 
 // The names that do not resolve on `missionClip`: a path that names no clip,

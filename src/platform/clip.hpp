@@ -100,6 +100,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   // Small typed fields a screen keeps on its own clips.
   std::map<std::string, double> vars;
   double var(const std::string& key, double fallback = 0) const;
+  // Text fields a screen keeps on its own clips (a line chosen in a dialogue).
+  std::map<std::string, std::string> texts;
 
   // Visible here and in every ancestor.
   bool shownOnStage() const;

@@ -89,7 +89,8 @@ const AssetCase kAssets[] = {
     {"stoneThrow", 0.35, 0.45, false, 0.3}, {"stoneLand", 0.4, 0.5, false, 0.2},
     {"crowd", 5.5, 6.5, true, 0.0},         {"punch", 0.25, 0.35, false, 0.08},
     {"bell", 1.6, 2.0, false, 1.0},         {"revolverShot", 0.5, 0.7, false, 0.35},
-    {"dryFire", 0.2, 0.3, false, 0.02},
+    {"dryFire", 0.2, 0.3, false, 0.02},     {"sawBlade", 1.9, 2.1, true, 0.0},
+    {"sawCut", 1.5, 1.7, false, 1.2},
 };
 
 class AssetTest : public ::testing::TestWithParam<AssetCase> {};

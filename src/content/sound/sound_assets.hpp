@@ -41,5 +41,9 @@ SoundBuffer bell();
 SoundBuffer revolverShot();
 // The hammer on an empty chamber, 0.25 s.
 SoundBuffer dryFire();
+// Circular saw running, 2 s, loops without a seam: motor hum, blade whine, air.
+SoundBuffer sawBlade();
+// The saw biting under load, a heavy fall and the motor winding down, 1.6 s.
+SoundBuffer sawCut();
 
 }  // namespace v2::sounds

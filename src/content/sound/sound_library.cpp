@@ -20,7 +20,7 @@ Sound SoundLibrary::byName(std::string_view name) const {
 std::vector<Sound> SoundLibrary::all() const {
   return {cityMapSound, ak47,        airyWhoosh,   squeakyWhoosh, hightension,  click,
           rifleShot,    reloadClick, stoneThrow,   stoneLand,     assaultBurst, crowd,
-          punch,        bell,        revolverShot, dryFire};
+          punch,        bell,        revolverShot, dryFire,       sawBlade,     sawCut};
 }
 
 namespace {
@@ -48,6 +48,8 @@ constexpr std::array<Part, kSoundNames.size()> kParts = {{
     {&SoundLibrary::bell, sounds::bell},
     {&SoundLibrary::revolverShot, sounds::revolverShot},
     {&SoundLibrary::dryFire, sounds::dryFire},
+    {&SoundLibrary::sawBlade, sounds::sawBlade},
+    {&SoundLibrary::sawCut, sounds::sawCut},
 }};
 
 Sound share(SoundBuffer buffer) {

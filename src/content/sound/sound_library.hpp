@@ -16,6 +16,7 @@ struct SoundLibrary {
   Sound cityMapSound, ak47, airyWhoosh, squeakyWhoosh, hightension, click, rifleShot, reloadClick,
       stoneThrow, stoneLand, assaultBurst;
   Sound crowd, punch, bell, revolverShot, dryFire;
+  Sound sawBlade, sawCut;
 
   // The sound whose asset name is `name`, or null for an unknown name.
   Sound byName(std::string_view name) const;
@@ -24,10 +25,10 @@ struct SoundLibrary {
 };
 
 // Asset names of the library, in the order of its fields.
-inline constexpr std::array<std::string_view, 16> kSoundNames = {
+inline constexpr std::array<std::string_view, 18> kSoundNames = {
     "cityMapSound", "ak47",        "airyWhoosh",   "squeakyWhoosh", "hightension",  "click",
     "rifleShot",    "reloadClick", "stoneThrow",   "stoneLand",     "assaultBurst", "crowd",
-    "punch",        "bell",        "revolverShot", "dryFire"};
+    "punch",        "bell",        "revolverShot", "dryFire",       "sawBlade",     "sawCut"};
 
 // Synthesises the whole library. Deterministic: every call gives the same samples.
 SoundLibrary synthesiseSounds();

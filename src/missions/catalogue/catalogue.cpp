@@ -20,6 +20,9 @@ MissionDefinition gameStoreMission();
 MissionDefinition gasStationMission();
 MissionDefinition garageMission();
 MissionDefinition grillMission();
+namespace interrogation {
+MissionDefinition interrogationMission();
+}  // namespace interrogation
 MissionDefinition valetRampMission();
 MissionDefinition closeCombatMission();
 MissionDefinition casinoTerraceMission();
@@ -47,6 +50,7 @@ const std::vector<MissionEntry>& missionCatalogue() {
       buildMission(gasStationMission()),
       buildMission(garageMission()),
       buildMission(grillMission()),
+      buildMission(interrogation::interrogationMission()),
       buildMission(valetRampMission()),
       buildMission(closeCombatMission()),
       buildMission(casinoTerraceMission()),

@@ -46,6 +46,9 @@ ClipDefPtr photoDef(PhotoFn photo) {
       .build();
 }
 
+// The interrogation's results count no accuracy and pay nothing.
+void settleInterrogation(Clip& screen);
+
 // Frame 1: the mission is settled, in this order.
 void settle(Clip& screen) {
   using kit::setText;
@@ -68,6 +71,32 @@ void settle(Clip& screen) {
   s.money += s.moneyearned;
   setText(screen, "moneyearned_txt", wholeText(s.moneyearned));
   g.moneymaker();
+  s.totalscore += s.score;
+  s.totalshotsfired += s.shotsfired;
+  s.totalshotshit += s.shotshit;
+  s.totalkills += s.shotshit;
+  s.totalmissionfails += s.missionfails;
+  s.totalmissioncompleted += 1;
+  s.totalcivilianskilled += s.civilianskilled;
+}
+
+void settleInterrogation(Clip& screen) {
+  using kit::setText;
+  using kit::wholeText;
+  GameRoot& g = GameRoot::of(screen);
+  GameState& s = g.state;
+  lifecycle::stopAllSounds(g);
+  // One fixed picture, whatever the step.
+  if (Clip* photo = screen.child("foto_holder")) photo->gotoAndStop(1);
+  lifecycle::cancelScanTimer(g);
+  setText(screen, "shotsfired_txt", wholeText(s.shotsfired));
+  setText(screen, "shotshit_txt", wholeText(s.shotshit));
+  setText(screen, "civilianskilled_txt", wholeText(s.civilianskilled));
+  setText(screen, "missionfails_txt", wholeText(s.missionfails));
+  s.score += 8500 * s.targetseliminated - 2600 * s.missionfails - 1000 * s.civilianskilled;
+  setText(screen, "score_txt", wholeText(s.score));
+  s.money += s.moneyearned;
+  setText(screen, "moneyearned_txt", wholeText(s.moneyearned));
   s.totalscore += s.score;
   s.totalshotsfired += s.shotsfired;
   s.totalshotshit += s.shotshit;
@@ -123,25 +152,29 @@ ClipDefPtr missionNameCardDef() {
   return def;
 }
 
-ClipDefPtr resultsScreenDef(PhotoFn photo) {
-  const ClipDefPtr def = [&photo] {
+namespace {
+
+ClipDefPtr buildResultsScreen(PhotoFn photo, bool interrogation) {
+  const ClipDefPtr def = [&photo, interrogation] {
     static const char* const kRows[] = {"shotsfired_txt", "shotshit_txt", "civilianskilled_txt",
                                         "missionfails_txt", "accuracy_txt"};
+    // The interrogation has no accuracy row.
+    const int rows = interrogation ? 4 : 5;
     const Rect& stats = L::kStatsPanel;
     const Rect& pay = L::kPayBand;
     ClipBuilder b(kSymbol);
-    b.frames(kRest).script(1, settle).script(kRest, complete);
+    b.frames(kRest).script(1, interrogation ? settleInterrogation : settle).script(kRest, complete);
     b.place("results_bg",
             makeBlockerDef("results_bg", {0, 0, 480, 320},
-                           [](Canvas& c, const Clip& self) {
+                           [rows](Canvas& c, const Clip& self) {
                              const int f = screenFrame(self);
                              drawResultsBackdrop(c, f);
-                             drawResultsPanels(c, f);
+                             drawResultsPanels(c, f, rows);
                            }),
             1, kRest);
     b.place("foto_holder", photoDef(photo), 1, kRest, L::kPolaroid.x, L::kPolaroid.y);
     b.place("mission_title", missionNameCardDef(), 1, kRest, L::kNameCard.x, L::kNameCard.y);
-    for (int i = 0; i < 5; ++i) {
+    for (int i = 0; i < rows; ++i) {
       const Rect box = L::kStatsValue;
       b.place(kRows[i], valueFieldDef(kRows[i], i, box), 1, kRest, stats.x + box.x,
               stats.y + L::kStatsRowTop + i * L::kStatsRowHeight);
@@ -163,6 +196,16 @@ ClipDefPtr resultsScreenDef(PhotoFn photo) {
     return b.build();
   }();
   return def;
+}
+
+}  // namespace
+
+ClipDefPtr resultsScreenDef(PhotoFn photo) {
+  return buildResultsScreen(std::move(photo), false);
+}
+
+ClipDefPtr interrogationResultsDef(PhotoFn photo) {
+  return buildResultsScreen(std::move(photo), true);
 }
 
 }  // namespace v2

@@ -20,6 +20,11 @@ namespace v2 {
 using PhotoFn = std::function<void(Canvas&)>;
 ClipDefPtr resultsScreenDef(PhotoFn photo = {});
 
+// The interrogation's variant: `foto_holder` always shows frame 1, there is
+// no `accuracy_txt`, the score grows by 8500 per target less 2600 per failed
+// attempt and 1000 per bystander, and the medal `moneymaker` is not checked.
+ClipDefPtr interrogationResultsDef(PhotoFn photo);
+
 // The mission name card: frame 1 stops and fills `title_txt` with
 // `missionTitle` and `punchline_txt` with `punchline`.
 ClipDefPtr missionNameCardDef();

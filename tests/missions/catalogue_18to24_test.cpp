@@ -14,10 +14,8 @@ namespace {
 
 // One row per contract; a new contract of this stretch is a new row.
 const Contract kContracts18to24[] = {
-    {18, "T3.s.h", "T1.s.h"},
-    {20, "T1.s.h", ""},
-    {21, "T3.s.h", "T5.s.h"},
-    {22, "T2.h", "T1.h"},
+    {18, "T3.s.h", "T1.s.h"}, {20, "T1.s.h", ""},       {21, "T3.s.h", "T5.s.h"},
+    {22, "T2.h", "T1.h"},     {23, "T1.s.h", "T2.s.h"}, {24, "T3.s.h", "T4.s.h"},
 };
 
 class LastChapterContract : public ContractChecks,
@@ -63,6 +61,15 @@ const Shot kShots[] = {
     {21, "", mission_frames::kFail, "", "", {"T1", "T2", "T3", "T4", "T5"}, ""},
     {22, "T1.h", mission_frames::kFail, "T1", "", {"T1", "T2"}, ""},
     {22, "", mission_frames::kFail, "", "", {"T1", "T2"}, ""},
+    {23, "T1.s.h", mission_frames::kSuccess, "T1", "", {"T1", "T2"}, ""},
+    {23, "T2.s.h", mission_frames::kFail, "T2", "", {"T1", "T2"}, ""},
+    {23, "", mission_frames::kFail, "", "", {"T1", "T2"}, ""},
+    // The sleeping checker takes part in his own scenario only.
+    {24, "T3.s.h", mission_frames::kSuccess, "T3", "", {"T1", "T2", "T3", "T4"}, ""},
+    {24, "T1.s.h", mission_frames::kFail, "T1", "", {"T1", "T2", "T3", "T4"}, "T3"},
+    {24, "T2.s.h", mission_frames::kFail, "T2", "", {"T1", "T2", "T3", "T4"}, "T3"},
+    {24, "T4.s.h", mission_frames::kFail, "T4", "", {"T1", "T2", "T3", "T4"}, "T3"},
+    {24, "", mission_frames::kFail, "", "", {"T1", "T2", "T3", "T4"}, "T3"},
 };
 
 using FirstShot = MissionFixture;

@@ -402,6 +402,8 @@ const std::vector<Screen>& allScreens() {
       {"mission20_moving", toContract(20), moveScope},
       {"mission21_moving", toContract(21), moveScope},
       {"mission22_moving", toContract(22), moveScope},
+      {"mission23_moving", toContract(23), moveScope},
+      {"mission24_moving", toContract(24), moveScope},
       {"story_board", toStoryBoard, nullptr},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},

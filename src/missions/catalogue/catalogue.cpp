@@ -28,6 +28,8 @@ MissionDefinition closeCombatMission();
 MissionDefinition casinoTerraceMission();
 MissionDefinition officeFloorMission();
 MissionDefinition briefcasesMission();
+MissionDefinition cuttingShedMission();
+MissionDefinition nightDocksMission();
 
 const std::vector<MissionEntry>& missionCatalogue() {
   // One line per mission, in the order of their indices.
@@ -56,6 +58,8 @@ const std::vector<MissionEntry>& missionCatalogue() {
       buildMission(casinoTerraceMission()),
       buildMission(officeFloorMission()),
       buildMission(briefcasesMission()),
+      buildMission(cuttingShedMission()),
+      buildMission(nightDocksMission()),
   };
   // clang-format on
   return catalogue;

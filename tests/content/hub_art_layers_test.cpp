@@ -14,6 +14,8 @@
 #include <vector>
 
 #include "content/apartment_art.hpp"
+#include "content/black_market_art.hpp"
+#include "content/club_art.hpp"
 #include "content/computer_art.hpp"
 #include "content/loadout_art.hpp"
 #include "content/medal_art.hpp"
@@ -345,6 +347,86 @@ TEST(HubArtLayers, MedalsAndTheRangeControlsByKeyAndState) {
                           drawInstruction(c, page, 1, typed, 0, 3, current);
                         }});
     }
+  }
+  expectCachedLikeLive(pieces);
+}
+
+TEST(HubArtLayers, MarketPiecesByFirmTextAndMove) {
+  namespace L = black_market_layout;
+  std::vector<Piece> pieces;
+  for (int k = 1; k <= 5; ++k) {
+    for (const bool pressed : {false, true}) {
+      const Rect line = L::line(k);
+      pieces.push_back({"price line " + std::to_string(k),
+                        {line.x, line.y},
+                        {-1, -1, line.width + 2, line.height + 2},
+                        [=](Canvas& c) { drawPriceLine(c, k, pressed); }});
+    }
+    pieces.push_back({"board of firm " + std::to_string(k),
+                      {L::kBoard.x, L::kBoard.y},
+                      {0, 0, L::kBoard.width, L::kBoard.height},
+                      [=](Canvas& c) { drawBoardPanel(c, k); }});
+  }
+  for (const char* price : {"183", "1043"}) {
+    pieces.push_back({std::string("price ") + price, {60, 60}, {-1, -1, 78, 24}, [=](Canvas& c) {
+                        drawPriceValue(c, price);
+                      }});
+  }
+  for (const bool up : {true, false}) {
+    for (const double lift : {0.0, 1.5}) {
+      pieces.push_back(
+          {"arrow", {100, 100}, {-2, -4, 22, 24}, [=](Canvas& c) { drawMoveArrow(c, up, lift); }});
+    }
+    pieces.push_back({"move", {150, 100}, {-1, -1, 44, 20}, [=](Canvas& c) {
+                        drawMoveText(c, up, up ? "+10" : "-10");
+                      }});
+  }
+  for (const char* message : {"5 shares bought!", "You can't afford that!"}) {
+    pieces.push_back({message,
+                      {240, 280},
+                      {-1, -1, L::kMessage.width + 2, L::kMessage.height + 2},
+                      [=](Canvas& c) { drawBoardMessage(c, message); }});
+  }
+  expectCachedLikeLive(pieces);
+}
+
+TEST(HubArtLayers, ClubPicturesByLevelAndItsWindowsByFrame) {
+  namespace L = club_layout;
+  std::vector<Piece> pieces;
+  for (const ClubPicture picture : {ClubPicture::Front, ClubPicture::Lounge, ClubPicture::Bar}) {
+    for (int level = 1; level <= 8; ++level) {
+      const Rect box = L::picture(0);
+      pieces.push_back({"picture " + std::to_string(static_cast<int>(picture)) + " at level " +
+                            std::to_string(level),
+                        {box.x, box.y},
+                        {0, 0, box.width, box.height},
+                        [=](Canvas& c) { drawUpgradePicture(c, picture, level); }});
+    }
+  }
+  for (const int level : {1, 8}) {
+    pieces.push_back(
+        {"red den at level " + std::to_string(level), {0, 0}, {0, 0, 480, 320}, [=](Canvas& c) {
+           drawRedDen(c, level);
+         }});
+  }
+  pieces.push_back({"offer", {0, 0}, {0, 0, 480, 320}, [](Canvas& c) { drawClubOffer(c); }});
+  pieces.push_back({"owned", {0, 0}, {0, 0, 480, 320}, [](Canvas& c) { drawClubOwned(c); }});
+  for (const int frame : {5, 13}) {
+    pieces.push_back(
+        {"confirmation at " + std::to_string(frame), {0, 0}, {0, 0, 480, 320}, [=](Canvas& c) {
+           drawConfirmWindow(c, frame);
+         }});
+  }
+  for (const int frame : {9, 17, 24}) {
+    pieces.push_back(
+        {"bought notice at " + std::to_string(frame), {0, 0}, {0, 0, 480, 320}, [=](Canvas& c) {
+           drawBoughtNotice(c, frame);
+         }});
+  }
+  for (const char* amount : {"+ $7200", "+ $21600"}) {
+    pieces.push_back({amount, {0, 0}, {0, 0, 480, 320}, [=](Canvas& c) {
+                        drawClubNotice(c, 40, "TAKINGS COLLECTED", amount);
+                      }});
   }
   expectCachedLikeLive(pieces);
 }

@@ -125,13 +125,25 @@ void drawCarcass(Canvas& c, double x, double len, uint32_t seed) {
                       {x - w * 0.7, top + len * 0.35}});
   c.fill(Gradient::linear(x - w, 0, x + w, 0,
                           {{0, chill(0xc98a86)}, {0.6, chill(0xe8b8b0)}, {1, chill(0xb07472)}}));
-  // Fat and frost streaks.
+  // The spine down one edge, ribs curving off it, frost over it all.
+  art::smoothPath(c, {{x - 2, top + 2},
+                      {x + w * 0.5, top + len * 0.2},
+                      {x + w * 0.62, top + len * 0.55},
+                      {x + w * 0.2, top + len * 0.92},
+                      {x + w * 0.1, top + len * 0.55}});
+  c.fill(chill(0xf4e4dc));
   c.beginPath();
-  for (int i = 0; i < 4; ++i) {
-    const double y = top + len * (0.2 + 0.18 * i);
-    c.rect(x - w * 0.45, y, w * (0.8 + 0.1 * (i % 2)), 1.4);
+  for (int i = 0; i < 6; ++i) {
+    const double y = top + len * (0.22 + 0.1 * i);
+    c.moveTo(x + w * 0.45, y);
+    c.curveTo(x + w * 0.1, y + 2, x - w * 0.3, y + 1, x - w * 0.5, y + 4);
   }
-  c.fill(Color::hex(0xfff4f0, 0.55));
+  c.stroke(chill(0xa86a66), 0.9);
+  c.beginPath();
+  for (int i = 0; i < 5; ++i) {
+    c.circle(x - w * 0.3 + std::fmod(i * 7.3 + seed, w), top + len * (0.15 + 0.17 * i), 1.6);
+  }
+  c.fill(Color::hex(0xffffff, 0.5));
 }
 
 // The heavy door with its strip curtain and the cooling unit over it.

@@ -4,7 +4,6 @@
 #include <array>
 #include <cmath>
 #include <cstdint>
-#include <numbers>
 #include <optional>
 
 #include "content/art_kit.hpp"
@@ -25,7 +24,6 @@ namespace {
 
 using scene::TimeOfDay;
 
-constexpr double kPi = std::numbers::pi;
 constexpr TimeOfDay kTime = TimeOfDay::Day;
 const scene::Tint tinted{kTime};
 

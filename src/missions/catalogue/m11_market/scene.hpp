@@ -11,7 +11,8 @@ namespace v2::scene11 {
 // in test order: T1 (haggling at the fruit stall), T2 (a passer-by on his
 // phone), T3 (a customer at the radio stall), T4 (the radio seller in the red
 // cap, the target, behind his counter, close enough to T3 that one circle
-// can cover both) and T5 (the fruit seller), with five scan areas.
+// can cover both) and T5 (the fruit seller), with five scan areas. The
+// backdrop and each stall's counter are cached bitmaps.
 void placeScene(ClipBuilder& b);
 
 // The results photo: the radio seller at his stall, 156 by 110 from the origin.

@@ -11,7 +11,7 @@ namespace v2::scene13 {
 // shelves), T2 (a boy at the arcade cabinet) and T3 (the owner, the target,
 // behind his counter), the front with its glass, the neon sign, the cracks
 // `b1` to `b3` the shots leave in the glass in front of each, and three scan
-// areas.
+// areas. The inside, the counter and the front are cached bitmaps.
 void placeScene(ClipBuilder& b);
 
 // The results photo: the owner at his counter, 156 by 110 from the origin.

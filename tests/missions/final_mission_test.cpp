@@ -186,5 +186,50 @@ TEST_F(FinalMission, ARetryStartsAgainFromTheFirstFight) {
   EXPECT_EQ(successNumber(), 1);
 }
 
+// The end of the game from a saved game at step 25: the final sequence runs
+// into the final mission and out of it to the final scoreboard, and since the
+// final mission is not counted, continuing plays the final sequence again.
+TEST_F(FinalMission, AFinishedGameEndsOnTheScoreboardAndContinuesIntoTheFinaleAgain) {
+  seedSave(5000, 25);
+  boot();
+  // The record of a whole game, as loaded from its save.
+  GameState& s = root->state;
+  s.totalshotsfired = 180;
+  s.totalshotshit = 150;
+  s.totalmissioncompleted = 25;
+  s.totalkills = 40;
+  s.totalscore = 600000;
+  tapClip("continue_btnPress");
+  stage.runTicks(2);
+  ASSERT_EQ(root->currentScene(), scenes::kFinalCutscene1);
+  tapClip("skip_btn");
+  ASSERT_TRUE(until([this] { return onStage(kStage1); }, 300));
+  winStage(kStage1);
+  ASSERT_TRUE(until([this] { return onStage(kStage2); }, 40));
+  winStage(kStage2);
+  ASSERT_TRUE(until([this] { return onStage(kStage3); }, 40));
+  winStage(kStage3, false);
+  ASSERT_TRUE(until([this] { return root->currentScene() == scenes::kFinalCutscene2; }, 200));
+  tapClip("skip_btn");
+  ASSERT_TRUE(until([this] { return root->currentFrame() == scenes::kFinalScoreboard; }, 300));
+  driver.waitMs(1000);
+  EXPECT_EQ(root->currentFrame(), scenes::kRootLast);
+  // The final mission adds nothing to the lifetime totals.
+  EXPECT_EQ(clip("totalshotsfired_txt").text, "180");
+  EXPECT_EQ(clip("totalaccuracy_txt").text, "83%");
+  // The medals the record earns are saved with it, and the step stays 25.
+  ASSERT_NE(stored("achievement_elitehitman"), nullptr);
+  EXPECT_TRUE(std::get<bool>(*stored("achievement_elitehitman")));
+  EXPECT_EQ(std::get<double>(*stored("totalkills")), 40);
+  EXPECT_EQ(std::get<double>(*stored("missionsPlayed")), 25);
+  EXPECT_EQ(root->state.missionsPlayed, 25);
+
+  root->goMainMenu();
+  stage.runTicks(2);
+  tapClip("continue_btnPress");
+  stage.runTicks(2);
+  EXPECT_EQ(root->currentScene(), scenes::kFinalCutscene1);
+}
+
 }  // namespace
 }  // namespace v2::testing

@@ -151,7 +151,9 @@ INSTANTIATE_TEST_SUITE_P(EveryScreen, CachedVersusLive,
                                            "city_central", "black_market", "mission19_moving",
                                            "venue_bet", "venue_fight", "venue_settlement",
                                            "club_offer", "club_owned", "final_roof_moving",
-                                           "backroom_table"),
+                                           "backroom_table", "mission18_moving", "mission20_moving",
+                                           "mission21_moving", "mission22_moving",
+                                           "mission23_moving", "mission24_moving"),
                          [](const auto& param) { return param.param; });
 
 }  // namespace

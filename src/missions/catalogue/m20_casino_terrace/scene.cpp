@@ -290,7 +290,7 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  mission_kit::drawScenePhoto(c, "mission20.photo", 1.45, {kTableX, kFeetY - 40}, [](Canvas& cc) {
+  mission_kit::drawScenePhoto(c, "mission20.photo", 1.45, {kTableX, kFeetY - 30}, [](Canvas& cc) {
     drawBackdrop(cc);
     cc.save();
     cc.translate(kShooterX, kFeetY);

@@ -12,6 +12,7 @@
 #include "game/scenes.hpp"
 #include "hub/apartment_clip.hpp"
 #include "hub/computer_mail.hpp"
+#include "missions/interrogation/interrogation_clip.hpp"
 #include "missions/mission_builder.hpp"
 #include "missions/missions_scene.hpp"
 #include "missions/rock/rock_controls.hpp"
@@ -133,6 +134,32 @@ void toCloseCombat(GameRun& run) {
         return m && m->currentFrame() == mission_frames::kPlay && !run.root->state.shooting;
       },
       "mission 19's play frame", 600);
+}
+
+// The interrogation's play frame, the dialogue at its first choice.
+void toInterrogation(GameRun& run) {
+  run.root = &buildGame(run.stage);
+  startMissionDirectly(*run.root, interrogation::kIndex, 1);
+  run.runUntil(
+      [&] {
+        Clip* m = run.root->missionHolder();
+        return m && m->currentFrame() == mission_frames::kPlay;
+      },
+      "mission 17's play frame", 600);
+}
+
+// Pushes the prisoner toward the blade and pulls him back, 100 frames each
+// way, never into it: his poses change, the fear stage starts, the blade turns.
+void pushPrisoner(GameRun& run) {
+  if (Clip* m = run.root->missionHolder()) {
+    if ((run.steps / 100) % 2 == 0) {
+      interrogation::movingRight(*m);
+    } else {
+      interrogation::movingLeft(*m);
+    }
+  }
+  run.stage.tick();
+  ++run.steps;
 }
 
 // The first fight of the final mission, its fade-in over and the rifle at rest.
@@ -396,6 +423,7 @@ const std::vector<Screen>& allScreens() {
       {"mission14_moving", toContract(14), moveScope},
       {"mission15_moving", toContract(15), moveScope},
       {"mission16_moving", toContract(16), moveScope},
+      {"mission17_pushing", toInterrogation, pushPrisoner},
       {"mission18_moving", toContract(18), moveScope},
       {"mission19_moving", toCloseCombat, moveScope},
       {"final_roof_moving", toFinalRoof, moveRifleUnderFire},

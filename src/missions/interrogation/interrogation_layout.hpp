@@ -7,8 +7,8 @@ namespace v2::interrogation::layout {
 
 // Dialogue: the prisoner's panel, the hero's below it, the answers low in
 // the middle between the two push buttons.
-inline constexpr Rect kBobPanel{92, 8, 296, 52};
-inline constexpr Rect kTylerPanel{92, 64, 296, 38};
+inline constexpr Rect kBobPanel{92, 6, 296, 50};
+inline constexpr Rect kTylerPanel{92, 60, 296, 50};
 inline constexpr Rect kAnswer{104, 222, 272, 28};
 inline constexpr double kAnswerGap = 4;
 inline Rect answerBox(int i) {

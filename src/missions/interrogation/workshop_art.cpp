@@ -503,18 +503,20 @@ Rect bloodBounds() {
 }
 
 void drawBlood(Canvas& c, int frame) {
-  // A spray flung up and back off the teeth where they bite, and a dark
-  // smear on the steel: small, quick, mostly in shadow.
-  const double x0 = L::kBladeX - L::kBladeR + 6, y0 = kTableTop - 18;
-  c.ellipse(x0 + 4, y0 + 8, 9, 14);
-  c.fill(kBlood.withAlpha(0.55));
-  for (int i = 0; i < 9; ++i) {
-    const double a = -2.0 - i * 0.12;
-    const double d = 8 + ((frame + i * 3) % 8) * 4.5;
+  // Dark flecks flung up and back off the rim where the teeth bite, and a
+  // few caught on the steel: small, quick, mostly in shadow.
+  const double x0 = L::kBladeX - 44, y0 = kTableTop - 34;
+  for (int i = 0; i < 10; ++i) {
+    const double a = -2.1 - i * 0.1;
+    const double d = 6 + ((frame + i * 3) % 8) * 4.5;
     const double x = x0 + std::cos(a) * d;
     const double y = y0 + std::sin(a) * d + ((frame + i) % 8) * 0.9;
-    c.circle(x, y, 1.4 - 0.1 * (i % 3));
-    c.fill(kBlood.withAlpha(0.8));
+    c.circle(x, y, 1.3 - 0.1 * (i % 3));
+    c.fill(kBlood.withAlpha(0.85));
+  }
+  for (int i = 0; i < 5; ++i) {
+    c.circle(x0 + 10 + i * 7, y0 + 8 + (i * 5) % 9, 1.1);
+    c.fill(kBlood.withAlpha(0.7));
   }
 }
 

@@ -49,8 +49,7 @@ const DialogueLines& dialogueLines() {
           {940, false, "You're the broom. Everyone who saw the night shipments, you swept up."},
           {1030, false, "And when the last shipment is safe, the broom goes in the fire."},
           // The confession.
-          {1140, false,
-           "Harlow sold you. Sand gives you to Calder as the Ghost. Every file, every shot."},
+          {1140, false, "Harlow sold you. Sand hands you to Calder as the Ghost, every file."},
           {1210, false, "That's all of it, I swear. The papers are at the tower. Let me go."},
           {1262, true, "Sand, then. The tower. And after him, nobody."},
           {1320, false, "Please... I told you everything. Please."},

@@ -621,8 +621,10 @@ void drawSpeechPanel(Canvas& c, bool hero, const std::string& text, double w, do
     k.stroke((hero ? palette::amber : kNicoName).withAlpha(0.45), 1);
     const Color nameColor = hero ? palette::amber : kNicoName;
     drawTrackedText(k, hero ? "VARNLEY" : "NICO", 10, 13, 9, Font::CondensedBold, nameColor, 1.4);
-    const double size = fitTextSize(k, text, 12.5, Font::SansBold, 2 * (w - 20));
-    k.paragraph(text, 10, 28, w - 20, std::max(10.5, size), 14, Font::SansBold, palette::ink);
+    // The largest size at which the line takes two rows at most.
+    double size = 12.5;
+    while (size > 10 && k.wrap(text, w - 20, size, Font::SansBold).size() > 2) size -= 0.5;
+    k.paragraph(text, 10, 28, w - 20, size, size + 2, Font::SansBold, palette::ink);
   });
 }
 

@@ -173,7 +173,7 @@ void paintLogo(Canvas& c, int company, double s) {
 
 // ---- price lines -----------------------------------------------------------------
 
-void paintPriceLine(Canvas& c, int company, bool pressed) {
+void paintPriceLine(Canvas& c, int company, bool pressed, bool onBoard) {
   const Rect box = L::line(company);
   const MarketFirm& f = marketFirm(company);
   const double dy = pressed ? 2 : 0;
@@ -182,8 +182,13 @@ void paintPriceLine(Canvas& c, int company, bool pressed) {
   c.fill(Gradient::linear(0, dy, 0, dy + box.height,
                           {{0, pressed ? darker(kCard, 0.2) : lighter(kCard, 0.06)},
                            {1, pressed ? darker(kCard, 0.4) : kCard}}));
+  if (onBoard) {
+    c.roundedRect(0, dy, box.width, box.height - 2, 8);
+    c.fill(Gradient::linear(0, 0, box.width, 0,
+                            {{0, f.brand.withAlpha(0.3)}, {1, f.brand.withAlpha(0.04)}}));
+  }
   c.roundedRect(0.5, dy + 0.5, box.width - 1, box.height - 3, 8);
-  c.stroke(pressed ? f.brand : kCardEdge, 1);
+  c.stroke(pressed || onBoard ? f.brand : kCardEdge, onBoard ? 1.6 : 1);
   // The firm's colour down the left edge.
   c.roundedRect(0, dy, 4, box.height - 2, 2);
   c.fill(f.brand);
@@ -196,7 +201,7 @@ void paintPriceLine(Canvas& c, int company, bool pressed) {
   const double cx = box.width - 14;
   const double cy = box.height / 2 + dy;
   art::polygon(c, {{cx - 3, cy - 6}, {cx + 4, cy}, {cx - 3, cy + 6}},
-               pressed ? palette::amber : palette::inkMuted);
+               pressed || onBoard ? palette::amber : palette::inkMuted);
 }
 
 }  // namespace
@@ -214,10 +219,11 @@ void drawFirmLogo(Canvas& c, int company, double size) {
            [&](Canvas& cc) { paintLogo(cc, company, size); });
 }
 
-void drawPriceLine(Canvas& c, int company, bool pressed) {
+void drawPriceLine(Canvas& c, int company, bool pressed, bool onBoard) {
   const Rect box = L::line(company);
-  c.cached(layerKey("market.line", company, pressed), {-1, -1, box.width + 2, box.height + 2},
-           [&](Canvas& cc) { paintPriceLine(cc, company, pressed); });
+  c.cached(layerKey("market.line", company, pressed, onBoard),
+           {-1, -1, box.width + 2, box.height + 2},
+           [&](Canvas& cc) { paintPriceLine(cc, company, pressed, onBoard); });
 }
 
 void drawPriceValue(Canvas& c, const std::string& text) {

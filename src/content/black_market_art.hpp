@@ -55,8 +55,9 @@ void drawMarketBackdrop(Canvas& c);
 // A firm's logo in a `size` square.
 void drawFirmLogo(Canvas& c, int company, double size);
 // A price line's card with the firm's logo and name (line's size); pressed,
-// it sinks. The price, arrows and move texts go over it.
-void drawPriceLine(Canvas& c, int company, bool pressed);
+// it sinks; while its firm is on the board, it is lit in the firm's colour.
+// The price, arrows and move texts go over it.
+void drawPriceLine(Canvas& c, int company, bool pressed, bool onBoard);
 // The price of a line (kValue's size).
 void drawPriceValue(Canvas& c, const std::string& text);
 // The up or down arrow (kArrow's size), lifted by `lift` units as it bobs.

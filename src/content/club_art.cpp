@@ -510,6 +510,11 @@ void drawClubButton(Canvas& c, double w, double h, const std::string& label, boo
   drawButton(c, w, h, label, gold ? ButtonStyle::Primary : ButtonStyle::Secondary, pressed);
 }
 
+void drawUpgradeButton(Canvas& c, double w, double h, bool top, bool pressed) {
+  drawButton(c, w, h, top ? "TOP LEVEL" : "UPGRADE",
+             top ? ButtonStyle::Grey : ButtonStyle::Secondary, pressed);
+}
+
 void drawConfirmWindow(Canvas& c, int frame) {
   if (frame <= 1) return;
   const double t = motion::progress(frame, 2, 13);

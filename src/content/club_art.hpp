@@ -68,6 +68,8 @@ void drawClubMessage(Canvas& c, const std::string& text);
 // A button of the club, gold for the money-making ones.
 void drawClubButton(Canvas& c, double w, double h, const std::string& label, bool gold,
                     bool pressed);
+// An upgrade's button: "UPGRADE", or greyed "TOP LEVEL" once it is at the top.
+void drawUpgradeButton(Canvas& c, double w, double h, bool top, bool pressed);
 // The purchase confirmation at `frame` (1 draws nothing; opens over 2..13).
 void drawConfirmWindow(Canvas& c, int frame);
 // The bought notice at `frame` (1 draws nothing; in over 2..17, out from 18).

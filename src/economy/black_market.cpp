@@ -171,7 +171,12 @@ ClipDefPtr priceLineDef(int k) {
 ClipDefPtr companyButtonDef(int k) {
   const Rect box = L::line(k);
   return ClipBuilder(companyLabel(k) + "_btn")
-      .art([k](Canvas& c, const Clip& self) { drawPriceLine(c, k, self.pressed()); })
+      .art([k](Canvas& c, const Clip& self) {
+        // The line of the firm on the board stays lit.
+        const Clip* board = self.parent() ? self.parent()->child("company_board") : nullptr;
+        const bool onBoard = board && board->currentFrame() == F::kBoardFirstCompany + k - 1;
+        drawPriceLine(c, k, self.pressed(), onBoard);
+      })
       .hit({0, 0, box.width, box.height})
       .build();
 }

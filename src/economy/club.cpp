@@ -130,6 +130,21 @@ ClipDefPtr buttonDef(const std::string& symbol, const Rect& box, const std::stri
       .build();
 }
 
+// An upgrade's button; once its picture shows the top level it reads so
+// (a press still answers with the refusal).
+ClipDefPtr upgradeButtonDef(int n) {
+  const Rect box = L::upgradeButton(n - 1);
+  const std::string picture = upgradeName(n) + "_mc";
+  return ClipBuilder(upgradeName(n) + "_btn")
+      .art([box, picture](Canvas& c, const Clip& self) {
+        const Clip* pic = self.parent() ? self.parent()->child(picture) : nullptr;
+        const bool top = pic && pic->currentFrame() >= kClubLevels;
+        drawUpgradeButton(c, box.width, box.height, top, self.pressed());
+      })
+      .hit({0, 0, box.width, box.height})
+      .build();
+}
+
 // A picture with one stopping frame per level.
 ClipDefPtr pictureDef(const std::string& symbol, ClubPicture picture) {
   ClipBuilder b(symbol);
@@ -237,9 +252,7 @@ ClipDefPtr clubClipDef() {
     const int n = i + 1;
     owner.place(upgradeName(n) + "_mc", pictureDef(upgradeName(n) + "_mc", ClubPicture(n)),
                 L::picture(i));
-    owner.place(upgradeName(n) + "_btn",
-                buttonDef(upgradeName(n) + "_btn", L::upgradeButton(i), "UPGRADE", false),
-                L::upgradeButton(i));
+    owner.place(upgradeName(n) + "_btn", upgradeButtonDef(n), L::upgradeButton(i));
   }
   owner.place("earnings_txt", fieldDef("earnings_txt", L::kEarnings, true), L::kEarnings)
       .place("collect_btn", buttonDef("collect_btn", L::kCollect, "COLLECT", true), L::kCollect)

@@ -356,11 +356,13 @@ TEST(HubArtLayers, MarketPiecesByFirmTextAndMove) {
   std::vector<Piece> pieces;
   for (int k = 1; k <= 5; ++k) {
     for (const bool pressed : {false, true}) {
-      const Rect line = L::line(k);
-      pieces.push_back({"price line " + std::to_string(k),
-                        {line.x, line.y},
-                        {-1, -1, line.width + 2, line.height + 2},
-                        [=](Canvas& c) { drawPriceLine(c, k, pressed); }});
+      for (const bool onBoard : {false, true}) {
+        const Rect line = L::line(k);
+        pieces.push_back({"price line " + std::to_string(k),
+                          {line.x, line.y},
+                          {-1, -1, line.width + 2, line.height + 2},
+                          [=](Canvas& c) { drawPriceLine(c, k, pressed, onBoard); }});
+      }
     }
     pieces.push_back({"board of firm " + std::to_string(k),
                       {L::kBoard.x, L::kBoard.y},

@@ -165,8 +165,11 @@ TEST_F(Interrogation, EachStepActsOnTheNewPositionOfThePrisoner) {
 }
 
 TEST_F(Interrogation, PassingThroughTheBladeDecidesByTheConfession) {
+  // The saw has run since the intro.
+  EXPECT_EQ(audio.playCount("sawBlade"), 1);
   for (bool confessed : {false, true}) {
     SCOPED_TRACE(confessed ? "confessed" : "silent");
+    audio.clearCalls();
     start(in::kIndex);
     mission().vars["interDone"] = confessed ? 1 : 0;
     standAt(330);
@@ -196,6 +199,7 @@ TEST_F(Interrogation, PassingThroughTheBladeDecidesByTheConfession) {
     }
     frame = mission().currentFrame();
     EXPECT_EQ(ticks, 95);
+    EXPECT_EQ(audio.playCount("sawCut"), 1);
     EXPECT_EQ(frame, confessed ? mission_frames::kSuccess : mission_frames::kFail);
   }
 }

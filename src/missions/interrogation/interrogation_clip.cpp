@@ -1,5 +1,6 @@
 #include "missions/interrogation/interrogation_clip.hpp"
 
+#include <algorithm>
 #include <string>
 
 #include "game/game_root.hpp"
@@ -220,7 +221,9 @@ void addTimeline(ClipBuilder& b) {
           [](Canvas& c, const Clip& self) {
             const Clip* m = self.parent();
             const int missionFrame = m ? m->currentFrame() : kPlay;
-            drawSaw(c, self.currentFrame(), missionFrame >= kSawStarts ? 1.0 : 0.0);
+            // The blade spins up over the second after the switch.
+            const double running = std::clamp((missionFrame - kSawStarts) / 30.0, 0.0, 1.0);
+            drawSaw(c, self.currentFrame(), running);
           },
           Rect{L::kBladeX - L::kBladeR, L::kBladeY - L::kBladeR, 2 * L::kBladeR, 2 * L::kBladeR}),
       kLoading, kPlay);

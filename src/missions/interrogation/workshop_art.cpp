@@ -421,8 +421,9 @@ void drawSaw(Canvas& c, int frame, double running) {
   c.clip();
   // The riving knife behind the blade.
   polygon(c, {{r * 0.2, -r * 0.2}, {r + 8, -r * 0.4}, {r + 10, -12}, {r * 0.4, -6}}, kSteelDark);
-  // A tooth and a half of turn a frame when running; three steps repeat.
-  const int step = running > 0 ? (frame - 1) % 3 : 0;
+  // A third of a tooth of turn a frame when running (three steps repeat
+  // with the teeth); still until the motor is past a quarter of its speed.
+  const int step = running > 0.25 ? (frame - 1) % 3 : 0;
   c.save();
   c.rotate(step * (2 * kPi / kTeeth) / 3);
   c.cached(layerKey("saw_blade", step), {-r - 1, -r - 1, 2 * r + 2, 2 * r + 2},

@@ -132,8 +132,11 @@ FightMoment fightMoment(int fight, int frame) {
   const Branch branch = branchOf(fight, frame);
   std::vector<Punch> punches = branch.first ? endingPunches(branch) : openingPunches(fight);
 
-  // Both circle about the middle of the ring, bouncing on their toes.
-  const double f = frame;
+  // Both circle about the middle of the ring, bouncing on their toes. Either
+  // ending carries on the circling from the decision frame, so the jump to
+  // the blue ending does not make them skip.
+  const int flow = branch.first ? fightTiming(fight).decision + 1 + (frame - branch.first) : frame;
+  const double f = flow;
   const double centre = 240 + 10 * std::sin(f * 2 * kPi / 150);
   const double gap = 30 + 3 * std::sin(f * 2 * kPi / 64);
   m.blue.x = centre - gap;

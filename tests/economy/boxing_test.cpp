@@ -167,6 +167,20 @@ INSTANTIATE_TEST_SUITE_P(Endings, Fight,
                                            Bout{"fight2_blue", 0.2, 0.9, 758, true}),
                          [](const auto& p) { return std::string(p.param.what); });
 
+// The boxers stand where they stood at the decision on the first frame of
+// either ending: the jump to "end2" must not make them skip across the ring.
+TEST(FightMoments, BothEndingsCarryOnFromTheDecision) {
+  for (const int n : {1, 2}) {
+    const FightTiming& t = fightTiming(n);
+    const FightMoment at = fightMoment(n, t.decision);
+    for (const int first : {t.decision + 1, t.blueFirst}) {
+      const FightMoment next = fightMoment(n, first);
+      EXPECT_NEAR(next.blue.x, at.blue.x, 3) << "fight " << n << " frame " << first;
+      EXPECT_NEAR(next.red.x, at.red.x, 3) << "fight " << n << " frame " << first;
+    }
+  }
+}
+
 struct Settlement {
   const char* what;
   const char* side;

@@ -138,7 +138,7 @@ double slideOf(int frame) {
   return motion::easeIn(motion::progress(frame, 1, B::kHolderLast - 1));
 }
 
-// The stake and side on their own; the text lines of the settlement.
+// What the settlement says: whether the bet was won, and the line under it.
 struct Outcome {
   bool won;
   const char* line;

@@ -79,6 +79,10 @@ bool Driver::aim(const std::string& path, std::string& error) {
     error = "the scope is not ready";
     return false;
   }
+  if (rock::isRock(*scope) && !scope->hasListener(EventKind::Press, "mouseDownHandlerRock")) {
+    error = "the stone has been thrown";
+    return false;
+  }
   Clip* target = find(path);
   Point to;
   if (!target || !centreOf(*target, to)) {

@@ -111,6 +111,10 @@ TEST_F(RockToss, ASecondPressThrowsNothing) {
   EXPECT_EQ(frameOf("aim_holder"), frame + 1);
   EXPECT_EQ(root->state.shotsfired, 1);
   EXPECT_TRUE(root->state.shooting);
+  // Nor can a script carry the thrown stone onto the singer.
+  std::string error;
+  EXPECT_FALSE(driver.aim("T1.s.h", error));
+  EXPECT_EQ(error, "the stone has been thrown");
   // The first throw missed; the second press did not restart the checker,
   // which would put the decision 143 frames after it.
   int decidedAt = 0;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "content/art_kit.hpp"
 #include "content/person_rig.hpp"
@@ -22,7 +21,6 @@ namespace {
 
 using scene::TimeOfDay;
 constexpr TimeOfDay kTime = TimeOfDay::Day;
-constexpr double kPi = std::numbers::pi;
 const scene::Tint tinted{kTime};
 
 // Layout in stage units.

@@ -1,7 +1,6 @@
 #include "missions/catalogue/m16_grill/scene.hpp"
 
 #include <cmath>
-#include <numbers>
 
 #include "content/art_kit.hpp"
 #include "content/person_rig.hpp"
@@ -21,7 +20,6 @@ namespace {
 
 using scene::TimeOfDay;
 constexpr TimeOfDay kTime = TimeOfDay::Day;
-constexpr double kPi = std::numbers::pi;
 const scene::Tint tinted{kTime};
 
 // Layout in stage units.

@@ -165,36 +165,60 @@ void revolver(Canvas& c, double angle, double facing) {
   c.restore();
 }
 
+// How far a man and his chair have gone over backwards, `fall` frames after
+// the shot: down in half a second, a small bounce, then still (radians).
+double fallAngle(double fall) {
+  const double over = motion::easeIn(motion::clamp01(fall / 14.0));
+  const double bounce = fall > 14 && fall < 22 ? 0.06 * std::sin((fall - 14) / 8 * kPi) : 0;
+  return (over - bounce) * (kPi / 2 - 0.1);
+}
+
+// A person who stands still, kept as one bitmap per look (the judge at
+// rest, the man who waits his turn).
+void stillPerson(Canvas& c, const char* key, const PersonLook& look, Pose pose, double facing) {
+  const Rect b = personBounds();
+  c.cached(layerKey(key, facing), {b.x - 1, b.y - 1, b.width + 2, b.height + 2},
+           [&](Canvas& cc) { drawPerson(cc, look, pose, 0, facing); });
+}
+
 // The man at `x` facing `facing`: seated, with his arm up and the revolver
-// at his head by `raise`, or fallen after the shot.
-void man(Canvas& c, const PersonLook& look, double x, double facing, double raise, double fall) {
+// at his head by `raise`, or going over backwards with his chair after the
+// shot and lying still on the floor.
+void man(Canvas& c, const char* key, const PersonLook& look, double x, double facing, double raise,
+         double fall) {
   c.save();
   c.translate(x, kFloorY);
   c.scale(kManScale, kManScale);
   if (fall >= 0) {
-    // Off the chair to the floor, away from the table.
-    c.translate(-facing * 12, 0);
-    drawPerson(c, look, Pose::Death, fall, facing);
+    // Over backwards with the chair, about its back leg.
+    const Point pivot{-facing * 11, 0};
+    c.translate(pivot.x, pivot.y);
+    c.rotate(-facing * fallAngle(fall));
+    c.translate(-pivot.x, -pivot.y);
+    drawPerson(c, look, Pose::Sit, 0, facing);
+    c.restore();
+    return;
+  }
+  if (raise <= 0) {
+    stillPerson(c, key, look, Pose::Sit, facing);
     c.restore();
     return;
   }
   drawPerson(c, look, Pose::Sit, 0, facing);
-  if (raise > 0) {
-    const Rect zone = personHitZone(look, Pose::Sit, 0, facing);
-    const Point shoulder{zone.x + zone.width / 2, zone.y + 15};
-    const Point rest{facing * 30, -26};
-    const Point head{zone.x + zone.width / 2 + facing * 2, zone.y + 5};
-    // The hand beside his head, the barrel against his temple.
-    const Point hand = lerp(rest, head + Point{-facing * 9, 2}, motion::smooth(raise));
-    line(c, shoulder.x, shoulder.y, hand.x, hand.y + 2, darker(look.top, 0.1), 4);
-    c.save();
-    c.translate(hand.x, hand.y);
-    revolver(c, 0.12 * motion::smooth(raise), facing);
-    c.restore();
-    c.beginPath();
-    c.circle(hand.x, hand.y + 2, 2.2);
-    c.fill(look.skin);
-  }
+  const Rect zone = personHitZone(look, Pose::Sit, 0, facing);
+  const Point shoulder{zone.x + zone.width / 2, zone.y + 15};
+  const Point rest{facing * 30, -26};
+  const Point head{zone.x + zone.width / 2 + facing * 2, zone.y + 5};
+  // The hand beside his head, the barrel against his temple.
+  const Point hand = lerp(rest, head + Point{-facing * 9, 2}, motion::smooth(raise));
+  line(c, shoulder.x, shoulder.y, hand.x, hand.y + 2, darker(look.top, 0.1), 4);
+  c.save();
+  c.translate(hand.x, hand.y);
+  revolver(c, 0.12 * motion::smooth(raise), facing);
+  c.restore();
+  c.beginPath();
+  c.circle(hand.x, hand.y + 2, 2.2);
+  c.fill(look.skin);
   c.restore();
 }
 
@@ -294,14 +318,26 @@ void drawTable(Canvas& c, const TableMoment& m) {
     c.fill(Color::hex(0xe0c060));
   }
 
-  chair(c, kLeftX, 1);
-  chair(c, kRightX, -1);
   const bool leftFell = m.fall >= 0 && m.turn == 1;
   const bool rightFell = m.fall >= 0 && m.turn == 2;
+  for (const bool left : {true, false}) {
+    const double x = left ? kLeftX : kRightX;
+    const double facing = left ? 1 : -1;
+    c.save();
+    if (left ? leftFell : rightFell) {
+      // The chair goes over with him, about its back leg.
+      const double px = x - facing * 22;
+      c.translate(px, kFloorY);
+      c.rotate(-facing * fallAngle(m.fall));
+      c.translate(-px, -kFloorY);
+    }
+    chair(c, x, facing);
+    c.restore();
+  }
   const double leftRaise = m.turn == 1 ? m.raise : 0;
   const double rightRaise = m.turn == 2 ? m.raise : 0;
-  man(c, leftMan(), kLeftX, 1, leftRaise, leftFell ? m.fall : -1);
-  man(c, rightMan(), kRightX, -1, rightRaise, rightFell ? m.fall : -1);
+  man(c, "backroom.left", leftMan(), kLeftX, 1, leftRaise, leftFell ? m.fall : -1);
+  man(c, "backroom.right", rightMan(), kRightX, -1, rightRaise, rightFell ? m.fall : -1);
   table(c);
   // The revolver lies in the middle of the felt while nobody holds it.
   if (m.raise <= 0 && m.fall < 0) {

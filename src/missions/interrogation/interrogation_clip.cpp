@@ -14,6 +14,7 @@
 #include "missions/lifecycle/results_screen.hpp"
 #include "missions/lifecycle/title_strip.hpp"
 #include "platform/clip.hpp"
+#include "platform/stage.hpp"
 
 namespace v2::interrogation {
 
@@ -124,7 +125,8 @@ ClipDefPtr pushButtonDef(const char* symbol, bool right, const Rect& box) {
             const int f = inter->currentFrame();
             beckon = !inter->isPlaying() && inter->visible && (f == kWaitFirst || f == kWaitSecond);
           }
-          if (const Clip* saw = self.parent()->child("sawklinga")) pulse = saw->currentFrame();
+          // The ring pulses with the game clock, once every 0.8 s.
+          if (self.stage()) pulse = static_cast<int>(self.stage()->ticks() % 24);
         }
         drawPushButton(c, right, self.currentFrame() == 2, beckon, pulse, box.width, box.height);
       })

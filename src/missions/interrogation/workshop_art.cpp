@@ -606,7 +606,7 @@ void drawPushButton(Canvas& c, bool right, bool held, bool beckon, int pulse, do
                     1.5, Align::Center);
   });
   if (beckon) {
-    const double p = (pulse % 6) / 6.0;
+    const double p = (pulse % 24) / 24.0;
     c.circle(w / 2, h / 2, std::min(w, h) / 2 - 2 + 6 * p);
     c.stroke(palette::amber.withAlpha(0.8 * (1 - p)), 3);
   }

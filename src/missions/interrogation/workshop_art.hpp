@@ -41,7 +41,7 @@ Rect heroBounds();
 void drawBlackout(Canvas& c, int bodyFrame);
 
 // A push button, w by h: `right` pushes toward the blade. `beckon` rings it
-// while the dialogue waits for a push; `pulse` paces the ring.
+// while the dialogue waits for a push; `pulse` (0..23) paces the ring.
 void drawPushButton(Canvas& c, bool right, bool held, bool beckon, int pulse, double w, double h);
 // The prisoner's (or, `hero`, the hero's) line in its panel; nothing when empty.
 void drawSpeechPanel(Canvas& c, bool hero, const std::string& text, double w, double h);

@@ -45,6 +45,8 @@ ClipDefPtr fightDef(int n, const BettingFrames& frames) {
   });
   b.shape({0, 0, 480, 320});
   b.script(1, [](Clip& fight) {
+    // The fight draws the whole hall: the waiting picture under it goes.
+    if (Clip* waiting = kit::findNear(fight, "venue_bg")) waiting->visible = false;
     playBetSound(fight, &SoundLibrary::bell);
     fight.vars[kCrowdVar] = playBetSound(fight, &SoundLibrary::crowd, -1);
   });

@@ -60,6 +60,8 @@ ClipDefPtr duelDef(const BettingFrames& frames) {
   b.art([](Canvas& c, const Clip& self) { drawTable(c, momentOf(self)); });
   b.shape({0, 0, 480, 320});
   b.script(D::kToss, [](Clip& duel) {
+    // The game draws the whole room: the waiting picture under it goes.
+    if (Clip* waiting = kit::findNear(duel, "backroom_bg")) waiting->visible = false;
     duel.vars[kTurnVar] = 0;
     duel.vars[kEmptyPullsVar] = 0;
   });

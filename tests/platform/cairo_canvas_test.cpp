@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
 
 #include "platform/cairo/cairo_frame.hpp"
@@ -171,6 +172,119 @@ TEST(CairoCanvas, CachedBitmapMatchesDirectDrawing) {
     }
   }
   EXPECT_EQ(differing, 0);
+}
+
+// Counts the pixels of two frames that differ by more than 2 on a channel.
+int differingPixels(const CairoFrame& a, const CairoFrame& b) {
+  int differing = 0;
+  for (int y = 0; y < a.height(); ++y) {
+    for (int x = 0; x < a.width(); ++x) {
+      const uint32_t pa = a.pixel(x, y);
+      const uint32_t pb = b.pixel(x, y);
+      for (int shift : {0, 8, 16}) {
+        if (std::abs(channel(pa, shift) - channel(pb, shift)) > 2) {
+          ++differing;
+          break;
+        }
+      }
+    }
+  }
+  return differing;
+}
+
+// A large layer is drawn in bands, on several threads when it holds shapes
+// alone: every band must join its neighbours without a seam, whatever the
+// drawing holds, and a drawing of shapes alone runs only once.
+TEST(CairoCanvas, LargeLayersLookAsDrawnWholeWhateverTheyHold) {
+  auto shapes = [](Canvas& c) {
+    c.beginPath();
+    c.rect(0, 0, 480, 320);
+    c.fill(Gradient::linear(0, 0, 0, 320, {{0, Color::hex(0x0b1830)}, {1, Color::hex(0xd08040)}}));
+    // Strokes and curves across every band, a clip, a faded group, a turn.
+    for (int i = 0; i < 12; ++i) {
+      c.beginPath();
+      c.moveTo(10 + 38 * i, 0);
+      c.curveTo(60 + 30 * i, 120, 20 + 35 * i, 200, 40 * i, 320);
+      c.stroke(Color::hex(0xf0e0a0, 0.8), 1.5 + 0.3 * i);
+    }
+    c.save();
+    c.circle(240, 160, 120);
+    c.clip();
+    c.beginLayer();
+    c.translate(240, 160);
+    c.rotate(0.4);
+    c.fillRect(-200, -8, 400, 16, Color::hex(0x40c0ff));
+    c.endLayer(0.6);
+    c.restore();
+  };
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> extra;
+    bool drawnOnce;
+  };
+  const Case cases[] = {
+      {"shapes alone", [](Canvas&) {}, true},
+      {"with text",
+       [](Canvas& c) { c.text("SEAMLESS", 120, 170, 48, Font::SansBold, Color::hex(0xffffff)); },
+       false},
+      {"with a layer of its own",
+       [](Canvas& c) {
+         c.cached("inner", Rect{100, 100, 80, 80},
+                  [](Canvas& cc) { cc.fillRect(100, 100, 80, 80, kRedColor); });
+       },
+       false},
+  };
+  for (const Case& k : cases) {
+    int draws = 0;
+    auto scene = [&](Canvas& c) {
+      ++draws;
+      shapes(c);
+      k.extra(c);
+    };
+    Stage direct(1920, 1080);
+    scene(direct.canvas);
+    draws = 0;
+    Stage cached(1920, 1080);
+    cached.canvas.cached("large", Rect{0, 0, 480, 320}, scene);
+    EXPECT_EQ(differingPixels(direct.frame, cached.frame), 0) << k.name;
+    if (k.drawnOnce) {
+      EXPECT_EQ(draws, 1) << k.name;
+    }
+  }
+}
+
+// An opaque bitmap is copied instead of blended: what lies beyond it, or
+// beyond the clip it is painted under, must stay; a bitmap with transparent
+// parts must still be blended.
+TEST(CairoCanvas, OpaqueBitmapsAreCopiedOnlyWhereTheyPaint) {
+  struct Case {
+    const char* name;
+    bool roundClip;
+    bool opaque;
+    std::pair<int, int> outside;  // a pixel the bitmap must leave red
+  };
+  const Case cases[] = {
+      {"opaque under a round clip", true, true, {210, 130}},
+      {"with transparent corners", false, false, {202, 122}},
+  };
+  for (const Case& k : cases) {
+    Stage s(960, 640);
+    s.canvas.fillRect(0, 0, 480, 320, kRedColor);
+    if (k.roundClip) {
+      s.canvas.circle(150, 100, 40);
+      s.canvas.clip();
+    }
+    s.canvas.cached(k.name, Rect{100, 60, 100, 80}, [&](Canvas& c) {
+      if (k.opaque) {
+        c.fillRect(100, 60, 100, 80, Color::hex(0x0000ff));
+      } else {
+        c.circle(150, 100, 38);
+        c.fill(Color::hex(0x0000ff));
+      }
+    });
+    EXPECT_EQ(s.frame.pixel(300, 200), 0x0000ffu) << k.name;
+    EXPECT_EQ(s.frame.pixel(k.outside.first, k.outside.second), kRed) << k.name;
+  }
 }
 
 TEST(CairoCanvas, CacheDetailKeepsOneBitmapThroughAZoom) {

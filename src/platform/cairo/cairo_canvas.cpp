@@ -2,6 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
+
+#include <thread>
+#include <vector>
 
 #include "platform/cairo/layer_builds.hpp"
 
@@ -15,6 +19,169 @@ void setSource(cairo_t* cr, const Color& c) {
 
 cairo_fill_rule_t rule(bool evenOdd) {
   return evenOdd ? CAIRO_FILL_RULE_EVEN_ODD : CAIRO_FILL_RULE_WINDING;
+}
+
+// A drawing taken down as the calls it makes, to be played again on other
+// canvases: the bands of a large bitmap, on several threads at once. It keeps
+// the transform, so a drawing that asks for its scale takes the path it would
+// take on its bitmap, and measures text on the shared font cache. Text drawn
+// and cached layers of its own are not taken down: a drawing with them is
+// drawn as it is, on the calling thread.
+class Recording : public Canvas {
+ public:
+  Recording(FontCache& fonts, double sx, double sy, const Rect& area) : fonts_(fonts) {
+    cairo_matrix_init_scale(&m_, sx, sy);
+    cairo_matrix_translate(&m_, -area.x, -area.y);
+  }
+  // Whether every call was taken down.
+  bool complete() const { return complete_; }
+  void playOn(Canvas& c) const {
+    for (const auto& call : calls_) call(c);
+  }
+
+  void save() override {
+    stack_.push_back(m_);
+    add([](Canvas& c) { c.save(); });
+  }
+  void restore() override {
+    if (!stack_.empty()) {
+      m_ = stack_.back();
+      stack_.pop_back();
+    }
+    add([](Canvas& c) { c.restore(); });
+  }
+  void translate(double x, double y) override {
+    cairo_matrix_translate(&m_, x, y);
+    add([=](Canvas& c) { c.translate(x, y); });
+  }
+  void scale(double sx, double sy) override {
+    cairo_matrix_scale(&m_, sx, sy);
+    add([=](Canvas& c) { c.scale(sx, sy); });
+  }
+  void rotate(double radians) override {
+    cairo_matrix_rotate(&m_, radians);
+    add([=](Canvas& c) { c.rotate(radians); });
+  }
+  void beginPath() override {
+    add([](Canvas& c) { c.beginPath(); });
+  }
+  void moveTo(double x, double y) override {
+    add([=](Canvas& c) { c.moveTo(x, y); });
+  }
+  void lineTo(double x, double y) override {
+    add([=](Canvas& c) { c.lineTo(x, y); });
+  }
+  void curveTo(double x1, double y1, double x2, double y2, double x3, double y3) override {
+    add([=](Canvas& c) { c.curveTo(x1, y1, x2, y2, x3, y3); });
+  }
+  void arc(double cx, double cy, double r, double a0, double a1) override {
+    add([=](Canvas& c) { c.arc(cx, cy, r, a0, a1); });
+  }
+  void closePath() override {
+    add([](Canvas& c) { c.closePath(); });
+  }
+  void rect(double x, double y, double w, double h) override {
+    add([=](Canvas& c) { c.rect(x, y, w, h); });
+  }
+  void fill(const Color& color, bool evenOdd) override {
+    add([=](Canvas& c) { c.fill(color, evenOdd); });
+  }
+  void fill(const Gradient& gradient, bool evenOdd) override {
+    add([=](Canvas& c) { c.fill(gradient, evenOdd); });
+  }
+  void stroke(const Color& color, double width) override {
+    add([=](Canvas& c) { c.stroke(color, width); });
+  }
+  void clip(bool evenOdd) override {
+    add([=](Canvas& c) { c.clip(evenOdd); });
+  }
+  void beginLayer() override {
+    stack_.push_back(m_);
+    add([](Canvas& c) { c.beginLayer(); });
+  }
+  void endLayer(double alpha) override {
+    if (!stack_.empty()) {
+      m_ = stack_.back();
+      stack_.pop_back();
+    }
+    add([=](Canvas& c) { c.endLayer(alpha); });
+  }
+  void text(const std::string&, double, double, double, Font, const Color&, Align) override {
+    complete_ = false;
+  }
+  double measureText(const std::string& s, double size, Font font) override {
+    return fonts_.measure(s, size, font);
+  }
+  std::vector<double> textAdvances(const std::string& s, double size, Font font) override {
+    return fonts_.advances(s, size, font);
+  }
+  void cached(const std::string&, const Rect&, const std::function<void(Canvas&)>&) override {
+    complete_ = false;
+  }
+  void setCacheDetail(double) override { complete_ = false; }
+  double pixelScale() const override { return std::sqrt(std::fabs(m_.xx * m_.yy - m_.xy * m_.yx)); }
+  Point deviceScale() const override {
+    return {std::hypot(m_.xx, m_.yx), std::hypot(m_.xy, m_.yy)};
+  }
+  Point deviceOrigin() const override { return {m_.x0, m_.y0}; }
+
+ private:
+  void add(std::function<void(Canvas&)> call) {
+    if (complete_) calls_.push_back(std::move(call));
+  }
+
+  FontCache& fonts_;
+  cairo_matrix_t m_;
+  std::vector<cairo_matrix_t> stack_;
+  std::vector<std::function<void(Canvas&)>> calls_;
+  bool complete_ = true;
+};
+
+// Plays `recording` into `surface` (the bitmap of `area` at sx, sy) in bands
+// of rows, one a thread. The rasteriser treats the rows next to a clip's edge
+// a little differently, so each band is drawn on a bitmap of its own reaching
+// a few rows beyond it, and only its own rows are copied: the bands join
+// exactly as the drawing done in one go.
+void playInBands(cairo_surface_t* surface, double sx, double sy, const Rect& area,
+                 const Recording& recording, int threads) {
+  constexpr int kSeamRows = 4;
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  const int stride = cairo_image_surface_get_stride(surface);
+  unsigned char* data = cairo_image_surface_get_data(surface);
+  cairo_surface_flush(surface);
+  const auto band = [&](int from, int to) {
+    const int top = std::max(0, from - kSeamRows);
+    const int bottom = std::min(h, to + kSeamRows);
+    cairo_surface_t* own = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, bottom - top);
+    cairo_t* inner = cairo_create(own);
+    cairo_translate(inner, 0, -top);
+    cairo_scale(inner, sx, sy);
+    cairo_translate(inner, -area.x, -area.y);
+    {
+      SurfaceCache unused(0);
+      CairoCanvas c(inner, unused);
+      recording.playOn(c);
+    }
+    cairo_destroy(inner);
+    cairo_surface_flush(own);
+    const unsigned char* src = cairo_image_surface_get_data(own);
+    const int ownStride = cairo_image_surface_get_stride(own);
+    for (int y = from; y < to; ++y) {
+      std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
+                  src + static_cast<std::ptrdiff_t>(y - top) * ownStride,
+                  static_cast<std::size_t>(w) * 4);
+    }
+    cairo_surface_destroy(own);
+  };
+  std::vector<std::thread> helpers;
+  const int rowsEach = (h + threads - 1) / threads;
+  for (int i = 1; i < threads && i * rowsEach < h; ++i) {
+    helpers.emplace_back(band, i * rowsEach, std::min(h, (i + 1) * rowsEach));
+  }
+  band(0, std::min(h, rowsEach));
+  for (auto& t : helpers) t.join();
+  cairo_surface_mark_dirty(surface);
 }
 
 }  // namespace
@@ -229,15 +396,7 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
       if (surface == nullptr) return;
     } else {
       surface = SurfaceCache::createBitmap(w, h);
-      cairo_t* inner = cairo_create(surface);
-      cairo_scale(inner, sx, sy);
-      cairo_translate(inner, -area.x, -area.y);
-      {
-        CairoCanvas c(Nested{}, inner, cache_, fonts_, layers_);
-        draw(c);
-      }
-      cairo_destroy(inner);
-      cairo_surface_flush(surface);
+      drawBitmap(surface, sx, sy, area, draw);
       surface = cache_.store(key, sx, sy, area, surface);
       if (surface == nullptr) return;
     }
@@ -251,9 +410,18 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     cairo_scale(cr_, 1 / sx, 1 / sy);
     cairo_set_source_surface(cr_, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+    if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_new_path(cr_);
-    cairo_rectangle(cr_, 0, 0, w, h);
-    cairo_fill(cr_);
+    // A bitmap that covers all the clip leaves is painted without an edge:
+    // the compositor then resamples it without a mask.
+    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+    cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
+    if (cx0 >= 0 && cy0 >= 0 && cx1 <= w && cy1 <= h) {
+      cairo_paint(cr_);
+    } else {
+      cairo_rectangle(cr_, 0, 0, w, h);
+      cairo_fill(cr_);
+    }
     cairo_restore(cr_);
     return;
   }
@@ -273,6 +441,44 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
                   cairo_image_surface_get_height(surface));
   cairo_fill(cr_);
   cairo_restore(cr_);
+}
+
+void CairoCanvas::drawBitmap(cairo_surface_t* surface, double sx, double sy, const Rect& area,
+                             const std::function<void(Canvas&)>& draw) {
+  const int w = cairo_image_surface_get_width(surface);
+  const int h = cairo_image_surface_get_height(surface);
+  // Plays `drawing` on the rows [from, to) of the bitmap. Inside whole rows of
+  // device pixels every pixel comes out as it would from the drawing done in
+  // one go.
+  const auto rows = [&](int from, int to, const std::function<void(Canvas&)>& drawing) {
+    cairo_t* inner = cairo_create(surface);
+    cairo_rectangle(inner, 0, from, w, to - from);
+    cairo_clip(inner);
+    cairo_scale(inner, sx, sy);
+    cairo_translate(inner, -area.x, -area.y);
+    {
+      CairoCanvas c(Nested{}, inner, cache_, fonts_, layers_);
+      drawing(c);
+    }
+    cairo_destroy(inner);
+  };
+  // A large bitmap of shapes alone (a backdrop) is taken down once and played
+  // in bands on several threads at once: the first frame of a screen waits
+  // for it far less, and the picture is the same whatever the threads' timing.
+  const int threads =
+      static_cast<int>(std::min(kBandThreads, std::max(1u, std::thread::hardware_concurrency())));
+  if (threads < 2 || static_cast<long>(w) * h < kBandsFromPixels) {
+    rows(0, h, draw);
+  } else {
+    Recording recording(fonts_, sx, sy, area);
+    draw(recording);
+    if (!recording.complete()) {
+      rows(0, h, draw);
+    } else {
+      playInBands(surface, sx, sy, area, recording, threads);
+    }
+  }
+  cairo_surface_flush(surface);
 }
 
 void CairoCanvas::setCacheDetail(double detail) {

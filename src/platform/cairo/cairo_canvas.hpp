@@ -81,6 +81,13 @@ class CairoCanvas : public Canvas {
   struct Nested {};
   CairoCanvas(Nested, cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers);
   void begin();
+  // Draws a cached layer's drawing into its bitmap (of `area` at sx, sy).
+  void drawBitmap(cairo_surface_t* surface, double sx, double sy, const Rect& area,
+                  const std::function<void(Canvas&)>& draw);
+  // Bitmaps of at least this many pixels are drawn on up to kBandThreads
+  // threads, a band of rows each.
+  static constexpr long kBandsFromPixels = 512 * 1024;
+  static constexpr unsigned kBandThreads = 4;
   void setFont(double size, Font font);
 
   cairo_t* cr_;

@@ -450,23 +450,61 @@ void drawRain(Canvas& c, double t, double alpha) {
   c.stroke(Color::hex(0xbcd4ee, 0.28 * alpha), 0.7);
 }
 
+namespace {
+
+// The two ramps of a light's falloff: the darkness at the left, at the light
+// and at the right (and at the top, the light and the bottom), and where the
+// light stands across each.
+struct Falloff {
+  Color dark = Color::hex(0x05070d);
+  double fx, fy;
+  double left, right, top, bottom;
+};
+
+Falloff falloff(const Rect& area, double cx, double cy, double strength) {
+  Falloff f;
+  f.fx = std::clamp((cx - area.x) / area.width, 0.08, 0.92);
+  f.fy = std::clamp((cy - area.y) / area.height, 0.08, 0.92);
+  f.left = f.right = 0.6 * strength;
+  f.top = 0.55 * strength;
+  f.bottom = 0.4 * strength;
+  return f;
+}
+
+// The darkness of a ramp from `a` at 0 through none at `at` to `b` at 1.
+double ramp(double t, double at, double a, double b) {
+  t = std::clamp(t, 0.0, 1.0);
+  return t < at ? a * (1 - t / at) : b * (t - at) / (1 - at);
+}
+
+}  // namespace
+
 void drawLightFalloff(Canvas& c, const Rect& area, double cx, double cy, double strength) {
   if (strength <= 0 || area.empty()) return;
-  const Color dark = Color::hex(0x05070d);
-  const double fx = std::clamp((cx - area.x) / area.width, 0.08, 0.92);
-  const double fy = std::clamp((cy - area.y) / area.height, 0.08, 0.92);
+  const Falloff f = falloff(area, cx, cy, strength);
   c.beginPath();
   c.rect(area.x, area.y, area.width, area.height);
   c.fill(Gradient::linear(area.x, 0, area.right(), 0,
-                          {{0, dark.withAlpha(0.6 * strength)},
-                           {fx, dark.withAlpha(0)},
-                           {1, dark.withAlpha(0.6 * strength)}}));
+                          {{0, f.dark.withAlpha(f.left)},
+                           {f.fx, f.dark.withAlpha(0)},
+                           {1, f.dark.withAlpha(f.right)}}));
   c.beginPath();
   c.rect(area.x, area.y, area.width, area.height);
   c.fill(Gradient::linear(0, area.y, 0, area.bottom(),
-                          {{0, dark.withAlpha(0.55 * strength)},
-                           {fy, dark.withAlpha(0)},
-                           {1, dark.withAlpha(0.4 * strength)}}));
+                          {{0, f.dark.withAlpha(f.top)},
+                           {f.fy, f.dark.withAlpha(0)},
+                           {1, f.dark.withAlpha(f.bottom)}}));
+}
+
+Color throughLightFalloff(const Color& color, Point at, const Rect& area, double cx, double cy,
+                          double strength) {
+  if (strength <= 0 || area.empty()) return color;
+  const Falloff f = falloff(area, cx, cy, strength);
+  const double across = ramp((at.x - area.x) / area.width, f.fx, f.left, f.right);
+  const double down = ramp((at.y - area.y) / area.height, f.fy, f.top, f.bottom);
+  const Color seen =
+      color.mix(f.dark.withAlpha(color.a), across).mix(f.dark.withAlpha(color.a), down);
+  return seen;
 }
 
 void drawWash(Canvas& c, const Color& color, double alpha) {
@@ -561,15 +599,19 @@ void drawCorkboardPhotos(Canvas& c, const Rect& a, int photos, bool card) {
   }
 }
 
-void drawCorkboardStrings(Canvas& c, const Rect& a, int photos, double strings, bool question) {
+void drawCorkboardStrings(Canvas& c, const Rect& a, int photos, double strings, bool question,
+                          const Lighting& light) {
   const Pin* pins = kPins;
   const int n = std::clamp(photos, 0, 8);
   const double size = std::min(a.width, a.height) * 0.2;
   const Point centre{a.x + a.width / 2, a.y + a.height / 2};
   auto pinAt = [&](const Pin& p) { return Point{a.x + p.x * a.width, a.y + p.y * a.height}; };
+  auto lit = [&light](const Color& color, Point at) { return light ? light(color, at) : color; };
   // Strings and pins on top.
+  const Color red = Color::hex(0xc0202a);
+  const double width = std::max(0.8, size * 0.04);
   const double grow = std::clamp(strings, 0.0, 1.0);
-  if (grow > 0) {
+  if (grow > 0 && !light) {
     c.beginPath();
     for (int i = 0; i < n; ++i) {
       const Point at = pinAt(pins[i]);
@@ -578,24 +620,64 @@ void drawCorkboardStrings(Canvas& c, const Rect& a, int photos, double strings, 
       c.moveTo(from.x, from.y);
       c.lineTo(from.x + (to.x - from.x) * grow, from.y + (to.y - from.y) * grow);
     }
-    c.stroke(Color::hex(0xc0202a), std::max(0.8, size * 0.04));
+    c.stroke(red, width);
+  } else if (grow > 0) {
+    // Each string shades along its length: a ramp of the colours the light
+    // gives it, a few units apart.
+    for (int i = 0; i < n; ++i) {
+      const Point at = pinAt(pins[i]);
+      const Point from{at.x, at.y - size * 0.42};
+      const Point to{centre.x, centre.y - a.height * 0.07};
+      const Point end{from.x + (to.x - from.x) * grow, from.y + (to.y - from.y) * grow};
+      const double length = std::hypot(end.x - from.x, end.y - from.y);
+      if (length < 1) {
+        c.beginPath();
+        c.moveTo(from.x, from.y);
+        c.lineTo(end.x, end.y);
+        c.stroke(lit(red, from), width);
+        continue;
+      }
+      constexpr int kStops = 12;
+      std::vector<GradientStop> stops;
+      for (int k = 0; k <= kStops; ++k) {
+        const double t = static_cast<double>(k) / kStops;
+        stops.push_back(
+            {t, lit(red, {from.x + (end.x - from.x) * t, from.y + (end.y - from.y) * t})});
+      }
+      // The outline of the round-capped stroke, filled with the ramp (which
+      // holds its end colours over the caps).
+      const double angle = std::atan2(end.y - from.y, end.x - from.x);
+      const double r = width / 2;
+      const double quarter = std::numbers::pi / 2;
+      c.beginPath();
+      c.moveTo(from.x + r * std::cos(angle - quarter), from.y + r * std::sin(angle - quarter));
+      c.lineTo(end.x + r * std::cos(angle - quarter), end.y + r * std::sin(angle - quarter));
+      c.arc(end.x, end.y, r, angle - quarter, angle + quarter);
+      c.lineTo(from.x + r * std::cos(angle + quarter), from.y + r * std::sin(angle + quarter));
+      c.arc(from.x, from.y, r, angle + quarter, angle + 3 * quarter);
+      c.closePath();
+      c.fill(Gradient::linear(from.x, from.y, end.x, end.y, std::move(stops)));
+    }
   }
+  const Color pin = Color::hex(0xd8283a);
   for (int i = 0; i < n; ++i) {
     const Point at = pinAt(pins[i]);
     c.circle(at.x, at.y - size * 0.42, size * 0.06);
-    c.fill(Color::hex(0xd8283a));
+    c.fill(lit(pin, {at.x, at.y - size * 0.42}));
   }
   if (strings > 0) {
-    c.circle(centre.x, centre.y - a.height * 0.07, size * 0.06);
-    c.fill(Color::hex(0xd8283a));
+    const Point knot{centre.x, centre.y - a.height * 0.07};
+    c.circle(knot.x, knot.y, size * 0.06);
+    c.fill(lit(pin, knot));
   }
   if (question) {
+    const Point note{centre.x + a.width * 0.02, centre.y + a.height * 0.2};
     c.save();
-    c.translate(centre.x + a.width * 0.02, centre.y + a.height * 0.2);
+    c.translate(note.x, note.y);
     c.rotate(-0.08);
-    c.fillRect(-size * 0.9, -size * 0.22, size * 1.8, size * 0.42, Color::hex(0xf2e36a));
-    c.text("WITNESSES?", 0, size * 0.08, size * 0.24, Font::SerifBold, Color::hex(0xa01822),
-           Align::Center);
+    c.fillRect(-size * 0.9, -size * 0.22, size * 1.8, size * 0.42, lit(Color::hex(0xf2e36a), note));
+    c.text("WITNESSES?", 0, size * 0.08, size * 0.24, Font::SerifBold,
+           lit(Color::hex(0xa01822), note), Align::Center);
     c.restore();
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -59,6 +60,12 @@ void drawRain(Canvas& c, double t, double alpha);
 // linear ramps. (A radial gradient over the whole stage costs many times as
 // much to fill, so the sets use this for their lamps and vignettes.)
 void drawLightFalloff(Canvas& c, const Rect& area, double cx, double cy, double strength);
+// A colour at `at` as seen through that darkness: lets a set draw what moves
+// over a still picture that holds the darkness already, with the same look.
+Color throughLightFalloff(const Color& color, Point at, const Rect& area, double cx, double cy,
+                          double strength);
+// A colour as some light shows it at a point.
+using Lighting = std::function<Color(const Color&, Point)>;
 // The whole stage in one colour at `alpha` (fades and flashes).
 void drawWash(Canvas& c, const Color& color, double alpha);
 
@@ -101,7 +108,10 @@ void drawCorkboard(Canvas& c, const Rect& area, int photos, double strings, bool
 // The board in two layers: the cork with its photos (and the card, once
 // strings are up), then the strings, pins and note over them.
 void drawCorkboardPhotos(Canvas& c, const Rect& area, int photos, bool card);
-void drawCorkboardStrings(Canvas& c, const Rect& area, int photos, double strings, bool question);
+// Under `light`, each thing takes the colour the light gives it where it lies
+// (the strings shade along their length).
+void drawCorkboardStrings(Canvas& c, const Rect& area, int photos, double strings, bool question,
+                          const Lighting& light = {});
 // The mark of Meridian Holdings: an M in a ring, `size` across.
 void drawMeridianMark(Canvas& c, double cx, double cy, double size, const Color& color);
 

@@ -245,15 +245,24 @@ void board(Canvas& c, const SetFrame& f) {
       f.number("strings", 1) > 0 ? std::clamp((f.progress - from) / 0.35, 0.0, 1.0) + 1e-3 : 0;
   const Rect cork{30, 24, 420, 272};
   const int photos = static_cast<int>(f.number("photos", 3));
-  // While the strings grow, the cork and its photos under them hold still.
+  // Her desk lamp from below.
+  const Rect all{0, 0, 480, 320};
+  const Point kLamp{240, 260};
+  constexpr double kLampStrength = 0.7;
+  // While the strings grow, the cork and its photos under them hold still,
+  // in the lamp's light; the strings, pins and note over them take the
+  // colours that light gives them where they lie, so the picture is the one
+  // with the lamp's darkness laid over it all.
   const bool card = strings > 0;
   f.still(c, card ? "cork+card" : "cork", [&](Canvas& cc) {
     cc.fillRect(0, 0, 480, 320, Color::hex(0x2c3634));
     story_art::drawCorkboardPhotos(cc, cork, photos, card);
+    story_art::drawLightFalloff(cc, all, kLamp.x, kLamp.y, kLampStrength);
   });
-  story_art::drawCorkboardStrings(c, cork, photos, strings, f.number("question", 0) > 0);
-  // Her desk lamp from below.
-  story_art::drawLightFalloff(c, {0, 0, 480, 320}, 240, 260, 0.7);
+  story_art::drawCorkboardStrings(
+      c, cork, photos, strings, f.number("question", 0) > 0, [&](const Color& color, Point at) {
+        return story_art::throughLightFalloff(color, at, all, kLamp.x, kLamp.y, kLampStrength);
+      });
 }
 
 // The board holds still but while its strings grow.

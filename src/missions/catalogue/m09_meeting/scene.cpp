@@ -269,15 +269,25 @@ void drawBreath(Canvas& c, const Rect& zone, double facing, int frame, int perio
   }
 }
 
+// The breath as a part of its own: it keeps its own time, so it still shows
+// once the body under it has stopped (the target after the hand-over).
+ClipDefPtr breathDef(const PersonLook& look, double facing, int period) {
+  return ClipBuilder("breath")
+      .frames(period)
+      .art([look, facing, period](Canvas& c, const Clip& self) {
+        const Clip* body = self.parent();
+        const int bodyFrame = body ? body->currentFrame() : 1;
+        drawBreath(c, personHitZone(look, Pose::Sit, bodyFrame - 1, facing), facing,
+                   self.currentFrame(), period);
+      })
+      .build();
+}
+
 // A seated state of the rig with its breath showing.
 BodyState seated(std::string label, const PersonLook& look, int frames, double facing,
                  int breathPeriod) {
   BodyState s = rigState(std::move(label), look, Pose::Sit, frames, true, facing);
-  const auto rig = s.draw;
-  s.draw = [rig, look, facing, breathPeriod](Canvas& c, int frame) {
-    rig(c, frame);
-    drawBreath(c, personHitZone(look, Pose::Sit, frame - 1, facing), facing, frame, breathPeriod);
-  };
+  s.parts.push_back({"breath", breathDef(look, facing, breathPeriod)});
   return s;
 }
 
@@ -380,7 +390,7 @@ ClipDefPtr targetDef() {
   idle.loop = false;
   idle.events = {{kSigns, ev::setFlag(&GameState::signed_, true)},
                  {kHandsOver, ev::hold("T3", "takepaper")}};
-  idle.parts = {{"p", paperDef(true)}};
+  idle.parts.push_back({"p", paperDef(true)});
   BodyState react = rigState("react", look, Pose::Duck, 90, false);
   BodyState death = rigState("death", look, Pose::Death, 60, false);
   react.parts = {{"p", paperDef(false)}};
@@ -437,7 +447,7 @@ ClipDefPtr receiverDef() {
   spec.states = {seated("idle", look, 130 * 3, -1, 130), take,
                  rigState("react", look, Pose::Flinch, 90, false, -1),
                  rigState("death", look, Pose::Death, 60, false, -1)};
-  for (BodyState& s : spec.states) s.parts = {{"maskMC", maskDef()}};
+  for (BodyState& s : spec.states) s.parts.push_back({"maskMC", maskDef()});
   spec.events = {{4, ev::holdAt("T3.s.maskMC", 2)}};
   return buildPersonClip(spec);
 }

@@ -568,11 +568,19 @@ void drawHero(Canvas& c, int missionFrame) {
   } else if (missionFrame < 3) {
     x = -40;
   }
-  c.save();
-  c.translate(x, L::kHeroY);
-  c.scale(1.65, 1.65);
-  drawPerson(c, look, pose, t, 1);
-  c.restore();
+  const auto draw = [x, pose, t](Canvas& k) {
+    k.save();
+    k.translate(x, L::kHeroY);
+    k.scale(1.65, 1.65);
+    drawPerson(k, look, pose, t, 1);
+    k.restore();
+  };
+  // Standing still by the door for the whole interrogation: one bitmap.
+  if (missionFrame >= 99) {
+    c.cached("interrogation_hero", heroBounds(), draw);
+  } else {
+    draw(c);
+  }
 }
 
 void drawBlackout(Canvas& c, int bodyFrame) {

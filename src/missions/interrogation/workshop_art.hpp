@@ -9,9 +9,9 @@
 // prisoner in his four poses, the hero by the door, the push buttons and the
 // dialogue panels. Cached: the workshop (one bitmap), the still blade (one
 // bitmap per three steps of its turn), the prisoner per pose while he sits
-// still, the legs and carriage per pose, the buttons per state, the panels
-// and answers per text. Live: the blade's blur and sparks, the struggle, the
-// trembling offset, blood, the blackout and the beckoning ring.
+// still, the legs and carriage per pose, the hero once he stands still, the
+// buttons per state, the panels and answers per text. Live: the blade's blur and sparks, the
+// struggle, the trembling offset, blood, the blackout and the beckoning ring.
 namespace v2::interrogation {
 
 // The whole stage.

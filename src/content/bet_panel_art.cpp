@@ -168,4 +168,21 @@ void drawResultStake(Canvas& c, const std::string& text) {
   });
 }
 
+void warmBetScreen(Canvas& c, BetLook look, const std::string& money) {
+  c.save();
+  c.beginPath();
+  c.rect(0, 0, 0, 0);
+  c.clip();
+  drawBetPanel(c, look);
+  drawPanelStake(c, "0");
+  for (const int amount : {10, 50, 100, 1000}) drawStakeButton(c, amount, false);
+  drawSideButton(c, look, true, false);
+  drawSideButton(c, look, false, false);
+  drawStartButton(c, look, false);
+  drawBetExit(c, false);
+  drawBetChip(c, L::kMoney.width, L::kMoney.height, "MONEY", money);
+  drawBetChip(c, L::kScreenStake.width, L::kScreenStake.height, "STAKE", "0");
+  c.restore();
+}
+
 }  // namespace v2

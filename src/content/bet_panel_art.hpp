@@ -65,4 +65,9 @@ void drawResultHeadline(Canvas& c, const std::string& text, const Color& color);
 void drawResultLine(Canvas& c, const std::string& text);
 void drawResultStake(Canvas& c, const std::string& text);
 
+// Builds the bitmaps of a fresh bet screen (the panel at rest, the exit and
+// the chips with `money`) under an empty clip, drawing nothing: the way in
+// calls it so the bet screen's first frame finds them made.
+void warmBetScreen(Canvas& c, BetLook look, const std::string& money);
+
 }  // namespace v2

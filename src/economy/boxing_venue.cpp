@@ -89,7 +89,12 @@ void placeBoxingVenue(ClipBuilder& d, const BettingFrames& f) {
   d.place("venue_walk",
           ClipBuilder("venue_walk")
               .art([f](Canvas& c, const Clip& self) {
-                drawVenueWalk(c, motion::progress(frameOfParent(self), f.walk, f.bet - 1));
+                const double t = motion::progress(frameOfParent(self), f.walk, f.bet - 1);
+                drawVenueWalk(c, t);
+                // The bet screen's bitmaps are made on the way in.
+                if (t > 0.5) {
+                  warmBetScreen(c, BetLook::Ring, kit::wholeText(GameRoot::of(self).state.money));
+                }
               })
               .build(),
           f.walk, f.bet - 1);

@@ -122,7 +122,12 @@ void placeRouletteTable(ClipBuilder& d, const BettingFrames& f) {
   d.place("backroom_walk",
           ClipBuilder("backroom_walk")
               .art([f](Canvas& c, const Clip& self) {
-                drawBackroomWalk(c, progress(frameOfParent(self), f.walk, f.bet - 1));
+                const double t = progress(frameOfParent(self), f.walk, f.bet - 1);
+                drawBackroomWalk(c, t);
+                // The bet screen's bitmaps are made on the way in.
+                if (t > 0.5) {
+                  warmBetScreen(c, BetLook::Table, kit::wholeText(GameRoot::of(self).state.money));
+                }
               })
               .build(),
           f.walk, f.bet - 1);

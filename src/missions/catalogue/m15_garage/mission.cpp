@@ -12,7 +12,7 @@ MissionRecord record15() {
   r.index = 15;
   r.title = "OPTIMISTIC MECHANIC";
   r.pay = 5350;
-  r.punchline = "He always said the jack would hold. Half right: it held him.";
+  r.punchline = "He trusted the jack with his life. The jack had other plans.";
   r.zones = {{"T1.h", 1}};
   r.elseScenario = 2;
   r.delayMs = 800;

@@ -147,7 +147,7 @@ void drawBackdrop(Canvas& c) {
 
 // --- The lamp ------------------------------------------------------------------------------
 
-// The inspection lamp hanging from the car's front, swaying a little.
+// The inspection lamp hanging from the ceiling over the car, swaying a little.
 ClipDefPtr lampDef() {
   return ClipBuilder("lamp")
       .frames(90)
@@ -337,7 +337,7 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  mission_kit::drawScenePhoto(c, "mission15.photo", 1.5, {kCarX + 30, kFloor - 30}, [](Canvas& cc) {
+  mission_kit::drawScenePhoto(c, "mission15.photo", 1.5, {kCarX + 56, kFloor - 26}, [](Canvas& cc) {
     drawBackdrop(cc);
     cc.save();
     cc.translate(kMechanicX, kFloor);

@@ -386,7 +386,7 @@ void paintArena(Canvas& c) {
     }
   }
   // Lamps over the ring and their cones of light.
-  for (const double lx : {160.0, 240.0, 320.0}) {
+  for (const double lx : {150.0, 330.0}) {
     c.beginPath();
     c.moveTo(lx - 8, 30);
     c.lineTo(lx + 8, 30);

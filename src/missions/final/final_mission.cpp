@@ -94,7 +94,11 @@ void addTimeline(ClipBuilder& b) {
   b.script(kStage3, [](Clip& m) {
     beginStage(m);
     // The guard at the door went down on the way in: two are left.
-    if (Clip* guard = m.child("T3")) guard->gotoAndStop("death");
+    if (Clip* guard = m.child("T3")) {
+      guard->gotoAndStop("death");
+      // He is already lying there when the fight comes up.
+      if (Clip* body = guard->child("s")) body->gotoAndStop(body->def().frames);
+    }
     GameRoot::of(m).state.targetseliminated = 1;
   });
   b.script(kSuccess2, endStage);

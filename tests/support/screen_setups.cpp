@@ -105,6 +105,17 @@ void moveScope(GameRun& run) {
   ++run.steps;
 }
 
+// Moves the scope over contract `index` as moveScope does, and starts the
+// contract again once it has been decided without a shot (a target who
+// shoots first), so that its play frame lasts as long as it is played.
+std::function<void(GameRun&)> moveScopeOver(int index) {
+  return [index](GameRun& run) {
+    Clip* m = run.root->missionHolder();
+    if (!m || m->currentFrame() != mission_frames::kPlay) toContract(index)(run);
+    moveScope(run);
+  };
+}
+
 // Fires whenever the rifle is ready, reloads when it asks to, and ticks: the
 // recoil, the magazine and the reload play over and over.
 void fireCycle(GameRun& run) {
@@ -429,7 +440,7 @@ const std::vector<Screen>& allScreens() {
       {"final_roof_moving", toFinalRoof, moveRifleUnderFire},
       {"mission20_moving", toContract(20), moveScope},
       {"mission21_moving", toContract(21), moveScope},
-      {"mission22_moving", toContract(22), moveScope},
+      {"mission22_moving", toContract(22), moveScopeOver(22)},
       {"mission23_moving", toContract(23), moveScope},
       {"mission24_moving", toContract(24), moveScope},
       {"story_board", toStoryBoard, nullptr},

@@ -94,4 +94,11 @@ void FileStore::setAside(const std::string& name) {
   static_cast<void>(ops_.copy(path, path + ".corrupt"));
 }
 
+bool FileStore::backUp(const std::string& name) {
+  const std::string path = pathOf(name);
+  std::string text;
+  if (ops_.readFile(path, text) == FileOps::ReadResult::missing) return true;
+  return ops_.copy(path, path + ".bak");
+}
+
 }  // namespace v2

@@ -19,6 +19,8 @@ class FileStore : public KeyValueStore {
   StoreData read(const std::string& name) override;
   bool write(const std::string& name, const StoreData& data) override;
   void setAside(const std::string& name) override;
+  // Copies DIR/name.json to DIR/name.json.bak.
+  bool backUp(const std::string& name) override;
 
   const std::string& dir() const { return dir_; }
   std::string pathOf(const std::string& name) const;

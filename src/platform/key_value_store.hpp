@@ -38,6 +38,10 @@ class KeyValueStore {
   // Keeps a copy of the store's current contents aside (for a store whose
   // contents the game cannot use), so that a later write does not lose them.
   virtual void setAside(const std::string& name) = 0;
+  // Keeps a copy of the store's current contents as its backup (for a store
+  // the game could use only after repairing it); true when the copy was made
+  // or there was nothing to copy.
+  virtual bool backUp(const std::string& name) = 0;
 };
 
 }  // namespace v2

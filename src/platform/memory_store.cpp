@@ -19,4 +19,9 @@ void MemoryStore::setAside(const std::string& name) {
   setAsideCopies[name] = read(name);
 }
 
+bool MemoryStore::backUp(const std::string& name) {
+  backups[name] = read(name);
+  return true;
+}
+
 }  // namespace v2

@@ -14,12 +14,15 @@ class MemoryStore : public KeyValueStore {
   StoreData read(const std::string& name) override;
   bool write(const std::string& name, const StoreData& data) override;
   void setAside(const std::string& name) override;
+  bool backUp(const std::string& name) override;
 
   std::map<std::string, StoreData> stores;
   // The copies made by setAside, by store name (the latest one).
   std::map<std::string, StoreData> setAsideCopies;
   int writes = 0;  // every call, including refused ones
   int setAsides = 0;
+  // The copies made by backUp, by store name (the latest one).
+  std::map<std::string, StoreData> backups;
   bool failWrites = false;  // when true, write refuses and changes nothing
 };
 

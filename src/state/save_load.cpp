@@ -2,7 +2,10 @@
 
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <variant>
+
+#include "state/save_ranges.hpp"
 
 namespace v2 {
 
@@ -114,20 +117,43 @@ bool readSave(KeyValueStore& store, StoreData& data) {
   return false;
 }
 
-// Copies `value` into the field when it has the field's type.
+// Copies `value` into the field when it has the field's type, brought into
+// the field's range. Returns false when the value could not be taken as it
+// was: of another type, or outside the range.
 template <class T>
-void assignIfType(GameState& s, T GameState::*field, const StoreValue& value) {
-  if (const T* v = std::get_if<T>(&value)) s.*field = *v;
+bool assignIfType(GameState& s, T GameState::*field, const StoreValue& value) {
+  const T* v = std::get_if<T>(&value);
+  if (!v) return false;
+  if constexpr (std::is_same_v<T, double>) {
+    if (const NumberRange* r = rangeOf(field)) {
+      double x = *v;
+      if (withinRange(x, *r)) {
+        s.*field = x;
+        return true;
+      }
+      if (bringIntoRange(x, *r)) s.*field = x;
+      return false;
+    }
+  }
+  s.*field = *v;
+  return true;
 }
 
-void enforceEquippedGun(GameState& s) {
+// Makes the loadout valid; returns false when anything had to change.
+bool enforceEquippedGun(GameState& s) {
+  bool sound = true;
   const int n = gunSlotNumber(s.equippedGunID);
   if (n == 0 || !gunOwn(s, n)) {
     s.equippedGunID = "gun1";
     s.gun1own = true;
+    sound = false;
   }
   const int equipped = gunSlotNumber(s.equippedGunID);
-  for (int i = 1; i <= 10; ++i) gunEquipped(s, i) = i == equipped;
+  for (int i = 1; i <= 10; ++i) {
+    if (gunEquipped(s, i) != (i == equipped)) sound = false;
+    gunEquipped(s, i) = i == equipped;
+  }
+  return sound;
 }
 
 }  // namespace
@@ -145,12 +171,19 @@ void SaveLoad::save(const GameState& s, KeyValueStore& store) {
 bool SaveLoad::load(GameState& s, KeyValueStore& store) {
   StoreData data;
   if (!readSave(store, data)) return false;
+  bool asSaved = true;
   for (const SavedField& f : kSavedFields) {
     const StoreValue* value = data.find(f.key);
-    if (!value) continue;
-    std::visit([&](auto member) { assignIfType(s, member, *value); }, f.member);
+    if (!value) {
+      asSaved = false;
+      continue;
+    }
+    std::visit([&](auto member) { asSaved = assignIfType(s, member, *value) && asSaved; },
+               f.member);
   }
-  enforceEquippedGun(s);
+  asSaved = enforceEquippedGun(s) && asSaved;
+  // The next save writes the repaired record: the file as it was is kept.
+  if (!asSaved) static_cast<void>(store.backUp(NAME));
   return true;
 }
 

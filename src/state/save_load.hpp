@@ -19,10 +19,14 @@ class SaveLoad {
 
   // Loads the saved fields over `s` and returns true when the store holds a
   // save; otherwise returns false and leaves `s` unchanged. An entry that is
-  // missing or of the wrong type keeps the field's current value. Afterwards
+  // missing or of the wrong type keeps the field's current value; a number
+  // outside its field's range (save_ranges.hpp) is brought to the nearest
+  // valid one. Afterwards
   // the equipped gun is made valid: an unknown or unowned equippedGunID falls
   // back to gun 1 (which becomes owned), and exactly the equipped gun's flag
-  // is set. A store that has contents but no valid marker is set aside first.
+  // is set. When any entry was missing, of the wrong type or repaired, the
+  // store is backed up as it was, before a save can overwrite it. A store
+  // that has contents but no valid marker is set aside first.
   static bool load(GameState& s, KeyValueStore& store);
 
   // Whether the store holds a save. Sets aside a store with contents but no

@@ -319,5 +319,18 @@ TEST_F(FileStoreTest, CorruptSaveIsKeptAsideByLoad) {
   EXPECT_EQ(slurp(root / "Varnley2.json.corrupt"), "{\"saved\": tru");
 }
 
+TEST_F(FileStoreTest, RepairedSaveIsBackedUpAsItWasByLoad) {
+  const std::string text = "{\"saved\": true, \"missionsPlayed\": -1, \"money\": 700}";
+  spit(root / "Varnley2.json", text);
+  FileStore store(root.string(), posix);
+  GameState s;
+  ASSERT_TRUE(SaveLoad::load(s, store));
+  EXPECT_EQ(s.missionsPlayed, 0);
+  EXPECT_EQ(s.money, 700);
+  SaveLoad::save(s, store);
+  EXPECT_EQ(slurp(root / "Varnley2.json.bak"), text);
+  EXPECT_NE(slurp(root / "Varnley2.json"), text);
+}
+
 }  // namespace
 }  // namespace v2

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/memory_store.hpp"
+#include "state/save_ranges.hpp"
 #include "state/state_json.hpp"
 #include "state_test_support.hpp"
 
@@ -98,9 +99,11 @@ bool isSavedKey(const std::string& key) {
   return false;
 }
 
-// A progressed game with a consistent loadout: every field off its menu value.
+// A progressed game with a consistent loadout and every number within its
+// range: every field off its menu value.
 GameState progressedState() {
   GameState s = test::scrambledState();
+  for (const RangedField& f : rangedFields()) bringIntoRange(s.*f.member, f.range);
   test::equipOwnedGun(s, 7);
   return s;
 }
@@ -163,6 +166,7 @@ TEST_F(SaveLoadTest, LoadGivesBackEverySavedFieldAndNoOther) {
     }
   }
   EXPECT_EQ(store.setAsides, 0);
+  EXPECT_TRUE(store.backups.empty());
 }
 
 TEST_F(SaveLoadTest, PartialStoreKeepsTheCurrentValues) {

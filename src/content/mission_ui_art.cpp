@@ -15,6 +15,7 @@
 
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
+#include "platform/whole_number.hpp"
 
 namespace v2 {
 
@@ -645,7 +646,7 @@ std::string countUpText(const std::string& finalText, double t) {
   while (i < finalText.size() && std::isdigit(static_cast<unsigned char>(finalText[i]))) ++i;
   if (i == digits) return finalText;
   const double value = std::stod(finalText.substr(0, i));
-  const long long shown = std::llround(value * std::max(0.0, t));
+  const long long shown = saturatingWhole(std::round(value * std::max(0.0, t)));
   return std::to_string(shown) + finalText.substr(i);
 }
 

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "game/game_root.hpp"
+#include "platform/whole_number.hpp"
 
 namespace v2::kit {
 
@@ -67,7 +68,7 @@ bool setText(Clip& from, const std::string& path, std::string text) {
 
 std::string wholeText(double v) {
   if (!std::isfinite(v)) return "0";
-  return std::to_string(std::llround(v));
+  return std::to_string(saturatingWhole(std::round(v)));
 }
 
 std::string moneyText(double money) {

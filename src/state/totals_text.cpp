@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "platform/whole_number.hpp"
+
 namespace v2 {
 
 double totalAccuracy(const GameState& s) {
@@ -10,7 +12,7 @@ double totalAccuracy(const GameState& s) {
 
 std::string accuracyText(double accuracy) {
   if (!std::isfinite(accuracy)) return "0%";
-  return std::to_string(static_cast<long long>(std::trunc(accuracy))) + "%";
+  return std::to_string(saturatingWhole(std::trunc(accuracy))) + "%";
 }
 
 }  // namespace v2

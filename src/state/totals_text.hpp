@@ -10,7 +10,8 @@ namespace v2 {
 double totalAccuracy(const GameState& s);
 
 // An accuracy as the scoreboards show it: the whole part, cut toward zero,
-// followed by "%"; a value that is not a number (no shot yet) reads "0%".
+// followed by "%"; a value that is not a number (no shot yet) reads "0%". A
+// value too large for a long long reads as the largest one.
 std::string accuracyText(double accuracy);
 
 }  // namespace v2

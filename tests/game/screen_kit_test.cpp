@@ -215,20 +215,24 @@ TEST_P(Numbers, ReadAsTheScreensShowThem) {
   EXPECT_EQ(kit::moneyText(GetParam().value), GetParam().money);
 }
 
-INSTANTIATE_TEST_SUITE_P(Kit, Numbers,
-                         ::testing::ValuesIn(std::vector<NumberCase>{
-                             {"Zero", 0, "0", "$0"},
-                             {"Whole", 920, "920", "$920"},
-                             {"NoGrouping", 1250000, "1250000", "$1250000"},
-                             {"JustBelowAHalf", 2.4999, "2", "$2"},
-                             {"HalfRoundsAway", 2.5, "3", "$3"},
-                             {"NegativeHalfRoundsAway", -2.5, "-3", "$-3"},
-                             {"Negative", -40, "-40", "$-40"},
-                             {"BeyondInt32", 5e9, "5000000000", "$5000000000"},
-                             {"NotANumber", std::numeric_limits<double>::quiet_NaN(), "0", "$0"},
-                             {"Infinite", std::numeric_limits<double>::infinity(), "0", "$0"},
-                         }),
-                         caseName<NumberCase>);
+INSTANTIATE_TEST_SUITE_P(
+    Kit, Numbers,
+    ::testing::ValuesIn(std::vector<NumberCase>{
+        {"Zero", 0, "0", "$0"},
+        {"Whole", 920, "920", "$920"},
+        {"NoGrouping", 1250000, "1250000", "$1250000"},
+        {"JustBelowAHalf", 2.4999, "2", "$2"},
+        {"HalfRoundsAway", 2.5, "3", "$3"},
+        {"NegativeHalfRoundsAway", -2.5, "-3", "$-3"},
+        {"Negative", -40, "-40", "$-40"},
+        {"BeyondInt32", 5e9, "5000000000", "$5000000000"},
+        {"NotANumber", std::numeric_limits<double>::quiet_NaN(), "0", "$0"},
+        {"Infinite", std::numeric_limits<double>::infinity(), "0", "$0"},
+        {"BeyondInt64", 1e300, "9223372036854775807", "$9223372036854775807"},
+        {"BelowInt64", -1e300, "-9223372036854775807", "$-9223372036854775807"},
+        {"TwoToThe63", 9223372036854775808.0, "9223372036854775807", "$9223372036854775807"},
+    }),
+    caseName<NumberCase>);
 
 // ---- views -----------------------------------------------------------------
 

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstring>
 
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -177,7 +178,13 @@ void playInBands(cairo_surface_t* surface, double sx, double sy, const Rect& are
   std::vector<std::thread> helpers;
   const int rowsEach = (h + threads - 1) / threads;
   for (int i = 1; i < threads && i * rowsEach < h; ++i) {
-    helpers.emplace_back(band, i * rowsEach, std::min(h, (i + 1) * rowsEach));
+    const int from = i * rowsEach;
+    const int to = std::min(h, (i + 1) * rowsEach);
+    try {
+      helpers.emplace_back(band, from, to);
+    } catch (const std::system_error&) {
+      band(from, to);  // no thread to be had: this one draws the band
+    }
   }
   band(0, std::min(h, rowsEach));
   for (auto& t : helpers) t.join();

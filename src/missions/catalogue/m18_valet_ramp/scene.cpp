@@ -289,8 +289,9 @@ void drawBraid(Canvas& c, const Rect& zone, double t) {
   const double flick = 0.8 + 0.2 * std::sin(t * 0.4);
   const double hx = zone.x - 2;
   const double hy = zone.bottom() - 4;
-  art::polygon(c, {{hx, hy}, {hx - 26, hy + 6}, {hx - 24, hy + 18}},
-               Color::hex(0xfff4c0, 0.28 * flick));
+  art::polygonPath(c, {{hx, hy}, {hx - 26, hy + 4}, {hx - 24, hy + 16}});
+  c.fill(Gradient::linear(hx, hy, hx - 26, hy + 10,
+                          {{0, Color::hex(0xfff0b0, 0.45 * flick)}, {1, Color::hex(0xfff0b0, 0)}}));
 }
 
 ClipDefPtr keysValetDef() {

@@ -692,7 +692,7 @@ void paintMenuButtonSlot(Canvas& c, bool active) {
 }  // namespace
 
 void drawSocialButton(Canvas& c, bool pressed) {
-  drawIconButton(c, 34, Icon::Social, pressed);
+  drawIconButton(c, 34, Icon::Community, pressed);
 }
 
 namespace {

@@ -30,7 +30,7 @@ inline constexpr Rect kConfirmPanel{110, 85, 260, 150};
 inline constexpr Rect kConfirmYes{30, 100, 90, 30};  // panel-relative
 inline constexpr Rect kConfirmNo{140, 100, 90, 30};  // panel-relative
 inline constexpr Rect kCreditsPanel{60, 30, 360, 260};
-inline constexpr Rect kCreditsWindow{20, 40, 320, 190};  // panel-relative
+inline constexpr Rect kCreditsWindow{20, 40, 320, 178};  // panel-relative
 inline constexpr Rect kCreditsClose{324, 8, 28, 28};     // panel-relative
 inline constexpr Rect kCreditsSocial{20, 226, 28, 28};   // panel-relative
 inline constexpr double kCreditsLineHeight = 16;
@@ -56,7 +56,7 @@ void drawMenuTitle(Canvas& c, int frame);
 void drawMenuButton(Canvas& c, const std::string& label, bool grey, bool pressed, double alpha = 1);
 // The 158 by 42 engraved track behind a menu button, with its status lamp.
 void drawMenuButtonSlot(Canvas& c, bool active);
-// The 34 by 34 round social badge.
+// The 34 by 34 round community badge (the studio's page).
 void drawSocialButton(Canvas& c, bool pressed);
 // The 128 by 34 "PLAY VARNLEY 1" badge.
 void drawPrequelButton(Canvas& c, bool pressed);

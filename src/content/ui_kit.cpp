@@ -270,15 +270,36 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
       c.stroke(color, lw * 1.2);
       break;
     }
-    case Icon::Social: {
-      // A lower-case "f" built from strokes so it stays sharp at every size.
+    case Icon::Community: {
+      // Three people side by side, the nearest one in front: heads and
+      // shoulders as fills so the badge reads at thumb size.
       const double u = s / 10;
-      c.beginPath();
-      c.moveTo(cx + 0.2 * u, cy + 4.6 * u);
-      c.lineTo(cx + 0.2 * u, cy - 1.8 * u);
-      c.curveTo(cx + 0.2 * u, cy - 3.9 * u, cx + 1.2 * u, cy - 4.4 * u, cx + 2.9 * u, cy - 4.4 * u);
-      c.stroke(color, u * 1.9);
-      art::line(c, cx - 1.9 * u, cy - 0.6 * u, cx + 2.6 * u, cy - 0.6 * u, color, u * 1.6);
+      auto person = [&](double px, double py, double k) {
+        c.circle(px, py - 1.9 * u * k, 1.45 * u * k);
+        c.fill(color);
+        c.beginPath();
+        c.moveTo(px - 2.7 * u * k, py + 2.6 * u * k);
+        c.curveTo(px - 2.7 * u * k, py - 0.2 * u * k, px - 1.4 * u * k, py - 0.1 * u * k, px,
+                  py - 0.1 * u * k);
+        c.curveTo(px + 1.4 * u * k, py - 0.1 * u * k, px + 2.7 * u * k, py - 0.2 * u * k,
+                  px + 2.7 * u * k, py + 2.6 * u * k);
+        c.closePath();
+        c.fill(color);
+      };
+      const Color back = color.withAlpha(color.a * 0.6);
+      for (double side : {-1.0, 1.0}) {
+        const double px = cx + side * 2.7 * u;
+        const double py = cy + 0.2 * u;
+        c.circle(px, py - 1.5 * u, 1.15 * u);
+        c.fill(back);
+        c.beginPath();
+        c.moveTo(px - 2.1 * u, py + 2.2 * u);
+        c.curveTo(px - 2.1 * u, py, px - 1.1 * u, py, px, py);
+        c.curveTo(px + 1.1 * u, py, px + 2.1 * u, py, px + 2.1 * u, py + 2.2 * u);
+        c.closePath();
+        c.fill(back);
+      }
+      person(cx, cy + 0.9 * u, 1.0);
       break;
     }
     case Icon::Home: {
@@ -345,10 +366,10 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
 namespace {
 
 void paintIconButton(Canvas& c, double size, Icon icon, bool pressed) {
-  const bool social = icon == Icon::Social;
-  const Color top = social ? Color::hex(0x5a82d6) : Color::hex(0x27557a);
-  const Color base = social ? palette::social : Color::hex(0x1a3a5a);
-  const Color lip = social ? palette::socialDark : Color::hex(0x0c1f33);
+  const bool community = icon == Icon::Community;
+  const Color top = community ? palette::communityLight : Color::hex(0x27557a);
+  const Color base = community ? palette::community : Color::hex(0x1a3a5a);
+  const Color lip = community ? palette::communityDark : Color::hex(0x0c1f33);
   const RoundFace f = drawRoundButtonFace(c, size, pressed, top, base, lip);
   drawIcon(c, icon, f.cx, f.cy, size * 0.62, darker(palette::ink, f.dim * 0.5));
 }

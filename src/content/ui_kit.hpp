@@ -35,7 +35,10 @@ inline constexpr Color accentDark = Color::hex(0xb42c0e);
 inline constexpr Color danger = Color::hex(0xd3263f);
 inline constexpr Color dangerDark = Color::hex(0x7d1222);
 inline constexpr Color social = Color::hex(0x3d63b8);
-inline constexpr Color socialDark = Color::hex(0x243f7c);
+// The community badge: the studio's own teal, not any network's colours.
+inline constexpr Color communityLight = Color::hex(0x3fb3a4);
+inline constexpr Color community = Color::hex(0x1f7f74);
+inline constexpr Color communityDark = Color::hex(0x0f4a44);
 inline constexpr Color lampOn = Color::hex(0x52e58f);
 inline constexpr Color lampOff = Color::hex(0x343a45);
 // Greys for disabled controls.
@@ -96,7 +99,7 @@ void drawCachedFaded(Canvas& c, const std::string& key, const Rect& area, double
 
 enum class ButtonStyle { Primary, Secondary, Grey, Danger };
 
-enum class Icon { Close, Back, Social, Home, Menu, SoundOn, Mute, Play };
+enum class Icon { Close, Back, Community, Home, Menu, SoundOn, Mute, Play };
 
 // Every piece draws in stage units with its origin at its top-left corner and
 // stays inside its w by h box (shadows included). Buttons, panels, fields,

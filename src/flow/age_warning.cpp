@@ -17,6 +17,10 @@ double warningAlpha(int frame) {
 }
 }  // namespace
 
+bool ageWarningHoldsButtons(const Clip& warning) {
+  return warning.visible && warning.isPlaying() && warning.currentFrame() < kLast;
+}
+
 ClipDefPtr ageWarningDef() {
   return ClipBuilder("warning")
       .frames(kLast)

@@ -74,7 +74,17 @@ ClipDefPtr creditsDef() {
       .script(1, [](Clip& c) { c.stop(); })
       .place("credits_panel",
              makeBlockerDef("credits_panel", {-p.x, -p.y, 480, 320},
-                            [](Canvas& c, const Clip&) { drawCreditsPanel(c); }),
+                            [](Canvas& c, const Clip& self) {
+                              // The menu behind dims, its medal button too, so
+                              // nothing of it reads as lying on the panel.
+                              if (const Clip* credits = self.parent()) {
+                                c.save();
+                                c.translate(-credits->x, -credits->y);
+                                drawModalBackdrop(c);
+                                c.restore();
+                              }
+                              drawCreditsPanel(c);
+                            }),
              kEntranceFirst, kOpen)
       .place("a", scrollerDef(), kEntranceFirst, kOpen, L::kCreditsWindow.x, kScrollRestart)
       .place("credits_fades",
@@ -83,7 +93,7 @@ ClipDefPtr creditsDef() {
       .place("fb_btn2",
              makeButtonDef("fb_btn2", L::kCreditsSocial.width, L::kCreditsSocial.height,
                            [](Canvas& c, bool pressed) {
-                             drawIconButton(c, L::kCreditsSocial.width, Icon::Social, pressed);
+                             drawIconButton(c, L::kCreditsSocial.width, Icon::Community, pressed);
                            }),
              kEntranceFirst, kOpen, L::kCreditsSocial.x, L::kCreditsSocial.y)
       .place("exit_cred",

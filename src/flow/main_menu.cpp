@@ -40,7 +40,8 @@ ClipDefPtr menuButtonDef(const std::string& symbol, const std::string& label, bo
     double alpha = 1;
     double pulse = 0;
     const int from = entryFrom + delay;
-    if (f < from) {
+    const Clip* warning = self.parent() ? self.parent()->child("warning") : nullptr;
+    if (f < from || (warning && ageWarningHoldsButtons(*warning))) {
       return;
     } else if (f <= kButtonRest) {
       const double t = motion::easeOutBack(motion::progress(f, from, from + kEntryLength));

@@ -22,6 +22,10 @@ int main(int argc, char** argv) {
     std::cout << v2::kUsage;
     return 0;
   }
+  if (options.version) {
+    std::cout << "varnley2 " << v2::kVersion << "\n";
+    return 0;
+  }
   try {
     if (!options.renderSounds.empty()) {
       if (v2::renderSoundsToDir(options.renderSounds)) return 0;

@@ -10,6 +10,7 @@ const char* const kUsage =
     "       varnley2 --headless [--frames N] [--size WxH] [--screenshot FILE.png]\n"
     "                [--script FILE] [--data-dir DIR] [--seed N] [--mission N [--gun K]]\n"
     "       varnley2 --render-sounds DIR\n"
+    "       varnley2 --help | --version\n"
     "  --fullscreen        play full screen\n"
     "  --frames N          run N ticks (30 a second) and exit; with a window, report\n"
     "                      what drawing the frames cost\n"
@@ -19,7 +20,11 @@ const char* const kUsage =
     "  --data-dir DIR      where the saved game lives\n"
     "  --seed N            seed of the random draws (headless)\n"
     "  --mission N         start mission N at once (with --gun K, default 1)\n"
-    "  --render-sounds DIR write every sound of the game as WAV into DIR\n";
+    "  --render-sounds DIR write every sound of the game as WAV into DIR\n"
+    "  --help, -h          print this help and exit\n"
+    "  --version           print the version and exit\n";
+
+const char* const kVersion = VARNLEY_VERSION;
 
 namespace {
 
@@ -51,6 +56,8 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
       out.fullscreen = true;
     } else if (arg == "--help" || arg == "-h") {
       out.help = true;
+    } else if (arg == "--version") {
+      out.version = true;
     } else if (arg == "--frames") {
       if (!value(v)) return false;
       if (!number(v, out.frames) || out.frames < 0) {

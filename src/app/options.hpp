@@ -20,11 +20,14 @@ struct Options {
   int gun = 1;               // with this gun owned and equipped
   std::string renderSounds;  // a folder to write every sound to as WAV, then exit
   bool help = false;
+  bool version = false;  // print the version and exit
 };
 
 // Parses argv; on a bad command line returns false with `error` set.
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error);
 
 extern const char* const kUsage;
+// The game's version, as the build names it.
+extern const char* const kVersion;
 
 }  // namespace v2

@@ -1125,32 +1125,39 @@ void drawBirds(Canvas& c, const Rect& a, double t, int count, uint32_t seed, Tim
 
 // --- Coast ------------------------------------------------------------------------------
 
-void drawSea(Canvas& c, const Rect& a, TimeOfDay time, double t) {
+namespace {
+
+struct SeaColours {
   Color top, bottom, crest;
+};
+
+SeaColours seaColours(TimeOfDay time) {
   switch (time) {
     case TimeOfDay::Day:
-      top = Color::hex(0x7cc4d6);
-      bottom = Color::hex(0x1f6f8c);
-      crest = Color::hex(0xe8f6f8);
-      break;
+      return {Color::hex(0x7cc4d6), Color::hex(0x1f6f8c), Color::hex(0xe8f6f8)};
     case TimeOfDay::Dusk:
-      top = Color::hex(0xe88a7a);
-      bottom = Color::hex(0x3a3a6a);
-      crest = Color::hex(0xffd0a0);
-      break;
+      return {Color::hex(0xe88a7a), Color::hex(0x3a3a6a), Color::hex(0xffd0a0)};
     case TimeOfDay::Night:
-      top = Color::hex(0x1f4a5c);
-      bottom = Color::hex(0x081222);
-      crest = Color::hex(0x6a9aaa);
       break;
   }
+  return {Color::hex(0x1f4a5c), Color::hex(0x081222), Color::hex(0x6a9aaa)};
+}
+
+}  // namespace
+
+void drawSeaWater(Canvas& c, const Rect& a, TimeOfDay time) {
+  const SeaColours sea = seaColours(time);
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.fill(Gradient::linear(0, a.y, 0, a.bottom(), {{0, sea.top}, {1, sea.bottom}}));
+}
+
+void drawSeaWaves(Canvas& c, const Rect& a, TimeOfDay time, double t) {
+  const Color crest = seaColours(time).crest;
   c.save();
   c.beginPath();
   c.rect(a.x, a.y, a.width, a.height);
   c.clip();
-  c.beginPath();
-  c.rect(a.x, a.y, a.width, a.height);
-  c.fill(Gradient::linear(0, a.y, 0, a.bottom(), {{0, top}, {1, bottom}}));
   // Rows of wave crests, smaller and slower towards the horizon.
   for (int row = 0; row < 9; ++row) {
     const double f = (row + 0.5) / 9;
@@ -1173,6 +1180,16 @@ void drawSea(Canvas& c, const Rect& a, TimeOfDay time, double t) {
     const double on = 0.5 + 0.5 * std::sin(t * 0.15 + i * 2.1);
     c.fillRect(x, y, 2 + 3 * noise(9, i), 0.7, crest.withAlpha(0.5 * on));
   }
+  c.restore();
+}
+
+void drawSea(Canvas& c, const Rect& a, TimeOfDay time, double t) {
+  c.save();
+  c.beginPath();
+  c.rect(a.x, a.y, a.width, a.height);
+  c.clip();
+  drawSeaWater(c, a, time);
+  drawSeaWaves(c, a, time, t);
   c.restore();
 }
 

@@ -114,8 +114,12 @@ void drawBirds(Canvas& c, const Rect& area, double t, int count, uint32_t seed, 
 
 // --- Coast -------------------------------------------------------------------------
 
-// Open water with rolling wave rows and glints, animated by t.
+// Open water with rolling wave rows and glints, animated by t: the still water
+// (drawSeaWater, fit for a cached backdrop) under what moves on it
+// (drawSeaWaves, drawn live over it).
 void drawSea(Canvas& c, const Rect& area, TimeOfDay time, double t);
+void drawSeaWater(Canvas& c, const Rect& area, TimeOfDay time);
+void drawSeaWaves(Canvas& c, const Rect& area, TimeOfDay time, double t);
 // A rock headland: its top (with a grass cap) at area.y, dropping at edgeX to
 // area.bottom(); the land lies left of the edge when landLeft.
 void drawCliff(Canvas& c, const Rect& area, double edgeX, bool landLeft, TimeOfDay time,

@@ -87,4 +87,11 @@ ClipDefPtr cachedBackdrop(const std::string& key, std::function<void(Canvas&)> d
   });
 }
 
+ClipDefPtr cachedLayer(const std::string& key, const Rect& area,
+                       std::function<void(Canvas&)> draw) {
+  return makeArtDef(key, [key, area, draw](Canvas& c, const Clip&) {
+    c.cached(key, area, [&draw](Canvas& cc) { draw(cc); });
+  });
+}
+
 }  // namespace v2::mission_kit

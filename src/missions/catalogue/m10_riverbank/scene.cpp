@@ -36,6 +36,12 @@ constexpr double kSingerX = 150;
 constexpr double kDrummerX = 198;
 constexpr double kDrummerY = kStageFloor - 6;
 constexpr double kBankTop = 292;
+constexpr Rect kRiver{0, kRiverTop, 480, kRiverBottom - kRiverTop};
+// What the bandstand's front and the rocky bank cover, with a margin for
+// their strokes.
+constexpr Rect kBandstandFront{kStageLeft - 12, kRoofTop - 22, kStageRight - kStageLeft + 24,
+                               kStageFloor - kRoofTop + 44};
+constexpr Rect kBank{0, kBankTop - 16, 480, 320 - kBankTop + 16};
 
 int tickOf(const Clip& c) {
   return static_cast<int>(c.stage()->ticks());
@@ -172,6 +178,8 @@ void drawBackdrop(Canvas& c) {
   scene::drawSky(c, {0, 0, 480, kFarBank + 4}, kTime, 0, 10);
   drawFarBank(c);
   drawLawn(c);
+  // The still water; its waves run over it live.
+  scene::drawSeaWater(c, kRiver, kTime);
   drawBandstandBack(c);
 }
 
@@ -208,13 +216,13 @@ void drawBank(Canvas& c) {
 
 constexpr int kRiverFrames = 240;
 
-// The river running past, a rowing boat drifting, gulls over the water.
+// The river's waves running past, a rowing boat drifting, gulls over the water.
 ClipDefPtr riverDef() {
   return ClipBuilder("river")
       .frames(kRiverFrames)
       .art([](Canvas& c, const Clip& self) {
         const double t = tickOf(self);
-        scene::drawSea(c, {0, kRiverTop, 480, kRiverBottom - kRiverTop}, kTime, t);
+        scene::drawSeaWaves(c, kRiver, kTime, t);
         const double bx = std::fmod(40 + t * 0.25, 560.0) - 40;
         art::polygon(c, {{bx - 14, 128}, {bx + 14, 128}, {bx + 10, 133}, {bx - 10, 133}},
                      tinted(0x8a4a2a));
@@ -321,9 +329,10 @@ void placeScene(ClipBuilder& b) {
   b.place("T1", standardPerson("singer", singerLook(), Pose::Talk, Pose::Duck), 1, kPlay, kSingerX,
           kStageFloor);
   b.place("notes", notesDef(), 1, kPlay, kSingerX, kStageFloor);
-  b.place("bandstand", mission_kit::cachedBackdrop("mission10.bandstand", drawBandstandFront), 1,
+  b.place("bandstand",
+          mission_kit::cachedLayer("mission10.bandstand", kBandstandFront, drawBandstandFront), 1,
           kPlay);
-  b.place("bank", mission_kit::cachedBackdrop("mission10.bank", drawBank), 1, kSuccess);
+  b.place("bank", mission_kit::cachedLayer("mission10.bank", kBank, drawBank), 1, kSuccess);
 }
 
 void drawPhoto(Canvas& c) {

@@ -211,31 +211,48 @@ void drawBackdrop(Canvas& c) {
   c.fillRect(kTableX + 12, top - 10, 10, 10, Color::hex(0x2a2a2a));  // the cash box
 }
 
-// The lamp over the table swings a little, and its light with it.
+// The lamp hangs on a cord of this length from the roof over the table.
+constexpr double kCord = 70;
+constexpr double kLampTop = 30;
+
+// The shade, its light down to the floor and the bulb, hanging straight down.
+void drawLampAtRest(Canvas& c) {
+  const Point bulb{kTableX, kLampTop + kCord};
+  art::polygon(c,
+               {{bulb.x - 14, bulb.y},
+                {bulb.x + 14, bulb.y},
+                {bulb.x + 6, bulb.y - 8},
+                {bulb.x - 6, bulb.y - 8}},
+               Color::hex(0x2e3a30));
+  art::polygon(c,
+               {{bulb.x - 13, bulb.y},
+                {bulb.x + 13, bulb.y},
+                {bulb.x + 120, kFloor + 30},
+                {bulb.x - 120, kFloor + 30}},
+               Color::hex(0xffe2a0, 0.1));
+  c.circle(bulb.x, bulb.y + 1, 3);
+  c.fill(Color::hex(0xfff2c8));
+}
+
+// The lamp over the table swings a little, and its light with it. The swing
+// is a few units, so the lamp and its light are one bitmap shifted with the
+// bulb; only the cord is drawn live.
 ClipDefPtr lampDef() {
   return ClipBuilder("m19_lamp")
       .frames(120)
       .art([](Canvas& c, const Clip& self) {
         const double a = 0.05 * std::sin(self.currentFrame() * 2 * std::numbers::pi / 120);
-        const Point bulb{kTableX + std::sin(a) * 70, 30 + std::cos(a) * 70};
+        const Point bulb{kTableX + std::sin(a) * kCord, kLampTop + std::cos(a) * kCord};
         c.beginPath();
-        c.moveTo(kTableX, 30);
+        c.moveTo(kTableX, kLampTop);
         c.lineTo(bulb.x, bulb.y - 6);
         c.stroke(Color::hex(0x101010), 1.2);
-        art::polygon(c,
-                     {{bulb.x - 14, bulb.y},
-                      {bulb.x + 14, bulb.y},
-                      {bulb.x + 6, bulb.y - 8},
-                      {bulb.x - 6, bulb.y - 8}},
-                     Color::hex(0x2e3a30));
-        art::polygon(c,
-                     {{bulb.x - 13, bulb.y},
-                      {bulb.x + 13, bulb.y},
-                      {bulb.x + 120, kFloor + 30},
-                      {bulb.x - 120, kFloor + 30}},
-                     Color::hex(0xffe2a0, 0.1));
-        c.circle(bulb.x, bulb.y + 1, 3);
-        c.fill(Color::hex(0xfff2c8));
+        c.save();
+        c.translate(bulb.x - kTableX, bulb.y - kLampTop - kCord);
+        c.cached("mission19.lamp",
+                 {kTableX - 122, kLampTop + kCord - 10, 244, kFloor + 32 - kLampTop - kCord + 10},
+                 drawLampAtRest);
+        c.restore();
       })
       .build();
 }

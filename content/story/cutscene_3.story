@@ -23,7 +23,7 @@ panel sawmill time=night
   actor nico idle 250 274 s=1.6 then=flinch switch=0.3
   actor varnley walk 30 280 to=150,280 during=0.25,0.55 then=idle s=1.7 show=0.25,1
   say NICO | Who's there? This is private property.
-  say VARNLEY | So is my name. And yours is all over my mails.
+  say VARNLEY | Private? Your name is all over my mails.
   sfx squeakyWhoosh +0.2
   flash +0.3
   pause 0.8

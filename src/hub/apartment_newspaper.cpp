@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "content/text_content.hpp"
+#include "game/story_calendar.hpp"
 
 namespace v2 {
 
@@ -64,9 +65,7 @@ NewspaperPage parseNewspaperPage(const std::string& text, const std::string& nam
     }
     if (!article) {
       if (t.empty()) continue;
-      if (startsWith(t, "DATE:")) {
-        page.date = trim(t.substr(5));
-      } else if (startsWith(t, "HEADLINE:")) {
+      if (startsWith(t, "HEADLINE:")) {
         page.headline = trim(t.substr(9));
       } else if (startsWith(t, "DECK:")) {
         page.deck = trim(t.substr(5));
@@ -86,7 +85,6 @@ NewspaperPage parseNewspaperPage(const std::string& text, const std::string& nam
     paragraphOpen = true;
   }
   if (page.headline.empty()) malformed(name, "no HEADLINE");
-  if (page.date.empty()) malformed(name, "no DATE");
   if (page.articles.size() < 2 || page.articles.size() > 3) {
     malformed(name, "wants 2 or 3 articles, has " + std::to_string(page.articles.size()));
   }
@@ -102,6 +100,9 @@ std::vector<NewspaperPage> loadNewspaperPages() {
   for (int count = 0; count < kNewspaperPages; ++count) {
     const std::string file = newspaperPageFile(count);
     pages.push_back(parseNewspaperPage(loadText(file), file));
+    // The dateline comes from the story's calendar, the same day the
+    // computer shows for this step's mails.
+    pages.back().date = longDate(stepDay(count));
   }
   return pages;
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 
 #include "content/text_content.hpp"
+#include "game/story_calendar.hpp"
 
 namespace v2 {
 
@@ -307,28 +308,10 @@ std::string senderAddress(const std::string& sender) {
   return trim(sender.substr(lt + 1, gt - lt - 1));
 }
 
-namespace {
-
-// The story's calendar: step 0's mails arrive on Monday 6 October, and each
-// step a few days later; the last slot of an inbox came in the evening before.
-int arrivalDay(int page) {
-  const int step = stepOfPage(page);
-  const int slot = (page - 1) % kMailsPerStep;
-  return step * 3 + step / 4 + (slot == 3 ? -1 : 0);
-}
-
-}  // namespace
-
 std::string mailDate(int page) {
-  static const char* const kDays[] = {"Mon", "Tue", "Wed", "Thu", "Fri", "Sat", "Sun"};
-  static const char* const kMonths[] = {"Oct", "Nov", "Dec", "Jan"};
-  static const int kLengths[] = {31, 30, 31, 31};
-  const int offset = arrivalDay(page);
-  int day = 6 + offset;
-  int month = 0;
-  while (month < 3 && day > kLengths[month]) day -= kLengths[month++];
-  const int weekday = ((offset % 7) + 7) % 7;
-  return std::string(kDays[weekday]) + " " + std::to_string(day) + " " + kMonths[month];
+  // The last slot of an inbox came in the evening before the step's morning.
+  const int slot = (page - 1) % kMailsPerStep;
+  return shortDate(calendarDay(stepDayOffset(stepOfPage(page)) - (slot == 3 ? 1 : 0)));
 }
 
 std::string mailTime(int page) {

@@ -490,10 +490,10 @@ TEST(ApartmentNewspaper, AMissingOrMalformedPageIsNamed) {
   setenv("VARNLEY_CONTENT", old.c_str(), 1);
   fs::remove_all(dir);
 
-  const char* oneArticle = "DATE: Monday\nHEADLINE: A\n== Only\nText.\n";
+  const char* oneArticle = "HEADLINE: A\n== Only\nText.\n";
   EXPECT_THROW(parseNewspaperPage(oneArticle, "page_03.txt"), std::runtime_error);
   try {
-    parseNewspaperPage("DATE: Monday\n== One\nx\n== Two\ny\n", "page_04.txt");
+    parseNewspaperPage("== One\nx\n== Two\ny\n", "page_04.txt");
     ADD_FAILURE() << "a page without a headline parsed";
   } catch (const std::runtime_error& e) {
     EXPECT_NE(std::string(e.what()).find("page_04.txt"), std::string::npos);

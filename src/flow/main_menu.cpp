@@ -1,8 +1,10 @@
 #include "flow/main_menu.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
+#include "content/art_kit.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
@@ -12,7 +14,7 @@
 #include "game/game_root.hpp"
 #include "game/scenes.hpp"
 #include "game/screen_kit.hpp"
-#include "state/save_load.hpp"
+#include "state/saved_game.hpp"
 
 namespace v2 {
 
@@ -142,13 +144,55 @@ ClipDefPtr confirmDef() {
       .build();
 }
 
+// The notice for a save that exists but could not be read: what happened,
+// where the file lies (the clip's text) and that nothing is saved over it.
+constexpr Rect kSaveNotice{16, 140, 276, 82};
+
+void paintSaveNotice(Canvas& c, const std::string& where) {
+  constexpr double w = kSaveNotice.width;
+  constexpr double h = kSaveNotice.height;
+  c.roundedRect(0, 0, w, h, 6);
+  c.fill(Color::hex(0x050a15, 0.86));
+  c.roundedRect(0.5, 0.5, w - 1, h - 1, 6);
+  c.stroke(palette::amber.withAlpha(0.55), 1);
+  c.beginPath();
+  c.rect(0, 8, 3, h - 16);
+  c.fill(palette::amber);
+  constexpr double ix = 20;
+  constexpr double iy = 22;
+  art::polygon(c, {{ix, iy - 10}, {ix + 11, iy + 8}, {ix - 11, iy + 8}}, palette::amber);
+  c.roundedRect(ix - 1.1, iy - 4, 2.2, 7.5, 1.1);
+  c.fill(palette::navyDeep);
+  c.circle(ix, iy + 5.6, 1.3);
+  c.fill(palette::navyDeep);
+  c.text("Your saved game could not be read", 38, 26, 11.5, Font::SansBold, palette::ink);
+  const double y = c.paragraph(where, 14, 46, w - 28, 9, 11, Font::Sans, palette::amber);
+  c.paragraph("It is kept as it is: nothing is saved over it unless you start a new game.", 14,
+              std::max(y + 3, 64.0), w - 28, 9, 11, Font::Sans, palette::inkDim);
+}
+
+ClipDefPtr saveNoticeDef() {
+  return makeArtDef("saveNotice", [](Canvas& c, const Clip& self) {
+    c.cached("menu.saveNotice:" + self.text,
+             {-1, -1, kSaveNotice.width + 2, kSaveNotice.height + 2},
+             [&self](Canvas& cc) { paintSaveNotice(cc, self.text); });
+  });
+}
+
 void menuFrameScript(Clip& rootClip) {
   GameRoot& g = GameRoot::of(rootClip);
   // Single touch points are the only input mode there is.
   // The application quits as soon as it goes to the background.
   g.stageRef().onDeactivate("exitNative", [&g] { g.exitNative(); });
   // The record: save check, defaults, then the save over them.
-  g.state.gameSaved = g.store() && SaveLoad::hasSave(*g.store());
+  // The store is read once here; Continue loads what was read.
+  const SavedGame::Found found =
+      g.store() ? g.savedGame.readAtMenuEntry(*g.store()) : SavedGame::Found::none;
+  g.state.gameSaved = found == SavedGame::Found::save;
+  if (Clip* notice = g.child("saveNotice")) {
+    notice->visible = found == SavedGame::Found::unreadable;
+    notice->text = g.savedGame.location();
+  }
   applyMenuDefaults(g.state);
   if (g.state.gameSaved) g.load();
   g.stop();
@@ -187,6 +231,8 @@ void menuExitFirst(Clip& rootClip) {
 void newGameReset(Clip& rootClip) {
   GameRoot& g = GameRoot::of(rootClip);
   applyNewGameReset(g.state);
+  // Reached only through a confirmed new game where any save was there.
+  g.savedGame.allowOverwrite();
   g.save();
 }
 
@@ -249,6 +295,7 @@ void addMainMenu(ClipBuilder& root, ClipDefPtr medalCabinet) {
              makeButtonDef("varnley1_btn", L::kPrequel.width, L::kPrequel.height,
                            [](Canvas& c, bool pressed) { drawPrequelButton(c, pressed); }),
              menu, L::kPrequel)
+      .placeHidden("saveNotice", saveNoticeDef(), menu, Point{kSaveNotice.x, kSaveNotice.y})
       .place("achievements_mc", std::move(medalCabinet), menu, Point{428, 12})
       .place("newGame_confirm", confirmDef())
       .place("credits_mc", creditsDef(), menu)

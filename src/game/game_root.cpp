@@ -47,11 +47,11 @@ void GameRoot::openUrl(const std::string& url) {
 }
 
 void GameRoot::save() {
-  if (store()) SaveLoad::save(state, *store());
+  if (store()) savedGame.save(state, *store());
 }
 
 bool GameRoot::load() {
-  return store() && SaveLoad::load(state, *store());
+  return store() && savedGame.load(state, *store());
 }
 
 void GameRoot::continueGame() {
@@ -62,7 +62,8 @@ void GameRoot::continueGame() {
 }
 
 void GameRoot::newGame() {
-  if (state.gameSaved) {
+  // A save that could not be read is still the player's: confirm before it goes.
+  if (state.gameSaved || savedGame.held()) {
     if (Clip* confirm = child("newGame_confirm")) confirm->gotoAndPlay(2);
   } else {
     gotoAndPlay(scenes::menuFrame(3));

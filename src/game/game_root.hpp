@@ -9,6 +9,7 @@
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
 #include "state/game_state.hpp"
+#include "state/saved_game.hpp"
 
 namespace v2 {
 
@@ -55,6 +56,9 @@ class GameRoot : public Clip {
   // Saving: the save store's two operations over this root's record.
   void save();
   bool load();
+  // The save as the menu read it at its last entry; holds saves over a save
+  // that could not be read.
+  SavedGame savedGame;
 
   // Menu and application handlers.
   void continueGame();

@@ -53,22 +53,28 @@ bool FileStore::decode(const std::string& text, StoreData& data) {
   return true;
 }
 
-StoreData FileStore::read(const std::string& name) {
-  StoreData data;
+KeyValueStore::Found FileStore::inspect(const std::string& name, StoreData& data) {
+  data.clear();
   std::string text;
   switch (ops_.readFile(pathOf(name), text)) {
     case FileOps::ReadResult::missing:
-      return data;
+      return Found::missing;
     case FileOps::ReadResult::failed:
-      setAside(name);
-      return data;
+      return Found::unreadable;
     case FileOps::ReadResult::ok:
       break;
   }
   if (!decode(text, data)) {
-    setAside(name);
     data.clear();
+    return Found::notParsed;
   }
+  return Found::ok;
+}
+
+StoreData FileStore::read(const std::string& name) {
+  StoreData data;
+  const Found found = inspect(name, data);
+  if (found == Found::unreadable || found == Found::notParsed) setAside(name);
   return data;
 }
 
@@ -89,9 +95,11 @@ bool FileStore::write(const std::string& name, const StoreData& data) {
   return ops_.fsyncDir(dir_);
 }
 
-void FileStore::setAside(const std::string& name) {
+bool FileStore::setAside(const std::string& name) {
   const std::string path = pathOf(name);
-  static_cast<void>(ops_.copy(path, path + ".corrupt"));
+  if (ops_.copy(path, path + ".corrupt")) return true;
+  std::string text;
+  return ops_.readFile(path, text) == FileOps::ReadResult::missing;
 }
 
 bool FileStore::backUp(const std::string& name) {

@@ -16,9 +16,11 @@ class FileStore : public KeyValueStore {
  public:
   FileStore(std::string dir, FileOps& ops);
 
+  Found inspect(const std::string& name, StoreData& data) override;
+  std::string location(const std::string& name) const override { return pathOf(name); }
   StoreData read(const std::string& name) override;
   bool write(const std::string& name, const StoreData& data) override;
-  void setAside(const std::string& name) override;
+  bool setAside(const std::string& name) override;
   // Copies DIR/name.json to DIR/name.json.bak.
   bool backUp(const std::string& name) override;
 

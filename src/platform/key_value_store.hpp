@@ -27,7 +27,20 @@ class StoreData {
 // The application's local persistent key-value stores, each opened by name.
 class KeyValueStore {
  public:
+  // What reading a store found.
+  enum class Found {
+    ok,          // the store's entries (an empty store when there is no file)
+    missing,     // no store of that name
+    unreadable,  // it exists but could not be read (a read error, no permission)
+    notParsed,   // it was read but is not a store (or too large to be one)
+  };
+
   virtual ~KeyValueStore() = default;
+  // Reads the store `name` into `data` and says what it found; sets nothing
+  // aside. `data` is empty unless the result is `ok`.
+  virtual Found inspect(const std::string& name, StoreData& data) = 0;
+  // Where the store `name` lies, as the player would look for it.
+  virtual std::string location(const std::string& name) const = 0;
   // Reads the store `name`. A store that does not exist reads as empty.
   // A store that exists but cannot be understood is set aside (kept, never
   // overwritten unseen) and reads as empty.
@@ -37,7 +50,8 @@ class KeyValueStore {
   virtual bool write(const std::string& name, const StoreData& data) = 0;
   // Keeps a copy of the store's current contents aside (for a store whose
   // contents the game cannot use), so that a later write does not lose them.
-  virtual void setAside(const std::string& name) = 0;
+  // True when the copy was made or there was nothing to copy.
+  virtual bool setAside(const std::string& name) = 0;
   // Keeps a copy of the store's current contents as its backup (for a store
   // the game could use only after repairing it); true when the copy was made
   // or there was nothing to copy.

@@ -158,19 +158,28 @@ bool enforceEquippedGun(GameState& s) {
 
 }  // namespace
 
-void SaveLoad::save(const GameState& s, KeyValueStore& store) {
+bool SaveLoad::save(const GameState& s, KeyValueStore& store) {
   StoreData data;
   data.set(kMarker, true);
   for (const SavedField& f : kSavedFields) {
     std::visit([&](auto member) { data.set(f.key, s.*member); }, f.member);
   }
   // A failed write is ignored: the store keeps the previous save.
-  static_cast<void>(store.write(NAME, data));
+  return store.write(NAME, data);
 }
 
 bool SaveLoad::load(GameState& s, KeyValueStore& store) {
   StoreData data;
   if (!readSave(store, data)) return false;
+  return loadFrom(s, data, store);
+}
+
+bool SaveLoad::isSave(const StoreData& data) {
+  return hasMarker(data);
+}
+
+bool SaveLoad::loadFrom(GameState& s, const StoreData& data, KeyValueStore& store) {
+  if (!hasMarker(data)) return false;
   bool asSaved = true;
   for (const SavedField& f : kSavedFields) {
     const StoreValue* value = data.find(f.key);

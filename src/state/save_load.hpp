@@ -15,7 +15,8 @@ class SaveLoad {
 
   // Writes the marker and the saved fields as one write. A write that fails
   // is ignored; the store keeps its previous contents.
-  static void save(const GameState& s, KeyValueStore& store);
+  // Returns whether the write succeeded.
+  static bool save(const GameState& s, KeyValueStore& store);
 
   // Loads the saved fields over `s` and returns true when the store holds a
   // save; otherwise returns false and leaves `s` unchanged. An entry that is
@@ -28,6 +29,12 @@ class SaveLoad {
   // store is backed up as it was, before a save can overwrite it. A store
   // that has contents but no valid marker is set aside first.
   static bool load(GameState& s, KeyValueStore& store);
+
+  // Like load, over entries already read from `store`; sets nothing aside.
+  static bool loadFrom(GameState& s, const StoreData& data, KeyValueStore& store);
+
+  // Whether the entries hold the marker of a save.
+  static bool isSave(const StoreData& data);
 
   // Whether the store holds a save. Sets aside a store with contents but no
   // valid marker, like load, so that a new game cannot overwrite it unseen.

@@ -22,7 +22,9 @@ namespace v2 {
 
 int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   PosixFileOps files;
-  FileStore store(options.dataDir.empty() ? defaultDataDir() : options.dataDir, files);
+  bool fellBack = false;
+  FileStore store(saveFolder(options.dataDir, fellBack), files);
+  if (fellBack) err << "varnley2: no home folder found: saving in '" << store.dir() << "'\n";
   RecordingAudio audio;
   HeadlessSystem system;
   SeededRandom random(options.seed);

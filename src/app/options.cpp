@@ -2,6 +2,8 @@
 
 #include <charconv>
 #include <cstdio>
+#include <filesystem>
+#include <system_error>
 
 namespace v2 {
 
@@ -39,6 +41,7 @@ bool number(const std::string& s, T& out) {
 
 bool parseOptions(int argc, const char* const* argv, Options& out, std::string& error) {
   out = Options{};
+  bool gunGiven = false;
   for (int i = 1; i < argc; ++i) {
     const std::string arg = argv[i];
     auto value = [&](std::string& v) {
@@ -77,6 +80,11 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
       if (!value(out.screenshot)) return false;
     } else if (arg == "--script") {
       if (!value(out.script)) return false;
+      std::error_code ec;
+      if (std::filesystem::is_directory(out.script, ec)) {
+        error = "--script needs a file, not the folder '" + out.script + "'";
+        return false;
+      }
     } else if (arg == "--data-dir") {
       if (!value(out.dataDir)) return false;
     } else if (arg == "--render-sounds") {
@@ -88,6 +96,7 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
         return false;
       }
     } else if (arg == "--gun") {
+      gunGiven = true;
       if (!value(v)) return false;
       if (!number(v, out.gun) || out.gun < 1 || out.gun > 10) {
         error = "--gun needs a gun from 1 to 10, not '" + v + "'";
@@ -103,6 +112,10 @@ bool parseOptions(int argc, const char* const* argv, Options& out, std::string& 
       error = "unknown option '" + arg + "'";
       return false;
     }
+  }
+  if (gunGiven && out.mission < 0) {
+    error = "--gun needs --mission N: it picks the gun of that mission";
+    return false;
   }
   if (out.headless && out.frames < 0 && out.script.empty()) {
     error = "--headless needs --frames N or --script FILE";

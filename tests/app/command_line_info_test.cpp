@@ -9,6 +9,7 @@
 #include <set>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "app/options.hpp"
 
@@ -54,6 +55,32 @@ TEST(CommandLineInfo, HelpAndVersionPrintAndExitWithoutPlaying) {
     EXPECT_EQ(run.out, c.out) << c.args;
   }
   EXPECT_TRUE(std::regex_match(std::string(kVersion), std::regex(R"(\d+\.\d+\.\d+)"))) << kVersion;
+}
+
+TEST(CommandLineInfo, OptionsThatCannotWorkAreRefused) {
+  struct Case {
+    std::vector<const char*> args;
+    bool accepted;
+  };
+  const std::string folder = ::testing::TempDir();
+  const Case cases[] = {
+      {{"--headless", "--script", folder.c_str()}, false},
+      {{"--headless", "--frames", "1", "--gun", "3"}, false},
+      {{"--gun", "3"}, false},
+      {{"--headless", "--frames", "1", "--mission", "2", "--gun", "3"}, true},
+      {{"--headless", "--frames", "1", "--gun", "3", "--mission", "2"}, true},
+  };
+  for (const Case& c : cases) {
+    std::vector<const char*> argv{"varnley2"};
+    argv.insert(argv.end(), c.args.begin(), c.args.end());
+    Options options;
+    std::string error;
+    EXPECT_EQ(parseOptions(static_cast<int>(argv.size()), argv.data(), options, error), c.accepted)
+        << c.args[c.args.size() - 1] << ": " << error;
+    EXPECT_EQ(error.empty(), c.accepted) << error;
+  }
+  // The refusal is the usage error of the command line.
+  EXPECT_EQ(runGame("--headless --script '" + folder + "'").status, 2);
 }
 
 TEST(CommandLineInfo, ManualPageCarriesTheVersionAndEveryOption) {

@@ -51,4 +51,13 @@ std::string defaultDataDir() {
   return fromSdl == expected ? fromSdl : expected;
 }
 
+std::string saveFolder(const std::string& chosen, bool& fellBack) {
+  fellBack = false;
+  if (!chosen.empty()) return chosen;
+  std::string dir = defaultDataDir();
+  if (!dir.empty()) return dir;
+  fellBack = true;
+  return ".varnley2";
+}
+
 }  // namespace v2

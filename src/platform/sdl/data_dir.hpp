@@ -12,4 +12,9 @@ namespace v2 {
 // home folder at all.
 std::string defaultDataDir();
 
+// The folder to save in: `chosen` when given, else defaultDataDir(), else
+// (no home folder) ".varnley2" in the current folder, with `fellBack` set so
+// the caller can say where the game saves.
+std::string saveFolder(const std::string& chosen, bool& fellBack);
+
 }  // namespace v2

@@ -25,7 +25,6 @@
 #include "platform/file_store.hpp"
 #include "platform/frame_signature.hpp"
 #include "platform/key_value_store.hpp"
-#include "platform/memory_store.hpp"
 #include "platform/random.hpp"
 #include "platform/sdl/data_dir.hpp"
 #include "platform/sdl/sdl_audio.hpp"
@@ -639,14 +638,10 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
   std::unique_ptr<SdlAudio> audio = SdlAudio::open();
   SdlSystem system;
   PosixFileOps fileOps;
-  const std::string dataDir = options.dataDir.empty() ? defaultDataDir() : options.dataDir;
-  std::unique_ptr<KeyValueStore> store;
-  if (dataDir.empty()) {
-    logLine("no home folder found: nothing will be saved");
-    store = std::make_unique<MemoryStore>();
-  } else {
-    store = std::make_unique<FileStore>(dataDir, fileOps);
-  }
+  bool fellBack = false;
+  const std::string dataDir = saveFolder(options.dataDir, fellBack);
+  if (fellBack) logLine("no home folder found: saving in '" + dataDir + "'");
+  std::unique_ptr<KeyValueStore> store = std::make_unique<FileStore>(dataDir, fileOps);
   SeededRandom random(timeSeed());
 
   Services services;

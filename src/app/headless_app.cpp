@@ -24,6 +24,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   PosixFileOps files;
   bool fellBack = false;
   FileStore store(saveFolder(options.dataDir, fellBack), files);
+  store.removeStaleTemporaries();
   if (fellBack) err << "varnley2: no home folder found: saving in '" << store.dir() << "'\n";
   RecordingAudio audio;
   HeadlessSystem system;

@@ -99,4 +99,13 @@ bool PosixFileOps::copy(const std::string& from, const std::string& to) {
   return !ec;
 }
 
+std::vector<std::string> PosixFileOps::list(const std::string& dir) {
+  std::vector<std::string> names;
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir, ec), end; !ec && it != end; it.increment(ec)) {
+    names.push_back(it->path().filename().string());
+  }
+  return names;
+}
+
 }  // namespace v2

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace v2 {
 
@@ -35,6 +36,8 @@ class FileOps {
   virtual bool remove(const std::string& path) = 0;
   // Copies `from` to `to`, replacing `to` if it exists.
   virtual bool copy(const std::string& from, const std::string& to) = 0;
+  // The names of the entries of a folder (none when it cannot be listed).
+  virtual std::vector<std::string> list(const std::string& dir) = 0;
 };
 
 // The real operations, on a POSIX system.
@@ -50,6 +53,7 @@ class PosixFileOps : public FileOps {
   bool fsyncDir(const std::string& dir) override;
   bool remove(const std::string& path) override;
   bool copy(const std::string& from, const std::string& to) override;
+  std::vector<std::string> list(const std::string& dir) override;
 };
 
 }  // namespace v2

@@ -1,6 +1,7 @@
 #include "platform/file_store.hpp"
 
 #include <cmath>
+#include <string_view>
 #include <utility>
 #include <variant>
 
@@ -93,6 +94,18 @@ bool FileStore::write(const std::string& name, const StoreData& data) {
   }
   // The new file is complete either way; this makes the rename itself durable.
   return ops_.fsyncDir(dir_);
+}
+
+void FileStore::removeStaleTemporaries() {
+  constexpr std::string_view kMark = ".json.tmp-";
+  constexpr std::size_t kSuffix = 6;  // what openTemp adds to the prefix
+  for (const std::string& entry : ops_.list(dir_)) {
+    const std::size_t at = entry.size() >= kMark.size() + kSuffix + 1
+                               ? entry.size() - kSuffix - kMark.size()
+                               : std::string::npos;
+    if (at == std::string::npos || entry.compare(at, kMark.size(), kMark) != 0) continue;
+    static_cast<void>(ops_.remove(dir_ + "/" + entry));
+  }
 }
 
 bool FileStore::setAside(const std::string& name) {

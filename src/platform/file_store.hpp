@@ -24,6 +24,11 @@ class FileStore : public KeyValueStore {
   // Copies DIR/name.json to DIR/name.json.bak.
   bool backUp(const std::string& name) override;
 
+  // Removes what interrupted writes left: the temporary files of the stores
+  // (NAME.json.tmp- and six characters) in the store's folder, and nothing
+  // else. For the start, before anything writes.
+  void removeStaleTemporaries();
+
   const std::string& dir() const { return dir_; }
   std::string pathOf(const std::string& name) const;
 

@@ -84,6 +84,7 @@ class FailingOps : public FileOps {
   bool copy(const std::string& from, const std::string& to) override {
     return real_.copy(from, to);
   }
+  std::vector<std::string> list(const std::string& dir) override { return real_.list(dir); }
 
  private:
   bool fails(Step s) {
@@ -317,6 +318,37 @@ TEST_F(FileStoreTest, CorruptSaveIsKeptAsideByLoad) {
   FileStore store(root.string(), posix);
   EXPECT_FALSE(SaveLoad::hasSave(store));
   EXPECT_EQ(slurp(root / "Varnley2.json.corrupt"), "{\"saved\": tru");
+}
+
+TEST_F(FileStoreTest, StaleTemporariesOfTheStoreAreRemovedAndNothingElse) {
+  FileStore store(root.string(), posix);
+  SaveLoad::save(GameState{}, store);
+  const std::string save = slurp(root / "Varnley2.json");
+  const std::set<std::string> kept = {"Varnley2.json",
+                                      "Varnley2.json.corrupt",
+                                      "Varnley2.json.tmp-abc",
+                                      "Varnley2.json.tmp-abcdefg",
+                                      "notes.txt",
+                                      "Varnley2.json.tmp-AbC123.keep",
+                                      "Varnley2.json.bak"};
+  for (const std::string& name : kept) {
+    if (name != "Varnley2.json") spit(root / name, "x");
+  }
+  for (const char* name : {"Varnley2.json.tmp-AbC123", "Other.json.tmp-zz9_Yq"}) {
+    spit(root / name, "{\"saved\": tr");
+  }
+  fs::create_directory(root / "sub");
+  spit(root / "sub" / "Varnley2.json.tmp-QQQQQQ", "x");
+
+  store.removeStaleTemporaries();
+  std::set<std::string> want = kept;
+  want.insert("sub");
+  EXPECT_EQ(filesIn(root), want);
+  EXPECT_TRUE(fs::exists(root / "sub" / "Varnley2.json.tmp-QQQQQQ"));
+  EXPECT_EQ(slurp(root / "Varnley2.json"), save);
+  // A folder that does not exist yet is no fault.
+  FileStore fresh((root / "none").string(), posix);
+  fresh.removeStaleTemporaries();
 }
 
 TEST_F(FileStoreTest, RepairedSaveIsBackedUpAsItWasByLoad) {

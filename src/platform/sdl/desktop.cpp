@@ -641,7 +641,9 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
   bool fellBack = false;
   const std::string dataDir = saveFolder(options.dataDir, fellBack);
   if (fellBack) logLine("no home folder found: saving in '" + dataDir + "'");
-  std::unique_ptr<KeyValueStore> store = std::make_unique<FileStore>(dataDir, fileOps);
+  auto fileStore = std::make_unique<FileStore>(dataDir, fileOps);
+  fileStore->removeStaleTemporaries();
+  std::unique_ptr<KeyValueStore> store = std::move(fileStore);
   SeededRandom random(timeSeed());
 
   Services services;

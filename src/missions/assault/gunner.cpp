@@ -8,6 +8,7 @@
 #include "content/ui_clips.hpp"
 #include "game/game_root.hpp"
 #include "missions/assault/assault_rifle.hpp"
+#include "missions/kit/person_clip.hpp"
 #include "missions/mission_events.hpp"
 #include "platform/clip.hpp"
 
@@ -143,11 +144,11 @@ BodyState gunnerBody(std::string label, const PersonLook& look, const GunnerTimi
     const int since = shots.since(frame, passes);
     return since >= 0 && since < 6 ? kShootFireFrame + since : kShootFireFrame - 6;
   };
+  // The aimed pose holds between shots and a shot shows the same six frames,
+  // so the gunner is a few bitmaps.
   body.drawBody = [look, facing, scale, poseTime](Canvas& c, const Clip& self) {
-    c.save();
-    c.scale(scale, scale);
-    drawPerson(c, look, Pose::Shoot, poseTime(self.currentFrame(), self.var(kPasses)), facing);
-    c.restore();
+    drawHeldPerson(c, look, Pose::Shoot, poseTime(self.currentFrame(), self.var(kPasses)), facing,
+                   scale);
   };
   body.zone = [look, facing, scale](int) -> std::optional<Rect> {
     const Rect z = personHitZone(look, Pose::Shoot, kShootFireFrame - 6, facing);

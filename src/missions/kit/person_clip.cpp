@@ -1,5 +1,9 @@
 #include "missions/kit/person_clip.hpp"
 
+#include <algorithm>
+#include <cmath>
+
+#include "content/drawing_probe.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {
@@ -68,6 +72,26 @@ ClipDefPtr buildPersonClip(const PersonSpec& spec) {
   }
   for (const auto& [frame, script] : spec.events) b.script(frame, script);
   return b.build();
+}
+
+void drawHeldPerson(Canvas& c, const PersonLook& look, Pose pose, double t, double facing,
+                    double scale) {
+  auto draw = [&](Canvas& on) {
+    on.save();
+    on.scale(scale, scale);
+    drawPerson(on, look, pose, t, facing);
+    on.restore();
+  };
+  // Fingerprinted to a third of a bitmap pixel, over the box of its ink.
+  const double pixels = std::max(1e-3, c.pixelScale());
+  DrawingProbe probe(0.33 / pixels);
+  draw(probe);
+  const Rect ink = probe.bounds();
+  if (ink.empty()) return;
+  constexpr double kMargin = 0.5;
+  const Rect area{std::floor(ink.x - kMargin), std::floor(ink.y - kMargin),
+                  std::ceil(ink.width + 2 * kMargin + 1), std::ceil(ink.height + 2 * kMargin + 1)};
+  c.cached("held person:" + probe.key(), area, draw);
 }
 
 BodyState rigState(std::string label, const PersonLook& look, Pose pose, int frames, bool loop,

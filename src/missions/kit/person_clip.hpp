@@ -50,6 +50,15 @@ ClipDefPtr buildPersonClip(const PersonSpec& spec);
 BodyState rigState(std::string label, const PersonLook& look, Pose pose, int frames, bool loop,
                    double facing = 1, double scale = 1);
 
+// A person whose picture holds for many frames or comes back among a few (a
+// gunman holding his aim, firing the same few frames of a burst): `pose` at
+// time `t`, at `scale`, facing +1 right or -1 left, drawn once into a bitmap
+// per distinct picture and blitted after. The key is the drawing's own
+// fingerprint, so equal pictures share a bitmap whatever their parameters.
+// Not for a loop that changes every frame: that fills the cache.
+void drawHeldPerson(Canvas& c, const PersonLook& look, Pose pose, double t, double facing,
+                    double scale);
+
 // How long the react and death bodies of a standard person last.
 struct StandardLengths {
   int react = 90;  // played once; 0: the react pose loops at its own length

@@ -259,8 +259,9 @@ ClipDefPtr lampDef() {
 
 // The crates the first gunman kneels behind, in front of him.
 ClipDefPtr coverDef() {
-  return makeArtDef("m19_cover",
-                    [](Canvas& c, const Clip&) { drawCrate(c, kT1X - 30, kFloor + 4, 62, 46, 5); });
+  constexpr Rect kCrate{kT1X - 32, kFloor + 4 - 48, 66, 50};
+  return mission_kit::cachedLayer(
+      "mission19.cover", kCrate, [](Canvas& c) { drawCrate(c, kT1X - 30, kFloor + 4, 62, 46, 5); });
 }
 
 }  // namespace

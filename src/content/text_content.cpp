@@ -1,15 +1,32 @@
 #include "content/text_content.hpp"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
 
 namespace v2 {
 
+std::string contentDirBeside(const std::string& exe, const std::string& fallback) {
+  namespace fs = std::filesystem;
+  if (exe.empty()) return fallback;
+  const fs::path installed = fs::path(exe).parent_path().parent_path() / "share" / "varnley2";
+  // The credits are always there; a stray empty folder must not win over the build tree.
+  std::error_code ec;
+  if (fs::is_regular_file(installed / "credits.txt", ec)) return installed.string();
+  return fallback;
+}
+
 std::string contentDir() {
   if (const char* env = std::getenv("VARNLEY_CONTENT"); env && *env) return env;
-  return VARNLEY_CONTENT_DIR;
+  // Found once: the binary does not move while it runs.
+  static const std::string found = [] {
+    std::error_code ec;
+    const std::string exe = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    return contentDirBeside(ec ? std::string() : exe, VARNLEY_CONTENT_DIR);
+  }();
+  return found;
 }
 
 std::string loadText(const std::string& name) {

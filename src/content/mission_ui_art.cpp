@@ -962,10 +962,16 @@ void drawNameCardPunchline(Canvas& c, int frame, const std::string& punchline) {
   c.beginPath();
   c.rect(0, p.dy - 2, box.width, box.height + 4);
   c.clip();
+  // The quip wraps, and a longer one gets a smaller size, until all its lines
+  // (capitals of the first to descenders of the last) stand inside the box.
+  auto height = [&](double size) {
+    const double lines = static_cast<double>(c.wrap(punchline, box.width, size, Font::Sans).size());
+    return size + (lines - 1) * (size + 2.2);
+  };
   double size = 9.5;
-  // Three lines at most: a longer quip gets a smaller size.
-  while (size > 7 && c.wrap(punchline, box.width, size, Font::Sans).size() > 3) size -= 0.5;
-  c.paragraph(punchline, 0, p.dy + 9, box.width, size, size + 2.2, Font::Sans, palette::inkDim);
+  while (size > 6.5 && height(size) > box.height - 1) size -= 0.5;
+  c.paragraph(punchline, 0, p.dy + size * 0.8, box.width, size, size + 2.2, Font::Sans,
+              palette::inkDim);
   c.restore();
   c.endLayer(p.alpha);
 }

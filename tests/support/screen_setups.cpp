@@ -135,6 +135,19 @@ void fireCycle(GameRun& run) {
   ++run.steps;
 }
 
+// The results of a won contract (18, the longest punchline), once its cards
+// have come in and stand still.
+void toResults(GameRun& run) {
+  toContract(18)(run);
+  std::string error;
+  if (!run.driver.aim("T3.s.h", error) || !run.driver.fire(error)) {
+    throw std::runtime_error(error);
+  }
+  run.runUntil([&] { return run.stage.root()->findDeep("punchline_txt", true) != nullptr; },
+               "the results' name card", 900);
+  for (int i = 0; i < 90; ++i) run.stage.tick();
+}
+
 // Close combat at its play frame, the rifle at rest and the room quiet.
 void toCloseCombat(GameRun& run) {
   run.root = &buildGame(run.stage);
@@ -436,6 +449,7 @@ const std::vector<Screen>& allScreens() {
       {"mission16_moving", toContract(16), moveScope},
       {"mission17_pushing", toInterrogation, pushPrisoner},
       {"mission18_moving", toContract(18), moveScope},
+      {"results", toResults, nullptr},
       {"mission19_moving", toCloseCombat, moveScope},
       {"final_roof_moving", toFinalRoof, moveRifleUnderFire},
       {"mission20_moving", toContract(20), moveScope},

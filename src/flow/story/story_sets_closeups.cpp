@@ -108,14 +108,15 @@ void laptopMail(Canvas& c, const SetFrame& f) {
     c.text("No new mail", mx + mw / 2, s.y + s.height / 2, 9, Font::Sans, palette::inkMuted,
            Align::Center);
   }
-  // The notice that pops up at the corner.
+  // The notice that pops up over the mail pane, clear of the corner where the
+  // skip button sits once the camera closes in.
   if (arrived && f.progress < arrive + 0.25) {
     const double a = std::min(1.0, (arrive + 0.25 - f.progress) / 0.05);
     if (a < 1) c.beginLayer();
-    c.roundedRect(s.right() - 110, s.y + 22, 102, 24, 4);
+    const double bx = mx + mw / 2;
+    c.roundedRect(bx - 51, s.y + 22, 102, 24, 4);
     c.fill(palette::accent.withAlpha(0.92));
-    c.text("1 NEW MAIL", s.right() - 59, s.y + 38, 9, Font::CondensedBold, palette::ink,
-           Align::Center);
+    c.text("1 NEW MAIL", bx, s.y + 38, 9, Font::CondensedBold, palette::ink, Align::Center);
     if (a < 1) c.endLayer(a);
   }
   // The screen's glow and a reflection.

@@ -1,6 +1,8 @@
 #include "app/headless_app.hpp"
 
+#include <ctime>
 #include <fstream>
+#include <iomanip>
 #include <ostream>
 
 #include "app/game.hpp"
@@ -33,6 +35,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   GameRoot& root = buildGame(stage);
   if (options.mission >= 0) startMissionDirectly(root, options.mission, options.gun);
   SurfaceCache cache;
+  const std::clock_t cpuStart = std::clock();
 
   if (!options.script.empty()) {
     std::ifstream script(options.script);
@@ -44,6 +47,14 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
     if (const int code = runner.run(script, options.script); code != 0) return code;
   }
   for (int i = 0; i < options.frames && !system.quitRequested(); ++i) stage.tick();
+  if (!options.script.empty()) {
+    // One closing line for timing a script: the ticks run since start and the
+    // process CPU time they took (a measurement only; no game logic reads it).
+    const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    out << "ticks " << stage.ticks() << " cpu " << std::fixed << std::setprecision(3) << cpu
+        << "s\n"
+        << std::flush;
+  }
   if (!options.screenshot.empty() &&
       !captureStage(stage, options.width, options.height, options.screenshot, cache)) {
     err << "varnley2: cannot write screenshot '" << options.screenshot << "'\n";

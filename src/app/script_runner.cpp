@@ -88,6 +88,25 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
     for (long long i = 0; i < ticks && !(system && system->quitRequested()); ++i) stage_.tick();
     return true;
   }
+  if (cmd == "waitfor") {
+    // Runs ticks until the clip at PATH shows on the stage, as a player would
+    // wait for a screen; fails when it has not shown within N ticks.
+    long long limit = 0;
+    if (!argCount(2)) return false;
+    if (!toLong(w[2], limit) || limit < 0) {
+      error = "expected a whole number of ticks";
+      return false;
+    }
+    const System* system = stage_.services().system;
+    for (long long i = 0;; ++i) {
+      const Clip* clip = driver.find(w[1]);
+      if (clip && clip->shownOnStage()) return true;
+      if (i == limit || (system && system->quitRequested())) break;
+      stage_.tick();
+    }
+    error = "'" + w[1] + "' did not show within " + w[2] + " ticks";
+    return false;
+  }
   if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "touch") {
     Point p;
     if (!argCount(2)) return false;

@@ -50,8 +50,10 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   if (!options.script.empty()) {
     // One closing line for timing a script: the ticks run since start and the
     // process CPU time they took (a measurement only; no game logic reads it).
+    // It goes to the error stream so that the script's own output stays the
+    // same from run to run.
     const double cpu = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    out << "ticks " << stage.ticks() << " cpu " << std::fixed << std::setprecision(3) << cpu
+    err << "ticks " << stage.ticks() << " cpu " << std::fixed << std::setprecision(3) << cpu
         << "s\n"
         << std::flush;
   }

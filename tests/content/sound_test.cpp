@@ -82,15 +82,15 @@ struct AssetCase {
 };
 
 const AssetCase kAssets[] = {
-    {"cityMapSound", 6.0, 8.0, true, 0.0},  {"ak47", 0.4, 0.6, false, 0.35},
-    {"airyWhoosh", 0.6, 1.0, false, 0.85},  {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
-    {"hightension", 20.0, 30.0, true, 0.0}, {"click", 0.04, 0.06, false, 0.03},
-    {"rifleShot", 0.7, 0.9, false, 0.65},   {"reloadClick", 0.35, 0.45, false, 0.37},
-    {"stoneThrow", 0.35, 0.45, false, 0.3}, {"stoneLand", 0.4, 0.5, false, 0.2},
-    {"crowd", 5.5, 6.5, true, 0.0},         {"punch", 0.25, 0.35, false, 0.08},
-    {"bell", 1.6, 2.0, false, 1.0},         {"revolverShot", 0.5, 0.7, false, 0.35},
-    {"dryFire", 0.2, 0.3, false, 0.02},     {"sawBlade", 1.9, 2.1, true, 0.0},
-    {"sawCut", 1.5, 1.7, false, 1.2},
+    {"cityMapSound", 6.0, 8.0, true, 0.0},   {"ak47", 0.4, 0.6, false, 0.35},
+    {"airyWhoosh", 0.6, 1.0, false, 0.85},   {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
+    {"hightension", 20.0, 30.0, true, 0.0},  {"click", 0.04, 0.06, false, 0.03},
+    {"rifleShot", 0.7, 0.9, false, 0.65},    {"reloadClick", 0.35, 0.45, false, 0.37},
+    {"stoneThrow", 0.35, 0.45, false, 0.3},  {"stoneLand", 0.4, 0.5, false, 0.2},
+    {"assaultBurst", 0.6, 0.7, false, 0.45}, {"crowd", 5.5, 6.5, true, 0.0},
+    {"punch", 0.25, 0.35, false, 0.08},      {"bell", 1.6, 2.0, false, 1.0},
+    {"revolverShot", 0.5, 0.7, false, 0.35}, {"dryFire", 0.2, 0.3, false, 0.02},
+    {"sawBlade", 1.9, 2.1, true, 0.0},       {"sawCut", 1.5, 1.7, false, 1.2},
 };
 
 class AssetTest : public ::testing::TestWithParam<AssetCase> {};
@@ -155,6 +155,15 @@ TEST(SoundLibraryTest, EveryNameFindsItsSound) {
   EXPECT_EQ(library().byName(""), nullptr);
 }
 
+TEST(SoundLibraryTest, TheTableCoversEverySound) {
+  // A sound left out of the table escapes every check on its format and level.
+  for (std::string_view name : kSoundNames) {
+    EXPECT_TRUE(std::any_of(std::begin(kAssets), std::end(kAssets),
+                            [&](const AssetCase& c) { return name == c.name; }))
+        << name << " has no entry";
+  }
+}
+
 TEST(SoundLibraryTest, SynthesisIsDeterministic) {
   const SoundLibrary again = synthesiseSounds();
   for (std::string_view name : kSoundNames) {
@@ -180,6 +189,25 @@ TEST(SoundSynthesisTest, MakesInTheBackgroundWhatTheSynthesisMakes) {
     EXPECT_TRUE(made.byName(name)->samples == library().byName(name)->samples);
   }
   EXPECT_EQ(Sound(PendingSound()), nullptr);
+}
+
+// However many threads share the work, every sound comes out the same.
+TEST(SoundSynthesisTest, AnyNumberOfThreadsMakesTheSameSamples) {
+  const unsigned threads = SoundSynthesis::synthesisThreads();
+  EXPECT_GE(threads, 1u);
+  EXPECT_LE(threads, 2u);
+  for (unsigned count : {0u, 1u, 3u, 64u}) {
+    SCOPED_TRACE(count);
+    SoundSynthesis background(count);
+    const Sound last = PendingSound(background, &SoundLibrary::sawCut);
+    ASSERT_TRUE(last);
+    EXPECT_TRUE(last->samples == library().sawCut->samples);
+    const SoundLibrary& made = background.library();
+    for (std::string_view name : kSoundNames) {
+      ASSERT_TRUE(made.byName(name)) << name;
+      EXPECT_TRUE(made.byName(name)->samples == library().byName(name)->samples) << name;
+    }
+  }
 }
 
 TEST(SoundLibraryTest, WhooshesSoundDifferent) {

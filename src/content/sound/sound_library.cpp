@@ -64,14 +64,34 @@ SoundLibrary synthesiseSounds() {
   return library;
 }
 
-SoundSynthesis::SoundSynthesis() {
-  for (std::size_t i = 0; i < kParts.size(); ++i) {
-    parts_[i] = std::async(std::launch::async, [make = kParts[i].make] { return share(make()); });
+SoundSynthesis::SoundSynthesis(unsigned threads) {
+  for (std::size_t i = 0; i < kParts.size(); ++i) parts_[i] = made_[i].get_future().share();
+  const std::size_t count = std::clamp<std::size_t>(threads, 1, kParts.size());
+  workers_.reserve(count);
+  try {
+    for (std::size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
+  } catch (const std::system_error&) {
+    // No thread to be had: make the sounds here rather than not at all.
+    if (workers_.empty()) work();
   }
 }
 
 SoundSynthesis::~SoundSynthesis() {
-  for (const auto& part : parts_) part.wait();
+  for (std::thread& worker : workers_) worker.join();
+}
+
+unsigned SoundSynthesis::synthesisThreads() {
+  return std::clamp(std::thread::hardware_concurrency() / 2, 1u, 2u);
+}
+
+void SoundSynthesis::work() {
+  for (std::size_t i = next_++; i < kParts.size(); i = next_++) {
+    try {
+      made_[i].set_value(share(kParts[i].make()));
+    } catch (...) {
+      made_[i].set_exception(std::current_exception());
+    }
+  }
 }
 
 bool SoundSynthesis::ready() const {

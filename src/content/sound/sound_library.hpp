@@ -1,10 +1,12 @@
 #pragma once
 
 #include <array>
+#include <atomic>
 #include <future>
 #include <mutex>
 #include <string>
 #include <string_view>
+#include <thread>
 #include <vector>
 
 #include "platform/audio.hpp"
@@ -33,17 +35,23 @@ inline constexpr std::array<std::string_view, 18> kSoundNames = {
 // Synthesises the whole library. Deterministic: every call gives the same samples.
 SoundLibrary synthesiseSounds();
 
-// The library made in the background, each sound on a thread of its own from
-// the moment this is constructed, so the game starts without waiting for it.
-// The samples are those of synthesiseSounds(). library() waits for whatever
-// is still being made: a sound is only ever seen whole.
+// The library made in the background from the moment this is constructed, so
+// the game starts without waiting for it. A small fixed set of threads (see
+// synthesisThreads()) takes the sounds in the order of the fields, so that on
+// a phone they leave cores to the drawing. The samples are those of
+// synthesiseSounds(): each sound is made by a pure function, whichever thread
+// makes it. library() waits for whatever is still being made: a sound is only
+// ever seen whole.
 class SoundSynthesis {
  public:
-  SoundSynthesis();
+  explicit SoundSynthesis(unsigned threads = synthesisThreads());
   // Waits for the threads still running.
   ~SoundSynthesis();
   SoundSynthesis(const SoundSynthesis&) = delete;
   SoundSynthesis& operator=(const SoundSynthesis&) = delete;
+
+  // How many threads make the sounds: half the cores, at least one, at most two.
+  static unsigned synthesisThreads();
 
   // True once every sound is made; never waits.
   bool ready() const;
@@ -53,7 +61,13 @@ class SoundSynthesis {
   Sound sound(Sound SoundLibrary::*field) const;
 
  private:
+  // Makes sounds until none is left to take.
+  void work();
+
+  std::array<std::promise<Sound>, kSoundNames.size()> made_;
   std::array<std::shared_future<Sound>, kSoundNames.size()> parts_;
+  std::atomic<std::size_t> next_{0};
+  std::vector<std::thread> workers_;
   std::once_flag collect_;
   SoundLibrary library_;
 };

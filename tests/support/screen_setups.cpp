@@ -105,15 +105,20 @@ void moveScope(GameRun& run) {
   ++run.steps;
 }
 
-// Moves the scope over contract `index` as moveScope does, and starts the
-// contract again once it has been decided without a shot (a target who
-// shoots first), so that its play frame lasts as long as it is played.
-std::function<void(GameRun&)> moveScopeOver(int index) {
-  return [index](GameRun& run) {
+// Moves the scope as moveScope does over the contract that `enter` starts,
+// and starts it again whenever its play frame is over (a target who shoots
+// first, a contract that decides itself, its fail or results screen), so that
+// a line lasts as long as it is measured.
+std::function<void(GameRun&)> moveScopeWhilePlaying(std::function<void(GameRun&)> enter) {
+  return [enter = std::move(enter)](GameRun& run) {
     Clip* m = run.root->missionHolder();
-    if (!m || m->currentFrame() != mission_frames::kPlay) toContract(index)(run);
+    if (!m || m->currentFrame() != mission_frames::kPlay || !m->child("aim_holder")) enter(run);
     moveScope(run);
   };
+}
+
+std::function<void(GameRun&)> moveScopeOver(int index) {
+  return moveScopeWhilePlaying(toContract(index));
 }
 
 // Fires whenever the rifle is ready, reloads when it asks to, and ticks: the
@@ -436,27 +441,27 @@ const std::vector<Screen>& allScreens() {
   static const std::vector<Screen> screens = {
       {"menu", toMenu, nullptr},
       {"mission6_still", toMission, nullptr},
-      {"mission6_moving", toMission, moveScope},
+      {"mission6_moving", toMission, moveScopeWhilePlaying(toMission)},
       {"mission6_firing", toMission, fireCycle},
-      {"mission9_moving", toContract(9), moveScope},
+      {"mission9_moving", toContract(9), moveScopeOver(9)},
       {"mission10_still", toContract(10), nullptr},
       {"mission10_throw", toContract(10), throwStone},
-      {"mission11_moving", toContract(11), moveScope},
-      {"mission12_moving", toContract(12), moveScope},
-      {"mission13_moving", toContract(13), moveScope},
-      {"mission14_moving", toContract(14), moveScope},
-      {"mission15_moving", toContract(15), moveScope},
-      {"mission16_moving", toContract(16), moveScope},
+      {"mission11_moving", toContract(11), moveScopeOver(11)},
+      {"mission12_moving", toContract(12), moveScopeOver(12)},
+      {"mission13_moving", toContract(13), moveScopeOver(13)},
+      {"mission14_moving", toContract(14), moveScopeOver(14)},
+      {"mission15_moving", toContract(15), moveScopeOver(15)},
+      {"mission16_moving", toContract(16), moveScopeOver(16)},
       {"mission17_pushing", toInterrogation, pushPrisoner},
-      {"mission18_moving", toContract(18), moveScope},
+      {"mission18_moving", toContract(18), moveScopeOver(18)},
       {"results", toResults, nullptr},
-      {"mission19_moving", toCloseCombat, moveScope},
+      {"mission19_moving", toCloseCombat, moveScopeWhilePlaying(toCloseCombat)},
       {"final_roof_moving", toFinalRoof, moveRifleUnderFire},
-      {"mission20_moving", toContract(20), moveScope},
-      {"mission21_moving", toContract(21), moveScope},
+      {"mission20_moving", toContract(20), moveScopeOver(20)},
+      {"mission21_moving", toContract(21), moveScopeOver(21)},
       {"mission22_moving", toContract(22), moveScopeOver(22)},
-      {"mission23_moving", toContract(23), moveScope},
-      {"mission24_moving", toContract(24), moveScope},
+      {"mission23_moving", toContract(23), moveScopeOver(23)},
+      {"mission24_moving", toContract(24), moveScopeOver(24)},
       {"story_board", toStoryBoard, nullptr},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},

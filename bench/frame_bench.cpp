@@ -10,9 +10,11 @@
 // drawn) and ColdStartToFirstMenuFrame/<width>x<height>. Compare the medians of
 // --benchmark_repetitions=5. Screens with a step (the scope moving, a fire
 // cycle) advance one game frame before each drawn frame, outside the timing.
-// Counters: cache_bytes is what the bitmap cache holds after the run;
-// evictions is the bitmaps a frame pushed out of the budget (anything above
-// zero on a warm screen means its layers do not fit the budget).
+// Counters, the same on every line so that csv and json reports hold one
+// table (zero where one does not apply): cache_bytes is what the bitmap cache
+// holds after the run; evictions is the bitmaps a frame pushed out of the
+// budget (anything above zero on a warm screen means its layers do not fit
+// the budget); frames is how many frames a spread first frame took.
 #include <benchmark/benchmark.h>
 
 #include <algorithm>
@@ -50,6 +52,18 @@ constexpr double kBuildBudgetMs = 12;
 // has been seen once (the scope's round trip is 90 frames).
 constexpr int kWarmFrames = 100;
 
+struct Counters {
+  std::size_t cacheBytes = 0;
+  double evictionsPerFrame = 0;
+  int frames = 0;
+};
+
+void report(benchmark::State& state, const Counters& c) {
+  state.counters["cache_bytes"] = static_cast<double>(c.cacheBytes);
+  state.counters["evictions"] = c.evictionsPerFrame;
+  state.counters["frames"] = c.frames;
+}
+
 void drawFrame(GameRun& run, v2::CairoFrame& frame, v2::SurfaceCache& cache, v2::Layers layers) {
   {
     v2::CairoCanvas canvas(frame.context(), cache, layers);
@@ -79,9 +93,9 @@ void warmFrame(benchmark::State& state, const Screen& screen, Size size, v2::Lay
     step(state, screen, run);
     drawFrame(run, frame, cache, layers);
   }
-  state.counters["cache_bytes"] = static_cast<double>(cache.bytes());
-  state.counters["evictions"] = benchmark::Counter(
-      static_cast<double>(cache.evictions() - evictedBefore), benchmark::Counter::kAvgIterations);
+  const double evicted = static_cast<double>(cache.evictions() - evictedBefore);
+  report(state, {.cacheBytes = cache.bytes(),
+                 .evictionsPerFrame = evicted / static_cast<double>(state.iterations())});
 }
 
 // The first frame of a screen: every bitmap it caches and every text it
@@ -102,7 +116,7 @@ void firstFrame(benchmark::State& state, const Screen& screen, Size size) {
     cache.reset();
     state.ResumeTiming();
   }
-  state.counters["cache_bytes"] = static_cast<double>(bytes);
+  report(state, {.cacheBytes = bytes});
 }
 
 // The first frames of a screen as the desktop draws them: missing layers are
@@ -140,7 +154,7 @@ void spreadFirstFrames(benchmark::State& state, const Screen& screen, Size size)
     }
     state.SetIterationTime(slowest / 1000.0);
   }
-  state.counters["frames"] = frames;
+  report(state, {.frames = frames});
 }
 
 // A frame that looks like the last one: what deciding that costs (the frame
@@ -156,6 +170,7 @@ void unchangedFrame(benchmark::State& state, const Screen& screen) {
   v2::SurfaceCache measureCache;
   v2::CairoCanvas measure(measureFrame.context(), measureCache);
   for (auto _ : state) benchmark::DoNotOptimize(run.stage.frameSignature(measure));
+  report(state, {});
 }
 
 // From nothing to the first drawn menu frame, as the program starts: the
@@ -176,6 +191,7 @@ void coldStart(benchmark::State& state, Size size) {
     sounds.reset();
     state.ResumeTiming();
   }
+  report(state, {});
 }
 
 // Registers every screen at every size; a new screen in the shared setups

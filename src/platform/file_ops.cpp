@@ -13,7 +13,8 @@
 
 namespace v2 {
 
-FileOps::ReadResult PosixFileOps::readFile(const std::string& path, std::string& contents) {
+FileOps::ReadResult PosixFileOps::readFile(const std::string& path, std::string& contents,
+                                           std::size_t limit) {
   contents.clear();
   int fd;
   do {
@@ -24,6 +25,11 @@ FileOps::ReadResult PosixFileOps::readFile(const std::string& path, std::string&
   for (;;) {
     const ssize_t n = ::read(fd, buffer, sizeof buffer);
     if (n > 0) {
+      if (contents.size() + static_cast<std::size_t>(n) > limit) {
+        ::close(fd);
+        contents.clear();
+        return ReadResult::tooLarge;
+      }
       contents.append(buffer, static_cast<std::size_t>(n));
     } else if (n == 0) {
       break;

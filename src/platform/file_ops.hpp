@@ -12,12 +12,14 @@ namespace v2 {
 // result; none throws.
 class FileOps {
  public:
-  enum class ReadResult { ok, missing, failed };
+  enum class ReadResult { ok, missing, failed, tooLarge };
 
   virtual ~FileOps() = default;
 
-  // Reads the whole file into `contents`. `missing` when there is no file.
-  virtual ReadResult readFile(const std::string& path, std::string& contents) = 0;
+  // Reads the whole file into `contents`. `missing` when there is no file;
+  // `tooLarge` (and nothing read) when it holds more than `limit` bytes.
+  virtual ReadResult readFile(const std::string& path, std::string& contents,
+                              std::size_t limit) = 0;
   // Creates the directory and any missing parents; true when it exists after.
   virtual bool createDirectories(const std::string& dir) = 0;
   // Creates and opens a new file for writing whose name is `prefix` followed
@@ -43,7 +45,7 @@ class FileOps {
 // The real operations, on a POSIX system.
 class PosixFileOps : public FileOps {
  public:
-  ReadResult readFile(const std::string& path, std::string& contents) override;
+  ReadResult readFile(const std::string& path, std::string& contents, std::size_t limit) override;
   bool createDirectories(const std::string& dir) override;
   std::optional<int> openTemp(const std::string& prefix, std::string& path) override;
   bool write(int handle, std::string_view bytes) override;

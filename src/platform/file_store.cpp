@@ -1,6 +1,7 @@
 #include "platform/file_store.hpp"
 
 #include <cmath>
+#include <optional>
 #include <string_view>
 #include <utility>
 #include <variant>
@@ -38,18 +39,75 @@ std::string FileStore::encode(const StoreData& data) {
   return out.dump(2, ' ', false, Json::error_handler_t::replace) + "\n";
 }
 
+namespace {
+
+// Collects the booleans, numbers and texts at the top level of one JSON
+// object, in one pass; anything nested is skipped.
+class TopLevelEntries : public nlohmann::json_sax<Json> {
+ public:
+  explicit TopLevelEntries(StoreData& data) : data_(data) {}
+
+  bool null() override { return value(std::nullopt); }
+  bool boolean(bool v) override { return value(StoreValue(v)); }
+  bool number_integer(number_integer_t v) override {
+    return value(StoreValue(static_cast<double>(v)));
+  }
+  bool number_unsigned(number_unsigned_t v) override {
+    return value(StoreValue(static_cast<double>(v)));
+  }
+  bool number_float(number_float_t v, const string_t&) override { return value(StoreValue(v)); }
+  bool string(string_t& v) override { return value(StoreValue(std::move(v))); }
+  bool binary(binary_t&) override { return value(std::nullopt); }
+  bool start_object(std::size_t) override { return open(true); }
+  bool key(string_t& k) override {
+    key_ = std::move(k);
+    return true;
+  }
+  bool end_object() override { return close(); }
+  bool start_array(std::size_t) override { return open(false); }
+  bool end_array() override { return close(); }
+  bool parse_error(std::size_t, const std::string&, const nlohmann::detail::exception&) override {
+    return false;
+  }
+
+  // Whether the text was one object.
+  bool wasObject() const { return object_; }
+
+ private:
+  bool value(std::optional<StoreValue> v) {
+    if (depth_ == 0) return false;  // a bare value, not an object
+    if (depth_ == 1 && v) data_.set(key_, std::move(*v));
+    return true;
+  }
+  bool open(bool object) {
+    if (depth_ == 0) {
+      if (!object) return false;
+      object_ = true;
+    }
+    ++depth_;
+    return true;
+  }
+  bool close() {
+    --depth_;
+    return true;
+  }
+
+  StoreData& data_;
+  std::string key_;
+  int depth_ = 0;
+  bool object_ = false;
+};
+
+}  // namespace
+
 bool FileStore::decode(const std::string& text, StoreData& data) {
   data.clear();
-  const Json in = Json::parse(text, nullptr, /*allow_exceptions=*/false);
-  if (in.is_discarded() || !in.is_object()) return false;
-  for (const auto& [key, value] : in.items()) {
-    if (value.is_boolean()) {
-      data.set(key, value.get<bool>());
-    } else if (value.is_number()) {
-      data.set(key, value.get<double>());
-    } else if (value.is_string()) {
-      data.set(key, value.get<std::string>());
-    }
+  TopLevelEntries entries(data);
+  const bool parsed = Json::sax_parse(text, &entries, nlohmann::detail::input_format_t::json,
+                                      /*strict=*/true);
+  if (!parsed || !entries.wasObject()) {
+    data.clear();
+    return false;
   }
   return true;
 }
@@ -57,11 +115,13 @@ bool FileStore::decode(const std::string& text, StoreData& data) {
 KeyValueStore::Found FileStore::inspect(const std::string& name, StoreData& data) {
   data.clear();
   std::string text;
-  switch (ops_.readFile(pathOf(name), text)) {
+  switch (ops_.readFile(pathOf(name), text, kMostBytes)) {
     case FileOps::ReadResult::missing:
       return Found::missing;
     case FileOps::ReadResult::failed:
       return Found::unreadable;
+    case FileOps::ReadResult::tooLarge:
+      return Found::notParsed;
     case FileOps::ReadResult::ok:
       break;
   }
@@ -112,13 +172,13 @@ bool FileStore::setAside(const std::string& name) {
   const std::string path = pathOf(name);
   if (ops_.copy(path, path + ".corrupt")) return true;
   std::string text;
-  return ops_.readFile(path, text) == FileOps::ReadResult::missing;
+  return ops_.readFile(path, text, 0) == FileOps::ReadResult::missing;
 }
 
 bool FileStore::backUp(const std::string& name) {
   const std::string path = pathOf(name);
   std::string text;
-  if (ops_.readFile(path, text) == FileOps::ReadResult::missing) return true;
+  if (ops_.readFile(path, text, 0) == FileOps::ReadResult::missing) return true;
   return ops_.copy(path, path + ".bak");
 }
 

@@ -11,10 +11,14 @@ namespace v2 {
 // object whose keys are in write order. Writes are atomic: the new contents
 // go to a temporary file in the same folder that is renamed over the old one,
 // so a failed write leaves the old file as it was. A file that cannot be
-// understood is copied to DIR/name.json.corrupt before it reads as empty.
+// understood (or larger than kMostBytes) is copied to DIR/name.json.corrupt
+// before it reads as empty.
 class FileStore : public KeyValueStore {
  public:
   FileStore(std::string dir, FileOps& ops);
+
+  // A saved store is a few kilobytes; a file larger than this is not one.
+  static constexpr std::size_t kMostBytes = 1 << 20;
 
   Found inspect(const std::string& name, StoreData& data) override;
   std::string location(const std::string& name) const override { return pathOf(name); }

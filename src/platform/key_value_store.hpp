@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <unordered_map>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -18,10 +19,16 @@ class StoreData {
   const StoreValue* find(const std::string& key) const;
   const std::vector<std::pair<std::string, StoreValue>>& entries() const { return entries_; }
   bool empty() const { return entries_.empty(); }
-  void clear() { entries_.clear(); }
+  void clear() {
+    entries_.clear();
+    index_.clear();
+  }
 
  private:
   std::vector<std::pair<std::string, StoreValue>> entries_;
+  // Where each key lies in entries_, so that a store of any size is read and
+  // looked up in linear time.
+  std::unordered_map<std::string, std::size_t> index_;
 };
 
 // The application's local persistent key-value stores, each opened by name.

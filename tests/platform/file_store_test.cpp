@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <limits>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <set>
 #include <string>
@@ -16,6 +17,7 @@
 
 #include "platform/file_ops.hpp"
 #include "state/save_load.hpp"
+#include "state/saved_game.hpp"
 
 namespace v2 {
 namespace {
@@ -53,8 +55,18 @@ class FailingOps : public FileOps {
   std::optional<Step> failAt;
   std::vector<Step> steps;
 
-  ReadResult readFile(const std::string& path, std::string& contents) override {
-    return real_.readFile(path, contents);
+  // Reads so far, and what the n-th one (from 1) reports instead of reading.
+  int reads = 0;
+  std::map<int, ReadResult> failReads;
+  bool failCopy = false;
+
+  ReadResult readFile(const std::string& path, std::string& contents, std::size_t limit) override {
+    ++reads;
+    if (const auto fault = failReads.find(reads); fault != failReads.end()) {
+      contents.clear();
+      return fault->second;
+    }
+    return real_.readFile(path, contents, limit);
   }
   bool createDirectories(const std::string& dir) override {
     if (fails(Step::createDirectories)) return false;
@@ -82,7 +94,7 @@ class FailingOps : public FileOps {
   }
   bool remove(const std::string& path) override { return real_.remove(path); }
   bool copy(const std::string& from, const std::string& to) override {
-    return real_.copy(from, to);
+    return !failCopy && real_.copy(from, to);
   }
   std::vector<std::string> list(const std::string& dir) override { return real_.list(dir); }
 
@@ -349,6 +361,94 @@ TEST_F(FileStoreTest, StaleTemporariesOfTheStoreAreRemovedAndNothingElse) {
   // A folder that does not exist yet is no fault.
   FileStore fresh((root / "none").string(), posix);
   fresh.removeStaleTemporaries();
+}
+
+// The menu's read of the save with each read fault the system can give: the
+// save on disk is never lost, and what was read stays loadable.
+TEST_F(FileStoreTest, ReadFaultsNeverLoseTheSave) {
+  using R = FileOps::ReadResult;
+  struct Case {
+    const char* name;
+    std::map<int, R> failReads;
+    bool failCopy;
+    SavedGame::Found found;
+  };
+  const std::vector<Case> cases = {
+      {"first read fails", {{1, R::failed}}, false, SavedGame::Found::unreadable},
+      {"second read fails", {{2, R::failed}}, false, SavedGame::Found::save},
+      {"every read fails",
+       {{1, R::failed}, {2, R::failed}, {3, R::failed}},
+       false,
+       SavedGame::Found::unreadable},
+      {"first read fails, copy fails", {{1, R::failed}}, true, SavedGame::Found::unreadable},
+  };
+  GameState progress;
+  progress.money = 8800;
+  progress.missionsPlayed = 11;
+  for (const Case& c : cases) {
+    FileStore plain(root.string(), posix);
+    ASSERT_TRUE(SaveLoad::save(progress, plain)) << c.name;
+    const std::string save = slurp(root / "Varnley2.json");
+
+    FailingOps ops;
+    ops.failReads = c.failReads;
+    ops.failCopy = c.failCopy;
+    FileStore store(root.string(), ops);
+    SavedGame saved;
+    EXPECT_EQ(saved.readAtMenuEntry(store), c.found) << c.name;
+    GameState s;
+    if (c.found == SavedGame::Found::save) {
+      ASSERT_TRUE(saved.load(s, store)) << c.name;
+      EXPECT_EQ(s.money, 8800) << c.name;
+      EXPECT_EQ(s.missionsPlayed, 11) << c.name;
+      EXPECT_TRUE(saved.save(s, store)) << c.name;
+    } else {
+      EXPECT_FALSE(saved.load(s, store)) << c.name;
+      EXPECT_FALSE(saved.save(GameState{}, store)) << c.name;
+      EXPECT_EQ(saved.location(), (root / "Varnley2.json").string()) << c.name;
+    }
+    EXPECT_EQ(slurp(root / "Varnley2.json"), save) << c.name;
+  }
+}
+
+TEST_F(FileStoreTest, UnparsedOrOversizedSaveIsCopiedAsideOrNothingIsWritten) {
+  const std::string big =
+      "{\"saved\": true, \"pad\": \"" + std::string(FileStore::kMostBytes, 'x') + "\"}";
+  for (const std::string& text : {std::string("{\"saved\": tr"), big}) {
+    for (const bool failCopy : {false, true}) {
+      fs::remove(root / "Varnley2.json.corrupt");
+      spit(root / "Varnley2.json", text);
+      FailingOps ops;
+      ops.failCopy = failCopy;
+      FileStore store(root.string(), ops);
+      SavedGame saved;
+      const auto found = saved.readAtMenuEntry(store);
+      EXPECT_EQ(found, failCopy ? SavedGame::Found::unreadable : SavedGame::Found::none);
+      EXPECT_EQ(saved.save(GameState{}, store), !failCopy);
+      if (failCopy) {
+        EXPECT_EQ(slurp(root / "Varnley2.json"), text) << "nothing written";
+      } else {
+        EXPECT_EQ(slurp(root / "Varnley2.json.corrupt"), text) << "kept aside first";
+      }
+    }
+  }
+}
+
+TEST_F(FileStoreTest, ManyUnknownEntriesLoadInOnePass) {
+  // A save padded with fifty thousand entries (under the size bound) the game does not know:
+  // read in linear time, the known ones found and the rest ignored.
+  std::string text = "{\"saved\": true, \"money\": 640";
+  for (int i = 0; i < 50000; ++i) text += ", \"k" + std::to_string(i) + "\": " + std::to_string(i);
+  text += ", \"money\": 650}";
+  spit(root / "Varnley2.json", text);
+  FileStore store(root.string(), posix);
+  GameState s;
+  ASSERT_TRUE(SaveLoad::load(s, store));
+  EXPECT_EQ(s.money, 650) << "a later duplicate wins, as before";
+  StoreData data;
+  ASSERT_EQ(store.inspect("Varnley2", data), KeyValueStore::Found::ok);
+  EXPECT_EQ(data.entries().size(), 50002u);
+  EXPECT_EQ(data.entries()[1].first, "money") << "the first place of a duplicate is kept";
 }
 
 TEST_F(FileStoreTest, RepairedSaveIsBackedUpAsItWasByLoad) {

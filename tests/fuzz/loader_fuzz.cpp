@@ -9,6 +9,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "fuzz/record_checks.hpp"
 #include "platform/file_ops.hpp"
@@ -54,6 +55,16 @@ class MemoryFolder : public FileOps {
   }
   bool fsyncDir(const std::string&) override { return true; }
   bool remove(const std::string& path) override { return files.erase(path) == 1; }
+  std::vector<std::string> list(const std::string& dir) override {
+    std::vector<std::string> names;
+    const std::string prefix = dir + "/";
+    for (const auto& [path, text] : files) {
+      if (path.starts_with(prefix) && path.find('/', prefix.size()) == std::string::npos) {
+        names.push_back(path.substr(prefix.size()));
+      }
+    }
+    return names;
+  }
   bool copy(const std::string& from, const std::string& to) override {
     const auto it = files.find(from);
     if (it == files.end()) return false;

@@ -27,9 +27,10 @@ class MemoryFolder : public FileOps {
  public:
   std::map<std::string, std::string> files;
 
-  ReadResult readFile(const std::string& path, std::string& contents) override {
+  ReadResult readFile(const std::string& path, std::string& contents, std::size_t limit) override {
     const auto it = files.find(path);
     if (it == files.end()) return ReadResult::missing;
+    if (it->second.size() > limit) return ReadResult::tooLarge;
     contents = it->second;
     return ReadResult::ok;
   }

@@ -172,10 +172,28 @@ std::string missionName(const MissionRecord* record) {
 }
 #endif
 
+#ifndef NDEBUG
+// True when the first name of the path is a child the mission clip places on
+// some frame, but not on the one it shows now: a scenario that fires after the
+// clip has moved on (a delayed miss landing on "fail") finds it gone, which is
+// not a misspelling.
+bool placedOnOtherFrames(const Clip& mission, const std::string& path) {
+  const std::string first = path.substr(0, path.find('.'));
+  const int frame = mission.currentFrame();
+  bool elsewhere = false;
+  for (const Placement& p : mission.def().placements) {
+    if (p.name != first) continue;
+    if (frame >= p.first && frame <= p.last) return false;
+    elsewhere = true;
+  }
+  return elsewhere;
+}
+#endif
+
 Clip* lookUp(Clip& mission, const std::string& path, const MissionRecord* record, const char* use) {
   Clip* found = mission.path(path);
 #ifndef NDEBUG
-  if (!found) {
+  if (!found && !placedOnOtherFrames(mission, path)) {
     throw std::logic_error(missionName(record) + ": " + use + " names \"" + path +
                            "\", which is not on the mission clip " + mission.def().symbol +
                            " at its frame " + std::to_string(mission.currentFrame()));

@@ -135,6 +135,20 @@ TEST_F(MisnamedMission, ARecordPathThatNamesNothingFailsLoudlyWhenUsed) {
 #endif
 }
 
+TEST_F(MisnamedMission, AScenarioLandingAfterTheClipMovedOnFindsItsPersonsGoneQuietly) {
+  // A delayed scenario that fires once the clip has left the frames where its
+  // persons stand (a second miss landing on "fail") is not a misspelt path.
+  MissionDefinition d = definition();
+  d.ownTimeline = [](ClipBuilder& b) { b.frames(mission_frames::kPlay + 1); };
+  d.record.scenarios[2] = {fx::play("T1", "death"), fx::fail()};
+  const MissionEntry entry = buildMission(d);
+  Clip& m = show(entry);
+  m.gotoAndStop(mission_frames::kPlay + 1);
+  GameRoot& g = *testRoot;
+  EXPECT_NO_THROW(mission_engine::apply(g, entry.record.scenarios.at(2), &entry.record));
+  EXPECT_TRUE(g.state.mfail);
+}
+
 TEST_F(MisnamedMission, TheBuilderPlacesTheCheckerAndControlsItIsAskedFor) {
   struct Case {
     Controls controls;

@@ -31,7 +31,7 @@ int runHeadless(const Options& options, std::ostream& out, std::ostream& err) {
   RecordingAudio audio;
   HeadlessSystem system;
   SeededRandom random(options.seed);
-  Stage stage(Services{&audio, &store, &system, &random});
+  Stage stage(Services{&audio, &store, &system, &random, &store});
   GameRoot& root = buildGame(stage);
   if (options.mission >= 0) startMissionDirectly(root, options.mission, options.gun);
   SurfaceCache cache;

@@ -46,6 +46,34 @@ void GameRoot::openUrl(const std::string& url) {
   if (system()) system()->openUrl(url);
 }
 
+void GameRoot::loadSettings() {
+  KeyValueStore* s = stage()->services().settingsStore;
+  settings = s ? v2::loadSettings(*s) : Settings{};
+}
+
+void GameRoot::applySettings() {
+  settings = inRange(settings);
+  if (AudioOut* a = audio()) {
+    a->setMixVolume(MixChannel::music, settings.musicVolume);
+    a->setMixVolume(MixChannel::effects, settings.effectsVolume);
+  }
+  stage()->setFit(settings.fit);
+}
+
+void GameRoot::changeSettings(const Settings& changed) {
+  const Settings before = settings;
+  settings = inRange(changed);
+  applySettings();
+  if (settings == before) return;
+  // A failed write is ignored, as every failure of the platform is: the
+  // settings stay in force for this run.
+  if (KeyValueStore* s = stage()->services().settingsStore) v2::saveSettings(*s, settings);
+}
+
+void GameRoot::openSettings() {
+  if (Clip* panel = child("settings_mc")) panel->gotoAndPlay(2);
+}
+
 void GameRoot::save() {
   if (store()) savedGame.save(state, *store());
 }

@@ -8,6 +8,7 @@
 #include "platform/audio.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
+#include "settings/settings.hpp"
 #include "state/game_state.hpp"
 #include "state/saved_game.hpp"
 
@@ -52,6 +53,19 @@ class GameRoot : public Clip {
   System* system() const { return stage()->services().system; }
   Channel playSound(const Sound& s, int loops = 0);
   void openUrl(const std::string& url);
+
+  // The player's settings, read at boot from their own store.
+  Settings settings;
+  // Reads the settings (the defaults without a settings store).
+  void loadSettings();
+  // Puts the settings in force: the mixer channels' volumes and how the
+  // stage fills the screen. The mute of the in-mission menu, the global
+  // volume, stays on top of both volumes.
+  void applySettings();
+  // Brings the settings into range, puts them in force and writes them.
+  void changeSettings(const Settings& changed);
+  // Opens the settings panel over whatever is shown.
+  void openSettings();
 
   // Saving: the save store's two operations over this root's record.
   void save();

@@ -9,6 +9,7 @@
 
 #include "platform/clip.hpp"
 #include "platform/geometry.hpp"
+#include "platform/stage_fit.hpp"
 
 namespace v2 {
 
@@ -24,6 +25,9 @@ struct Services {
   KeyValueStore* store = nullptr;
   System* system = nullptr;
   Random* random = nullptr;
+  // Where the player's settings are kept, apart from the saved game (it may
+  // be the same object as `store`; none: the defaults, never written).
+  KeyValueStore* settingsStore = nullptr;
 };
 
 using TimerId = int;
@@ -42,6 +46,11 @@ class Stage {
   Stage& operator=(const Stage&) = delete;
 
   Services& services() { return services_; }
+
+  // How the backends present the stage in a window of another shape and map
+  // the window's points back onto it.
+  StageFit fit() const { return fit_; }
+  void setFit(StageFit fit) { fit_ = fit; }
 
   // Makes a root clip of `def` (or of a Clip subclass made by `make`) and
   // enters its frame 1, running the frame-1 scripts at once.
@@ -142,6 +151,7 @@ class Stage {
   void drawClip(Canvas& canvas, const Clip& clip) const;
 
   Services services_;
+  StageFit fit_ = StageFit::stretch;
   std::shared_ptr<Clip> root_;
   uint64_t tick_ = 0;
   int64_t now_ = 0;

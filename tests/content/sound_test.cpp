@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -161,6 +162,17 @@ TEST(SoundLibraryTest, TheTableCoversEverySound) {
     EXPECT_TRUE(std::any_of(std::begin(kAssets), std::end(kAssets),
                             [&](const AssetCase& c) { return name == c.name; }))
         << name << " has no entry";
+  }
+}
+
+TEST(SoundLibraryTest, MoodLoopsPlayOnTheMusicChannelAndEverythingElseOnEffects) {
+  const std::set<std::string_view> music = {"cityMapSound", "hightension", "crowd"};
+  SoundSynthesis background(1);
+  for (std::string_view name : kSoundNames) {
+    SCOPED_TRACE(std::string(name));
+    const MixChannel expected = music.count(name) ? MixChannel::music : MixChannel::effects;
+    EXPECT_EQ(library().byName(name)->mix, expected);
+    EXPECT_EQ(background.library().byName(name)->mix, expected);
   }
 }
 

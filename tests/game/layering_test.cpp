@@ -17,12 +17,13 @@ namespace fs = std::filesystem;
 // those below it, and the subsystems reach each other only through the game
 // root or the root timeline (which the program assembles in app/).
 const std::map<std::string, std::set<std::string>>& allowedIncludes() {
-  static const std::set<std::string> below{"platform", "content", "state", "game"};
+  static const std::set<std::string> below{"platform", "content", "state", "settings", "game"};
   static const std::map<std::string, std::set<std::string>> table = [] {
     std::map<std::string, std::set<std::string>> t{
         {"platform", {"platform"}},
         {"content", {"platform", "content"}},
         {"state", {"platform", "content", "state"}},
+        {"settings", {"platform", "settings"}},
         {"game", below},
     };
     for (const char* subsystem : {"flow", "missions", "hub", "city", "economy", "medals"}) {

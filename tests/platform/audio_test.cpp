@@ -43,7 +43,69 @@ const VolumeCase kVolumes[] = {{0.5, 0.5},  {1.0, 1.0},
                                {-0.3, 0.0}, {std::numeric_limits<double>::quiet_NaN(), 0.0},
                                {0.25, 0.25}};
 
+Sound makeMusic(const std::string& name, double seconds) {
+  auto buffer = std::make_shared<SoundBuffer>(*makeSound(name, seconds));
+  buffer->mix = MixChannel::music;
+  return buffer;
+}
+
+// Both devices play each sound at the global volume times the volume of its
+// mixer channel, for plays already going and plays started later.
+// `level` reads what the device plays a channel at.
+template <typename Device>
+void expectVolumesPerChannel(Device& audio) {
+  const Sound music = makeMusic("music", 30.0);
+  const Sound shot = makeSound("shot", 30.0);
+  const Channel m = audio.play(music, -1);
+  const Channel e = audio.play(shot);
+  ASSERT_GT(m, 0);
+  ASSERT_GT(e, 0);
+  struct Step {
+    const char* what;
+    double global, music, effects;  // what is set
+    double heardMusic, heardEffects;
+  };
+  const Step steps[] = {
+      {"all at full", 1, 1, 1, 1, 1},
+      {"music down", 1, 0.5, 1, 0.5, 1},
+      {"effects down too", 1, 0.5, 0.25, 0.5, 0.25},
+      {"muted on top of both", 0, 0.5, 0.25, 0, 0},
+      {"unmuted: the channels' volumes come back", 1, 0.5, 0.25, 0.5, 0.25},
+      {"music off, effects out of range", 1, 0, 3, 0, 1},
+  };
+  for (const Step& s : steps) {
+    SCOPED_TRACE(s.what);
+    audio.setVolume(s.global);
+    audio.setMixVolume(MixChannel::music, s.music);
+    audio.setMixVolume(MixChannel::effects, s.effects);
+    // The mixer keeps 128 steps.
+    EXPECT_NEAR(audio.playLevel(m), s.heardMusic, 0.005);
+    EXPECT_NEAR(audio.playLevel(e), s.heardEffects, 0.005);
+    const Channel later = audio.play(music);
+    EXPECT_NEAR(audio.playLevel(later), s.heardMusic, 0.005);
+    audio.stop(later);
+  }
+  EXPECT_EQ(audio.mixVolume(MixChannel::music), 0);
+  EXPECT_EQ(audio.mixVolume(MixChannel::effects), 1);
+  EXPECT_EQ(audio.playLevel(9999), -1);
+}
+
 // ---- RecordingAudio
+
+TEST(RecordingAudioTest, PlaysEachSoundAtItsChannelsVolume) {
+  RecordingAudio audio;
+  expectVolumesPerChannel(audio);
+  // The calls say which channel each play was on and at what level it began.
+  audio.clearCalls();
+  audio.setMixVolume(MixChannel::music, 0.4);
+  audio.play(makeMusic("music", 1));
+  ASSERT_EQ(audio.calls().size(), 2u);
+  EXPECT_EQ(audio.calls()[0].kind, AudioCall::Kind::MixVolume);
+  EXPECT_EQ(audio.calls()[0].mix, MixChannel::music);
+  EXPECT_EQ(audio.calls()[0].level, 0.4);
+  EXPECT_EQ(audio.calls()[1].mix, MixChannel::music);
+  EXPECT_EQ(audio.calls()[1].level, 0.4);
+}
 
 TEST(RecordingAudioTest, RecordsEveryCallInOrder) {
   RecordingAudio audio;
@@ -351,6 +413,13 @@ TEST(SdlAudioTest, DummyDeviceVolumeIsClampedAndApplied) {
     EXPECT_EQ(Mix_Volume(ch, -1), 32);
   }
   EXPECT_EQ(playing, 1);
+}
+
+TEST(SdlAudioTest, DummyDevicePlaysEachSoundAtItsChannelsVolume) {
+  ScopedAudioDriver driver("dummy");
+  std::unique_ptr<SdlAudio> audio = SdlAudio::open();
+  if (!audio->isOpen()) GTEST_SKIP() << "no dummy audio device";
+  expectVolumesPerChannel(*audio);
 }
 
 }  // namespace

@@ -25,34 +25,41 @@ std::vector<Sound> SoundLibrary::all() const {
 
 namespace {
 
-// Each field of the library with the function that makes its sound, in the
-// order of the fields.
+// Each field of the library with the function that makes its sound and the
+// mixer channel it plays on, in the order of the fields. Loops that set a
+// mood (the city, the tension music, the crowd) are music; every sound of a
+// thing happening is an effect.
 struct Part {
   Sound SoundLibrary::*field;
   SoundBuffer (*make)();
+  MixChannel mix;
 };
+constexpr MixChannel kMusic = MixChannel::music;
+constexpr MixChannel kEffect = MixChannel::effects;
 constexpr std::array<Part, kSoundNames.size()> kParts = {{
-    {&SoundLibrary::cityMapSound, sounds::cityMapSound},
-    {&SoundLibrary::ak47, sounds::ak47},
-    {&SoundLibrary::airyWhoosh, sounds::airyWhoosh},
-    {&SoundLibrary::squeakyWhoosh, sounds::squeakyWhoosh},
-    {&SoundLibrary::hightension, sounds::hightension},
-    {&SoundLibrary::click, sounds::click},
-    {&SoundLibrary::rifleShot, sounds::rifleShot},
-    {&SoundLibrary::reloadClick, sounds::reloadClick},
-    {&SoundLibrary::stoneThrow, sounds::stoneThrow},
-    {&SoundLibrary::stoneLand, sounds::stoneLand},
-    {&SoundLibrary::assaultBurst, sounds::assaultBurst},
-    {&SoundLibrary::crowd, sounds::crowd},
-    {&SoundLibrary::punch, sounds::punch},
-    {&SoundLibrary::bell, sounds::bell},
-    {&SoundLibrary::revolverShot, sounds::revolverShot},
-    {&SoundLibrary::dryFire, sounds::dryFire},
-    {&SoundLibrary::sawBlade, sounds::sawBlade},
-    {&SoundLibrary::sawCut, sounds::sawCut},
+    {&SoundLibrary::cityMapSound, sounds::cityMapSound, kMusic},
+    {&SoundLibrary::ak47, sounds::ak47, kEffect},
+    {&SoundLibrary::airyWhoosh, sounds::airyWhoosh, kEffect},
+    {&SoundLibrary::squeakyWhoosh, sounds::squeakyWhoosh, kEffect},
+    {&SoundLibrary::hightension, sounds::hightension, kMusic},
+    {&SoundLibrary::click, sounds::click, kEffect},
+    {&SoundLibrary::rifleShot, sounds::rifleShot, kEffect},
+    {&SoundLibrary::reloadClick, sounds::reloadClick, kEffect},
+    {&SoundLibrary::stoneThrow, sounds::stoneThrow, kEffect},
+    {&SoundLibrary::stoneLand, sounds::stoneLand, kEffect},
+    {&SoundLibrary::assaultBurst, sounds::assaultBurst, kEffect},
+    {&SoundLibrary::crowd, sounds::crowd, kMusic},
+    {&SoundLibrary::punch, sounds::punch, kEffect},
+    {&SoundLibrary::bell, sounds::bell, kEffect},
+    {&SoundLibrary::revolverShot, sounds::revolverShot, kEffect},
+    {&SoundLibrary::dryFire, sounds::dryFire, kEffect},
+    {&SoundLibrary::sawBlade, sounds::sawBlade, kEffect},
+    {&SoundLibrary::sawCut, sounds::sawCut, kEffect},
 }};
 
-Sound share(SoundBuffer buffer) {
+Sound share(const Part& part) {
+  SoundBuffer buffer = part.make();
+  buffer.mix = part.mix;
   return std::make_shared<const SoundBuffer>(std::move(buffer));
 }
 
@@ -60,7 +67,7 @@ Sound share(SoundBuffer buffer) {
 
 SoundLibrary synthesiseSounds() {
   SoundLibrary library;
-  for (const Part& part : kParts) library.*part.field = share(part.make());
+  for (const Part& part : kParts) library.*part.field = share(part);
   return library;
 }
 
@@ -87,7 +94,7 @@ unsigned SoundSynthesis::synthesisThreads() {
 void SoundSynthesis::work() {
   for (std::size_t i = next_++; i < kParts.size(); i = next_++) {
     try {
-      made_[i].set_value(share(kParts[i].make()));
+      made_[i].set_value(share(kParts[i]));
     } catch (...) {
       made_[i].set_exception(std::current_exception());
     }

@@ -12,6 +12,12 @@ void setStageTransform(cairo_t* cr, int w, int h) {
   cairo_scale(cr, w / kCairoStageWidth, h / kCairoStageHeight);
 }
 
+void setStageTransform(cairo_t* cr, const Rect& viewport) {
+  cairo_identity_matrix(cr);
+  cairo_translate(cr, viewport.x, viewport.y);
+  cairo_scale(cr, viewport.width / kCairoStageWidth, viewport.height / kCairoStageHeight);
+}
+
 bool writePng(cairo_surface_t* surface, const std::string& path) {
   if (surface == nullptr || cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return false;
   cairo_surface_flush(surface);

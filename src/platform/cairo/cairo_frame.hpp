@@ -17,6 +17,8 @@ inline constexpr double kCairoStageHeight = 320;
 // Resets `cr` to the stage transform for a target of w by h pixels: one stage
 // unit is w/480 pixels across and h/320 pixels down.
 void setStageTransform(cairo_t* cr, int w, int h);
+// The same for a stage shown in the `viewport` rectangle of the target's pixels.
+void setStageTransform(cairo_t* cr, const Rect& viewport);
 
 // Writes `surface` as a PNG file; false on any failure.
 bool writePng(cairo_surface_t* surface, const std::string& path);

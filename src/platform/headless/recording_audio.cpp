@@ -9,7 +9,9 @@ Channel RecordingAudio::play(const Sound& sound, int loops) {
   AudioCall call{AudioCall::Kind::Play, sound ? sound->name : std::string(), 0, loops, volume_};
   if (sound) {
     call.channel = nextChannel_++;
-    playing_.push_back({call.channel, call.sound});
+    call.mix = sound->mix;
+    call.level = levelOf(sound->mix);
+    playing_.push_back({call.channel, call.sound, sound->mix});
   }
   calls_.push_back(call);
   return call.channel;
@@ -26,8 +28,23 @@ void RecordingAudio::stopAll() {
 }
 
 void RecordingAudio::setVolume(double volume) {
-  volume_ = volume > 0.0 ? std::min(volume, 1.0) : 0.0;
+  volume_ = clampVolume(volume);
   calls_.push_back({AudioCall::Kind::Volume, {}, 0, 0, volume_});
+}
+
+void RecordingAudio::setMixVolume(MixChannel mix, double volume) {
+  mixVolumes_[index(mix)] = clampVolume(volume);
+  AudioCall call{AudioCall::Kind::MixVolume, {}, 0, 0, volume_};
+  call.mix = mix;
+  call.level = mixVolumes_[index(mix)];
+  calls_.push_back(call);
+}
+
+double RecordingAudio::playLevel(Channel channel) const {
+  for (const Play& play : playing_) {
+    if (play.channel == channel) return levelOf(play.mix);
+  }
+  return -1;
 }
 
 bool RecordingAudio::isPlaying(Channel channel) const {

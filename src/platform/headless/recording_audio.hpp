@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,12 +11,17 @@ namespace v2 {
 
 // One call made on a RecordingAudio.
 struct AudioCall {
-  enum class Kind { Play, Stop, StopAll, Volume };
+  enum class Kind { Play, Stop, StopAll, Volume, MixVolume };
   Kind kind = Kind::Play;
   std::string sound;    // Play: the sound's name ("" for a null sound)
   Channel channel = 0;  // Play: the channel handed out (0 for a null sound); Stop: the argument
   int loops = 0;        // Play: the loops asked for
   double volume = 1.0;  // the global volume after the call (Volume: the clamped new value)
+  // Play: the sound's mixer channel; MixVolume: the channel set.
+  MixChannel mix = MixChannel::effects;
+  // Play: the level it starts at (global times channel volume); MixVolume:
+  // the clamped new volume of the channel.
+  double level = 1.0;
 };
 
 // The sound device of headless runs and tests: plays nothing, records every
@@ -31,6 +37,8 @@ class RecordingAudio : public AudioOut {
   // Clamps to [0, 1]; NaN counts as 0.
   void setVolume(double volume) override;
   double volume() const override { return volume_; }
+  void setMixVolume(MixChannel mix, double volume) override;
+  double mixVolume(MixChannel mix) const override { return mixVolumes_[index(mix)]; }
 
   const std::vector<AudioCall>& calls() const { return calls_; }
   void clearCalls() { calls_.clear(); }
@@ -44,16 +52,23 @@ class RecordingAudio : public AudioOut {
   std::string soundOf(Channel channel) const;
   // How many plays of the sound named `name` were recorded.
   int playCount(std::string_view name) const;
+  // The level the play `channel` sounds at now (global volume times its
+  // mixer channel's); -1 when it is not playing.
+  double playLevel(Channel channel) const;
 
  private:
   struct Play {
     Channel channel;
     std::string sound;
+    MixChannel mix;
   };
+  static size_t index(MixChannel mix) { return mix == MixChannel::music ? 1 : 0; }
+  double levelOf(MixChannel mix) const { return volume_ * mixVolumes_[index(mix)]; }
   std::vector<AudioCall> calls_;
   std::vector<Play> playing_;  // in order of play
   Channel nextChannel_ = 1;
   double volume_ = 1.0;
+  std::array<double, 2> mixVolumes_{1.0, 1.0};
 };
 
 }  // namespace v2

@@ -30,6 +30,7 @@
 #include "platform/sdl/sdl_audio.hpp"
 #include "platform/sdl/sdl_system.hpp"
 #include "platform/stage.hpp"
+#include "platform/stage_fit.hpp"
 
 namespace v2 {
 
@@ -366,8 +367,8 @@ class DesktopLoop {
           break;
         case SDL_MOUSEBUTTONDOWN:
           if (e.button.which == SDL_TOUCH_MOUSEID || e.button.button != SDL_BUTTON_LEFT) break;
-          mouseHeld_ = true;
-          mapMouse(Stage::PointerKind::Down, e.button.x, e.button.y);
+          // A press on the bars around the stage goes nowhere.
+          mouseHeld_ = mapMouse(Stage::PointerKind::Down, e.button.x, e.button.y);
           break;
         case SDL_MOUSEMOTION:
           if (e.motion.which == SDL_TOUCH_MOUSEID || !mouseHeld_) break;
@@ -382,7 +383,9 @@ class DesktopLoop {
           break;
         case SDL_FINGERDOWN: {
           const int id = fingers_.press(e.tfinger.touchId, e.tfinger.fingerId);
-          touch(Stage::PointerKind::Down, id, e.tfinger);
+          if (!touch(Stage::PointerKind::Down, id, e.tfinger)) {
+            fingers_.lift(e.tfinger.touchId, e.tfinger.fingerId);
+          }
           break;
         }
         case SDL_FINGERMOTION: {
@@ -412,31 +415,52 @@ class DesktopLoop {
            (flags & SDL_WINDOW_SHOWN) == 0;
   }
 
-  // Window units to stage units, each axis on its own.
-  void mapMouse(Stage::PointerKind kind, int wx, int wy) {
+  // Window units to stage units, as the stage is presented (see
+  // windowToStage). A press on the bars is dropped: false; a finger already
+  // down that moves or lifts there is held to the stage's edge.
+  bool toStage(Stage::PointerKind kind, int finger, Point window, int w, int h) {
+    if (w <= 0 || h <= 0) return false;
+    const StagePoint p = windowToStage(stage_.fit(), w, h, window);
+    if (kind == Stage::PointerKind::Down && !p.onStage) return false;
+    if (finger == 0) lastMouse_ = p.point;
+    stage_.pointer(kind, finger, p.point.x, p.point.y);
+    return true;
+  }
+
+  bool mapMouse(Stage::PointerKind kind, int wx, int wy) {
     int w = 0;
     int h = 0;
     SDL_GetWindowSize(window_, &w, &h);
-    if (w <= 0 || h <= 0) return;
-    lastMouse_ = {wx * Stage::kWidth / w, wy * Stage::kHeight / h};
-    stage_.pointer(kind, 0, lastMouse_.x, lastMouse_.y);
+    return toStage(kind, 0, {static_cast<double>(wx), static_cast<double>(wy)}, w, h);
   }
 
   // Touch positions come normalised to the window.
-  void touch(Stage::PointerKind kind, int finger, const SDL_TouchFingerEvent& t) {
-    const double x = std::clamp(static_cast<double>(t.x), 0.0, 1.0) * Stage::kWidth;
-    const double y = std::clamp(static_cast<double>(t.y), 0.0, 1.0) * Stage::kHeight;
-    stage_.pointer(kind, finger, x, y);
+  bool touch(Stage::PointerKind kind, int finger, const SDL_TouchFingerEvent& t) {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window_, &w, &h);
+    const double x = std::clamp(static_cast<double>(t.x), 0.0, 1.0) * w;
+    const double y = std::clamp(static_cast<double>(t.y), 0.0, 1.0) * h;
+    return toStage(kind, finger, {x, y}, w, h);
   }
 
-  // Makes the texture match the window's pixel size (capped). False on failure.
+  // Makes the texture match the pixel size of the stage's place in the
+  // window (capped), and finds that place. False on failure.
   bool fitTexture() {
     int ow = 0;
     int oh = 0;
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
       SDL_GetWindowSize(window_, &ow, &oh);
     }
-    const SDL_Point size = drawSizeFor(ow, oh);
+    const Rect view = stageViewport(stage_.fit(), ow, oh);
+    const SDL_Rect place{static_cast<int>(view.x), static_cast<int>(view.y),
+                         static_cast<int>(view.width), static_cast<int>(view.height)};
+    if (place.x != viewport_.x || place.y != viewport_.y || place.w != viewport_.w ||
+        place.h != viewport_.h) {
+      viewport_ = place;
+      gate_.lose();  // the bars come or go: the whole window is drawn again
+    }
+    const SDL_Point size = drawSizeFor(place.w, place.h);
     if (texture_ && size.x == drawSize_.x && size.y == drawSize_.y) return true;
     texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      size.x, size.y));
@@ -507,7 +531,7 @@ class DesktopLoop {
     const uint64_t presentStart = SDL_GetPerformanceCounter();
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_.get(), nullptr, nullptr);
+    SDL_RenderCopy(renderer_, texture_.get(), nullptr, &viewport_);
     if (shotError) {
       const double shotStart = threadCpuMs();
       *shotError = writeScreenshot();
@@ -556,6 +580,7 @@ class DesktopLoop {
   const double frequency_;
   TexturePtr texture_;
   SDL_Point drawSize_{0, 0};
+  SDL_Rect viewport_{0, 0, 0, 0};  // where the stage lands in the window, in pixels
   SurfaceCache cache_;
   FingerIds fingers_;
   bool mouseHeld_ = false;
@@ -651,6 +676,7 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
   services.store = store.get();
   services.system = &system;
   services.random = &random;
+  services.settingsStore = store.get();
   // Declared after the services, so the game is gone before they are.
   Stage stage(services);
   build(stage);

@@ -40,6 +40,7 @@ std::unique_ptr<SdlAudio> SdlAudio::open() {
   const int channels = Mix_AllocateChannels(kMixChannels);
   audio->open_ = true;
   audio->handles_.assign(static_cast<size_t>(std::max(channels, 0)), 0);
+  audio->mixes_.assign(audio->handles_.size(), MixChannel::effects);
   Mix_Volume(-1, mixerVolume(audio->volume_));
   const char* driver = SDL_GetCurrentAudioDriver();
   SDL_Log("Sound: %s driver, %d mixing channels", driver ? driver : "unknown", channels);
@@ -107,10 +108,11 @@ Channel SdlAudio::play(const Sound& sound, int loops) {
   // Pick the free channel first so it has the volume before it starts.
   const int ch = Mix_GroupAvailable(-1);
   if (ch < 0 || ch >= static_cast<int>(handles_.size())) return 0;
-  Mix_Volume(ch, mixerVolume(volume_));
+  Mix_Volume(ch, mixerVolume(levelOf(sound->mix)));
   if (Mix_PlayChannel(ch, chunk, loops) != ch) return 0;
   const Channel handle = nextHandle_++;
   handles_[static_cast<size_t>(ch)] = handle;
+  mixes_[static_cast<size_t>(ch)] = sound->mix;
   return handle;
 }
 
@@ -134,8 +136,26 @@ void SdlAudio::stopAll() {
 }
 
 void SdlAudio::setVolume(double volume) {
-  volume_ = volume > 0.0 ? std::min(volume, 1.0) : 0.0;
-  if (open_) Mix_Volume(-1, mixerVolume(volume_));
+  volume_ = clampVolume(volume);
+  applyLevels();
+}
+
+void SdlAudio::setMixVolume(MixChannel mix, double volume) {
+  mixVolumes_[index(mix)] = clampVolume(volume);
+  applyLevels();
+}
+
+void SdlAudio::applyLevels() {
+  if (!open_) return;
+  for (size_t ch = 0; ch < mixes_.size(); ++ch) {
+    Mix_Volume(static_cast<int>(ch), mixerVolume(levelOf(mixes_[ch])));
+  }
+}
+
+double SdlAudio::playLevel(Channel channel) const {
+  const int ch = mixerChannelOf(channel);
+  if (ch < 0 || Mix_Playing(ch) == 0) return -1;
+  return static_cast<double>(Mix_Volume(ch, -1)) / MIX_MAX_VOLUME;
 }
 
 bool SdlAudio::isPlaying(Channel channel) const {

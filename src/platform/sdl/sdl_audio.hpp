@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -37,10 +38,17 @@ class SdlAudio : public AudioOut {
   // Clamps to [0, 1] (NaN counts as 0); applies to what plays now and later.
   void setVolume(double volume) override;
   double volume() const override { return volume_; }
+  // The same for one mixer channel: each mixer channel plays at the global
+  // volume times the volume of the channel its sound is tagged with.
+  void setMixVolume(MixChannel mix, double volume) override;
+  double mixVolume(MixChannel mix) const override { return mixVolumes_[index(mix)]; }
 
   bool isOpen() const { return open_; }
   // Whether the play `channel` is still sounding.
   bool isPlaying(Channel channel) const;
+  // The level the mixer plays `channel` at, 0 to 1; -1 for a handle that is
+  // not playing.
+  double playLevel(Channel channel) const;
   // Number of sounds converted for the mixer and kept.
   size_t cachedSounds() const { return cache_.size(); }
 
@@ -53,11 +61,17 @@ class SdlAudio : public AudioOut {
   Mix_Chunk* chunkFor(const Sound& sound);
   void releaseUnused();
   int mixerChannelOf(Channel channel) const;
+  static size_t index(MixChannel mix) { return mix == MixChannel::music ? 1 : 0; }
+  double levelOf(MixChannel mix) const { return volume_ * mixVolumes_[index(mix)]; }
+  // Gives every mixer channel the level of what it plays.
+  void applyLevels();
 
   bool open_ = false;
   double volume_ = 1.0;
   Channel nextHandle_ = 1;
-  std::vector<Channel> handles_;  // per mixer channel: the handle of its last play
+  std::array<double, 2> mixVolumes_{1.0, 1.0};
+  std::vector<Channel> handles_;   // per mixer channel: the handle of its last play
+  std::vector<MixChannel> mixes_;  // per mixer channel: the channel of its last play
   std::vector<Cached> cache_;
 };
 

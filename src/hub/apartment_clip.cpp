@@ -121,6 +121,12 @@ void kitchen(Clip& a) {
     hints.trophyMessageShown1 = true;
     if (Clip* m = a.child("trophyMessage")) m->gotoAndPlay(2);
   }
+  // Opening the cabinet answers the medal hint, so it never stands over the
+  // open cabinet and its own first-medal hint.
+  kit::wire(a, "achievements_mc.achievements_btn", EventKind::Press, "dismissTrophyHint",
+            [](Clip& apartment) {
+              if (Clip* m = apartment.child("trophyMessage")) m->gotoAndStop(1);
+            });
   kit::wire(a, "n1", EventKind::Press, "goNpaper", goNpaper);
   kit::wire(a, "n2", EventKind::Press, "goHall", goHall);
   kit::wire(a, "n3", EventKind::Press, "goComp", goComp);

@@ -1,11 +1,13 @@
 #include "medals/achievement_notice.hpp"
 
 #include <array>
+#include <optional>
 #include <string>
 #include <utility>
 
 #include "content/medal_art.hpp"
 #include "content/motion.hpp"
+#include "game/game_root.hpp"
 #include "game/medal_info.hpp"
 #include "platform/clip.hpp"
 
@@ -80,11 +82,45 @@ void applyPose(Clip& a, int f) {
   a.alpha = p.alpha;
 }
 
+// True while a screen of the root shows its scene through a window (a
+// mission's scope): the player is looking through it.
+bool lensShown(const Clip& any) {
+  for (const auto& screen : GameRoot::of(any).children()) {
+    const auto& window = screen->def().viewport;
+    if (!window || !screen->shownOnStage()) continue;
+    const std::optional<Rect> box = window(*screen);
+    if (box && box->width > 0 && box->height > 0) return true;
+  }
+  return false;
+}
+
+constexpr const char* kAwaitLens = "awaitLens";
+
+// An award made while the player looks through the scope (the first kill as
+// the target falls) keeps its card back until the scope is gone, so the card
+// never covers what the player is watching.
+void holdWhileLensShown(Clip& a) {
+  if (!lensShown(a)) return;
+  a.stop();
+  a.visible = false;
+  a.on(EventKind::EnterFrame, kAwaitLens, [](const Event& e) {
+    Clip& self = *e.current;
+    if (lensShown(self)) return;
+    self.off(EventKind::EnterFrame, kAwaitLens);
+    self.visible = true;
+    self.play();
+  });
+}
+
 // The animated child `a`: the card, with the picture `a2` on it.
 ClipDefPtr animDef() {
   ClipBuilder b("achievement_anim");
   b.frames(A::kGone);
-  for (int f = 1; f < A::kGone; ++f) b.script(f, [f](Clip& c) { applyPose(c, f); });
+  b.script(1, [](Clip& c) {
+    applyPose(c, 1);
+    holdWhileLensShown(c);
+  });
+  for (int f = 2; f < A::kGone; ++f) b.script(f, [f](Clip& c) { applyPose(c, f); });
   b.script(A::kGone, [](Clip& c) {
     c.stop();
     c.visible = false;

@@ -457,6 +457,26 @@ TEST_F(Apartment, HintsShowOncePerRunAtTheirCounts) {
   EXPECT_EQ(clip("appartment.scoreboard_message").currentFrame(), 1);
 }
 
+// The medal hint asks for a tap on the trophy: once the cabinet opens it has
+// been answered and leaves, so it never stands over the open cabinet and the
+// cabinet's own first-medal hint.
+TEST_F(Apartment, TheMedalHintLeavesWhenTheCabinetOpens) {
+  arriveInKitchen(1);
+  stage.runTicks(12);
+  Clip& hint = clip("appartment.trophyMessage");
+  ASSERT_GT(hint.currentFrame(), 1);
+  tapClip("appartment.achievements_mc.achievements_btn");
+  ASSERT_EQ(clip("appartment.achievements_mc").currentFrame(), 2);
+  EXPECT_GT(clip("appartment.achievements_mc.trophyMessageone").currentFrame(), 1);
+  EXPECT_EQ(hint.currentFrame(), 1);
+  stage.runTicks(30);
+  EXPECT_EQ(hint.currentFrame(), 1);
+  // Closed again, the cabinet's button still opens it.
+  tapClip("appartment.achievements_mc.exit_achiev");
+  tapClip("appartment.achievements_mc.achievements_btn");
+  EXPECT_EQ(clip("appartment.achievements_mc").currentFrame(), 2);
+}
+
 TEST(ApartmentNewspaper, EveryPageLoadsWithAHeadlineAndItsArticles) {
   const auto pages = loadNewspaperPages();
   ASSERT_EQ(pages.size(), static_cast<size_t>(kNewspaperPages));

@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 
 #include "medals/achievement_notice.hpp"
+#include "missions/scope/scope_clips.hpp"
 #include "support/game_fixture.hpp"
+#include "support/mission_fixture.hpp"
 
 namespace v2::testing {
 namespace {
@@ -108,6 +112,47 @@ TEST_F(AwardNotice, TakesNoInput) {
   for (const Point p : {Point{240, 40}, Point{140, 40}, Point{340, 20}}) {
     for (Clip* c = stage.hitTarget(p); c; c = c->parent()) EXPECT_NE(c, notice);
   }
+}
+
+// The first kill is awarded as the target falls, while the player looks
+// through the scope. The medal is earned and saved at that moment; its card
+// waits until the scope has gone, so it never covers the lens, and then
+// comes in over the results.
+class AwardInAMission : public MissionFixture {};
+
+TEST_F(AwardInAMission, TheFirstKillsCardNeverCoversTheLens) {
+  startReady(0);
+  shootAt("holder.T1.s.h");
+  ASSERT_TRUE(until([&] { return root->state.achievement_firstkill; }, 120));
+  ASSERT_NE(stored("achievement_firstkill"), nullptr);
+  EXPECT_TRUE(std::get<bool>(*stored("achievement_firstkill")));
+  Clip* notice = root->child("achievement_mc");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_EQ(notice->currentLabel(), "firstkill");
+
+  int lensTicks = 0;
+  for (int i = 0; i < 600 && onPlayFrame(); ++i) {
+    const std::optional<Rect> lens = scopeGlassBox(mission());
+    const Clip* a = notice->child("a");
+    if (lens) {
+      ++lensTicks;
+      const std::optional<Rect> card = a && a->shownOnStage() ? a->stageBounds() : std::nullopt;
+      EXPECT_FALSE(card && card->intersects(*lens)) << "tick " << i;
+    }
+    stage.tick();
+  }
+  // The target fell in view of the scope for a good while before the decision.
+  EXPECT_GT(lensTicks, 60);
+  ASSERT_FALSE(onPlayFrame());
+  ASSERT_TRUE(until(
+      [&] {
+        const Clip* a = notice->child("a");
+        return a && a->shownOnStage() && a->currentFrame() >= notice_anim::kArrived;
+      },
+      60));
+  const Clip* a = notice->child("a");
+  EXPECT_DOUBLE_EQ(a->alpha, 1);
+  EXPECT_DOUBLE_EQ(a->y, 0);
 }
 
 }  // namespace

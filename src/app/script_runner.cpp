@@ -88,9 +88,11 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
     for (long long i = 0; i < ticks && !(system && system->quitRequested()); ++i) stage_.tick();
     return true;
   }
-  if (cmd == "waitfor") {
-    // Runs ticks until the clip at PATH shows on the stage, as a player would
-    // wait for a screen; fails when it has not shown within N ticks.
+  if (cmd == "waitfor" || cmd == "waitgone") {
+    // Runs ticks until the clip at PATH shows on the stage (waitfor), or no
+    // longer does (waitgone), as a player waits for a screen or for a story
+    // to play out; fails when that has not happened within N ticks.
+    const bool untilShown = cmd == "waitfor";
     long long limit = 0;
     if (!argCount(2)) return false;
     if (!toLong(w[2], limit) || limit < 0) {
@@ -100,11 +102,12 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
     const System* system = stage_.services().system;
     for (long long i = 0;; ++i) {
       const Clip* clip = driver.find(w[1]);
-      if (clip && clip->shownOnStage()) return true;
+      if ((clip && clip->shownOnStage()) == untilShown) return true;
       if (i == limit || (system && system->quitRequested())) break;
       stage_.tick();
     }
-    error = "'" + w[1] + "' did not show within " + w[2] + " ticks";
+    error = "'" + w[1] + (untilShown ? "' did not show" : "' still shows") + " within " + w[2] +
+            " ticks";
     return false;
   }
   if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "touch") {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "app/script_runner.hpp"
+#include "flow/story/stretches.hpp"
 #include "platform/cairo/surface_cache.hpp"
 #include "support/game_fixture.hpp"
 
@@ -115,6 +116,40 @@ TEST_F(HeadlessScript, WaitmsRoundsUpToWholeTicks) {
   const auto before = stage.ticks();
   ASSERT_EQ(run("waitms 1\nwaitms 100\nwaitms 0\n"), 0);
   EXPECT_EQ(stage.ticks() - before, 1u + 3u);
+}
+
+// waitfor and waitgone run ticks until a clip shows or is gone, and fail
+// with the line once their limit has passed.
+TEST_F(HeadlessScript, WaitforAndWaitgoneRunUntilTheClipShowsOrIsGone) {
+  struct Case {
+    std::string line;
+    int status;
+    uint64_t ticks;       // ticks run
+    std::string message;  // on failure
+  };
+  const Case cases[] = {
+      {"waitfor newgame_btn 5", 0, 0, ""},
+      {"waitgone nothing_here 5", 0, 0, ""},
+      {"waitgone newgame_btn 5", 2, 5, "'newgame_btn' still shows within 5 ticks"},
+      {"waitfor nothing_here 4", 2, 4, "'nothing_here' did not show within 4 ticks"},
+      {"waitgone newgame_btn x", 2, 0, "expected a whole number of ticks"},
+  };
+  boot();
+  for (const auto& c : cases) {
+    const uint64_t before = stage.ticks();
+    EXPECT_EQ(run(c.line + "\n"), c.status) << c.line;
+    EXPECT_EQ(stage.ticks() - before, c.ticks) << c.line;
+    if (!c.message.empty()) {
+      EXPECT_NE(err.str().find(c.message), std::string::npos) << err.str();
+    }
+  }
+
+  // A story watched whole: its skip button goes as the stretch reaches the
+  // label a skip would have jumped to.
+  tapClip("newgame_btn");
+  const auto& opening = story::stretchTable().front();
+  ASSERT_EQ(run("waitfor skip_btn 400\nwaitgone skip_btn 3000\n"), 0) << err.str();
+  EXPECT_EQ(root->currentFrame(), story::labelFrame(opening));
 }
 
 TEST_F(HeadlessScript, QuittingEndsTheScript) {

@@ -15,9 +15,9 @@ panel sand_office time=dusk
   param broken | 1
   param files | 1
   param cartridge | 1
-  camera 260 170 1.1 -> 230 180 1.2
-  actor calder walk 500 262 to=250,262 during=0,0.4 then=idle s=1.9 face=-1
-  actor cop idle 420 262 s=1.9 face=-1 then=talk switch=0.1
+  camera 258 170 1.1 -> 252 180 1.2
+  actor cop idle 292 264 s=1.9 face=1 then=talk switch=0.1
+  actor calder walk 540 262 to=404,262 during=0,0.4 then=idle s=1.9 face=-1
   say SERGEANT | The chairman's dead, Inspector. Glass everywhere. No sign of the shooter.
   say CALDER | There's a sign.
 end

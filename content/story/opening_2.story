@@ -12,6 +12,8 @@ end
 
 panel scope time=dusk
   param view | bottles
+  param shot | 0.628
   sfx reloadClick +0.6
+  sfx rifleShot +1.7
   pause 2.6
 end

@@ -4,12 +4,14 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <string>
 
 #include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 #include "content/motion.hpp"
 #include "content/story_art.hpp"
+#include "content/tutorial_art.hpp"
 #include "content/ui_kit.hpp"
 #include "flow/story/story_sets.hpp"
 
@@ -422,15 +424,111 @@ void envelope(Canvas& c, const SetFrame& f) {
 
 // --- scope: through the rifle's scope ------------------------------------------------
 
+// A bottle of the practice row standing on the ledge at the origin, 17 units
+// tall (the shape of the practice range's bottles), in `glass`.
+void ledgeBottle(Canvas& c, const Color& glass, TimeOfDay time) {
+  const Color g = scene::tint(glass, time);
+  c.ellipse(0, 0, 5, 1);
+  c.fill(Color::hex(0x000000, 0.25));
+  c.beginPath();
+  c.moveTo(-3.6, 0);
+  c.lineTo(-3.6, -9);
+  c.curveTo(-3.6, -11.5, -1.4, -12, -1.3, -13.5);
+  c.lineTo(-1.3, -16.5);
+  c.lineTo(1.3, -16.5);
+  c.lineTo(1.3, -13.5);
+  c.curveTo(1.4, -12, 3.6, -11.5, 3.6, -9);
+  c.lineTo(3.6, 0);
+  c.closePath();
+  c.fill(Gradient::linear(-3.6, 0, 3.6, 0,
+                          {{0, g.mix(Color::hex(0x000000), 0.3)},
+                           {0.35, g.mix(Color::hex(0xffffff), 0.2)},
+                           {1, g.mix(Color::hex(0x000000), 0.45)}}));
+  c.fillRect(-1.5, -17.3, 3, 1.2, scene::tint(Color::hex(0xd8b04a), time));
+  c.fillRect(-2.6, -10, 0.9, 9, Color::hex(0xffffff, 0.4));
+  // The low sun on its right edge.
+  c.fillRect(2.2, -9, 0.9, 8, Color::hex(0xffb07a, 0.6));
+}
+
+// The far ledge magnified: the dusk sky and the city beyond, the neighbour's
+// brick parapet and three bottles on its coping. `broken` is frames since the
+// left bottle was hit (below 0: not yet).
+void bottlesView(Canvas& c, TimeOfDay time, double t, double broken) {
+  scene::drawSky(c, {-60, -60, 600, 440}, time, t, 34);
+  scene::drawSkyline(c, {-60, 40, 600, 130}, time, 0, 111);
+  scene::drawSkyline(c, {-60, 110, 600, 96}, time, 1, 112);
+  scene::drawHaze(c, {-60, 150, 600, 56}, time, 0.45);
+  // The parapet: coping stones, then courses of brick going down.
+  const Color brick = scene::tint(Color::hex(0x9a5a46), time);
+  const Color stone = scene::tint(Color::hex(0xb3a08c), time);
+  c.beginPath();
+  c.rect(-60, 212, 600, 170);
+  c.fill(
+      Gradient::linear(0, 212, 0, 380, {{0, brick}, {1, brick.mix(Color::hex(0x000000), 0.45)}}));
+  c.beginPath();
+  for (int row = 0; row < 16; ++row) {
+    const double y = 222 + row * 11.0;
+    c.rect(-60, y, 600, 1.3);
+    for (int k = 0; k < 24; ++k) c.rect(-60 + k * 28.0 + (row % 2) * 14, y - 9.7, 1.3, 9.7);
+  }
+  c.fill(brick.mix(Color::hex(0x000000), 0.3));
+  c.fillRect(-60, 198, 600, 14, stone);
+  c.fillRect(-60, 198, 600, 2.4, stone.mix(Color::hex(0xffffff), 0.25));
+  c.fillRect(-60, 210, 600, 2.5, stone.mix(Color::hex(0x000000), 0.4));
+  c.beginPath();
+  for (int k = 0; k < 12; ++k) c.rect(-48 + k * 52.0, 200, 1.2, 10);
+  c.fill(stone.mix(Color::hex(0x000000), 0.25));
+  // The bottles, the size the scope makes them; the left one breaks.
+  constexpr double kBottleScale = 4.6;
+  const Color glass[] = {Color::hex(0x2f8a4a), Color::hex(0x8a5a22), Color::hex(0x3a8a7a)};
+  for (int k = 0; k < 3; ++k) {
+    c.save();
+    c.translate(180 + k * 62, 204);
+    c.scale(kBottleScale, kBottleScale);
+    if (k == 0 && broken >= 0) {
+      drawBottle(c, 2 + static_cast<int>(broken), 1);
+    } else {
+      ledgeBottle(c, glass[k], time);
+    }
+    c.restore();
+  }
+}
+
 void scopeView(Canvas& c, const SetFrame& f) {
   c.fillRect(0, 0, 480, 320, Color::hex(0x000000));
-  const double sway = std::sin(f.t * 0.07) * 3;
-  const double cx = 240 + sway;
-  const double cy = 160 + std::cos(f.t * 0.05) * 2;
+  const double cx = 240;
+  const double cy = 160;
   const double r = 132;
-  c.save();
   const std::string view = f.param("view", "bottles");
   const TimeOfDay time = f.time;
+  // Where the rifle points: a slow breathing sway that the marksman steadies
+  // onto the left bottle for the shot; the recoil throws the view up, and it
+  // settles back on the ledge.
+  const double shot = f.number("shot", -1);
+  Point aim{240 + std::sin(f.t * 0.07) * 3, 160 + std::cos(f.t * 0.05) * 2};
+  double broken = -1;
+  if (view != "tower" && shot >= 0) {
+    // Frames of the panel, from where this frame lies in it.
+    const double span = f.progress > 0 ? f.t / f.progress : 0;
+    const double shotFrame = shot * span;
+    const double steady =
+        motion::easeInOut(std::clamp(f.progress / std::max(shot, 1e-3), 0.0, 1.0));
+    const Point target{180, 160};
+    const double calm = 1 - 0.8 * steady;
+    aim = {art::lerp(300 + std::sin(f.t * 0.07) * 5 * calm, target.x, steady),
+           art::lerp(150 + std::cos(f.t * 0.05) * 4 * calm, target.y, steady)};
+    if (f.t >= shotFrame) {
+      broken = f.t - shotFrame;
+      const double kick = std::exp(-broken / 6) * std::sin(std::min(broken / 4, std::numbers::pi));
+      aim.y -= 26 * kick;
+      aim.x += 8 * kick;
+      // Then it drifts on towards the middle bottle.
+      const double on = motion::easeInOut(std::clamp((broken - 12) / 30, 0.0, 1.0));
+      aim.x += 62 * on;
+    }
+  }
+  c.save();
+  c.translate(cx - aim.x, cy - aim.y);
   if (view == "tower") {
     // The chairman's floor, close: lit glass and a man behind it.
     scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 33);
@@ -443,25 +541,16 @@ void scopeView(Canvas& c, const SetFrame& f) {
     story_art::drawSilhouette(c, "sand_shadow", Pose::Idle, f.t, -1, Color::hex(0xffe0a0, 0.6));
     c.restore();
   } else {
-    // The far ledge with the three bottles, magnified.
-    scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 34);
-    scene::drawSkyline(c, {0, 60, 480, 150}, time, 1, 111);
-    c.fillRect(0, 200, 480, 120, scene::tint(Color::hex(0x7c6a5c), time));
-    c.fillRect(0, 196, 480, 8, scene::tint(Color::hex(0xa39080), time));
-    const Color glass[] = {Color::hex(0x2f7a3a), Color::hex(0x8a5a22), Color::hex(0x3a8a7a)};
-    for (int k = 0; k < 3; ++k) {
-      const double x = 150 + k * 90;
-      c.roundedRect(x - 12, 140, 24, 56, 6);
-      c.fill(glass[k]);
-      c.fillRect(x - 5, 116, 10, 26, glass[k]);
-      c.fillRect(x - 8, 148, 4, 36, Color::hex(0xffffff, 0.35));
-    }
+    bottlesView(c, time, f.t, broken);
   }
   c.restore();
-  // The dark surround, drawn over the view (cheaper than clipping to the circle).
+  // The dark surround, drawn over the view with a hole for the lens (cheaper
+  // than clipping to the circle).
   c.beginPath();
   c.rect(-10, -10, 500, 340);
-  c.circle(cx, cy, r);
+  c.moveTo(cx + r, cy);
+  c.arc(cx, cy, r, 0, 2 * std::numbers::pi);
+  c.closePath();
   c.fill(Color::hex(0x000000), true);
   // Reticle and the dark ring.
   art::crosshairPath(c, cx, cy, 12, r);
@@ -474,6 +563,11 @@ void scopeView(Canvas& c, const SetFrame& f) {
   for (int k = 0; k < 5; ++k) {
     c.circle(cx, cy, r - 4 - k * 5);
     c.stroke(Color::hex(0x000000, 0.16 - k * 0.03), 5);
+  }
+  // The muzzle's flash lights the lens for a moment.
+  if (broken >= 0 && broken < 5) {
+    c.circle(cx, cy, r);
+    c.fill(Color::hex(0xfff2d0, 0.35 * (1 - broken / 5)));
   }
 }
 
@@ -551,7 +645,7 @@ void addCloseUpSets(std::map<std::string, StorySet>& sets) {
                        newspaper, {},  newspaperStill};
   sets["mail_pile"] = {480, 320, {}, mailPile, {}, {}};
   sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}, envelopeStill};
-  sets["scope"] = {480, 320, {"view"}, scopeView, {}, {}};
+  sets["scope"] = {480, 320, {"view", "shot"}, scopeView, {}, {}};
   sets["title"] = {480, 320, {"kicker", "title", "subtitle"}, titleCard, {}, {}};
 }
 

@@ -18,7 +18,7 @@ panel newspaper
   param sub | Another death near the docks. Inspector Calder: "We are closer than he thinks."
   param photo | police
   param caption | Inspector Ruth Calder at the scene.
-  camera 240 150 1.15 -> 240 140 1.35
+  camera 240 170 1.05 -> 240 136 1.3
   pause 4.5
   say VARNLEY | Closer than I think. They always say that.
 end

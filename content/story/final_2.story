@@ -38,7 +38,7 @@ panel newspaper
   param sub | Chairman Victor Sand dead. Files reveal years of night shipments. Fixer found at the docks.
   param photo | tower
   param caption | The Meridian Tower, sealed by the police at dawn.
-  camera 240 150 1.3 -> 240 160 1.05 ease=out
+  camera 240 136 1.3 -> 240 170 1.05 ease=out
   caption | Port Vance Courier, the morning after.
   pause 2.5
 end

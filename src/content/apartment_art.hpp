@@ -50,8 +50,8 @@ inline constexpr Point kPageAt{240, 176};
 inline constexpr double kZoom = 1.8;
 inline constexpr Rect kZoomHint{356, 12, 114, 26};  // txtzoom
 // Scoreboard view.
-inline constexpr Rect kScoreboardPanel{70, 24, 340, 280};
-inline constexpr double kScoreRowTop = 58;  // panel-relative, first row
+inline constexpr Rect kScoreboardPanel{116, 24, 340, 280};  // clear of the BACK button
+inline constexpr double kScoreRowTop = 58;                  // panel-relative, first row
 inline constexpr double kScoreRowH = 25;
 inline constexpr Rect kScoreValue{196, 0, 128, 22};  // panel-relative x, size
 // Computer view.

@@ -216,6 +216,68 @@ void silhouetteShape(Canvas& c, const std::string& name, Pose pose, double t, co
   }
 }
 
+// A scoped bolt-action rifle as one outline, butt at x -22, muzzle at x 31,
+// the bore on y 0: stock with its comb, wrist and pistol grip, forend,
+// tapering barrel, the bolt's knob and the scope on two rings. Every part
+// winds the same way, so where they overlap the fill stays solid.
+void rifleShape(Canvas& c) {
+  c.beginPath();
+  // Stock and forend.
+  c.moveTo(-22, -2.4);
+  c.curveTo(-16, -2.2, -11, -1.8, -8, -1.2);
+  c.lineTo(12, -0.9);
+  c.lineTo(12.6, 0.2);
+  c.lineTo(12, 1.5);
+  c.lineTo(-1, 1.7);
+  c.curveTo(-2.5, 1.8, -3.2, 2.4, -3.4, 3.1);
+  c.lineTo(-4.2, 5.2);
+  c.lineTo(-6.2, 4.9);
+  c.curveTo(-6.4, 3.3, -7.2, 2.3, -9, 2.2);
+  c.lineTo(-22, 3.6);
+  c.closePath();
+  // Barrel, thinning to the muzzle, and its crown.
+  c.moveTo(11, -0.75);
+  c.lineTo(30, -0.5);
+  c.lineTo(30, 0.5);
+  c.lineTo(11, 0.75);
+  c.closePath();
+  c.moveTo(29.6, -0.75);
+  c.lineTo(31.2, -0.75);
+  c.lineTo(31.2, 0.75);
+  c.lineTo(29.6, 0.75);
+  c.closePath();
+  // The bolt's handle and knob.
+  c.moveTo(-4.6, 0.4);
+  c.lineTo(-3.8, 0.6);
+  c.lineTo(-5.0, 2.9);
+  c.lineTo(-5.8, 2.6);
+  c.closePath();
+  c.moveTo(-4.3, 3.1);
+  c.arc(-5.4, 3.1, 1.1, 0, 2 * std::numbers::pi);
+  c.closePath();
+  // The scope: eyepiece bell, tube, objective bell, on two rings.
+  c.moveTo(-7, -4.7);
+  c.lineTo(-4.2, -4.7);
+  c.lineTo(-3.2, -4.1);
+  c.lineTo(5, -4.1);
+  c.lineTo(7.2, -5.3);
+  c.lineTo(9.6, -5.3);
+  c.lineTo(9.6, -1.5);
+  c.lineTo(7.2, -1.5);
+  c.lineTo(5, -2.5);
+  c.lineTo(-3.2, -2.5);
+  c.lineTo(-4.2, -1.9);
+  c.lineTo(-7, -1.9);
+  c.closePath();
+  for (const double x : {-1.6, 3.6}) {
+    c.moveTo(x, -2.7);
+    c.lineTo(x + 1.6, -2.7);
+    c.lineTo(x + 1.9, -0.8);
+    c.lineTo(x - 0.3, -0.8);
+    c.closePath();
+  }
+}
+
 }  // namespace
 
 void drawSilhouette(Canvas& c, const std::string& name, Pose pose, double t, double facing,
@@ -228,20 +290,18 @@ void drawSilhouette(Canvas& c, const std::string& name, Pose pose, double t, dou
   c.restore();
   silhouetteShape(c, name, pose, t, Color::hex(0x06080d));
   if (rifle) {
-    // The rifle on the shoulder: stock low behind, barrel up in front, the
-    // scope on top.
-    const Color ink = Color::hex(0x06080d);
+    // The rifle on the shoulder, muzzle up in front: a rim of light along
+    // its top edge, as on the figure.
     c.save();
     c.translate(4, -40);
     c.rotate(-0.72);
-    c.roundedRect(-21, -2.3, 16, 5.2, 1.5);
+    c.save();
+    c.translate(0.5, -0.6);
+    rifleShape(c);
     c.fill(rim);
-    c.roundedRect(-20.5, -1.8, 15, 4.2, 1.5);
-    c.fill(ink);
-    c.fillRect(-6, -1.3, 34, 2.6, rim);
-    c.fillRect(-6, -0.8, 34, 1.6, ink);
-    c.roundedRect(-2, -4.8, 13, 3.6, 1.5);
-    c.fill(ink);
+    c.restore();
+    rifleShape(c);
+    c.fill(Color::hex(0x06080d));
     c.restore();
   }
   if (name == "harlow") {
@@ -929,11 +989,12 @@ void drawScoreboardBackdrop(Canvas& c, double t) {
   using scene::TimeOfDay;
   // Night over the countryside, the city glowing far behind the train.
   scene::drawSky(c, {0, 0, kW, kH}, TimeOfDay::Night, t, 9);
-  c.save();
-  c.translate(-60, 40);
-  scene::drawSkyline(c, {0, 150, kW, 60}, TimeOfDay::Night, 0, 23);
-  c.restore();
-  drawMeridianTower(c, {58, 110, 16, 100}, TimeOfDay::Night, t, false);
+  // Port Vance on the horizon behind the train: two rows of towers with the
+  // Meridian Tower standing among them, dark at the top, hazed by distance.
+  scene::drawSkyline(c, {0, 150, 230, 56}, TimeOfDay::Night, 0, 23);
+  drawMeridianTower(c, {62, 96, 26, 110}, TimeOfDay::Night, t, false);
+  scene::drawSkyline(c, {0, 172, 250, 34}, TimeOfDay::Night, 1, 24);
+  scene::drawHaze(c, {0, 96, 260, 110}, TimeOfDay::Night, 0.3);
   scene::drawHaze(c, {0, 170, kW, 50}, TimeOfDay::Night, 0.4);
   c.fillRect(0, 208, kW, 112, Color::hex(0x070b14));
   scene::drawForest(c, {0, 180, kW, 40}, 4, TimeOfDay::Night);

@@ -6,10 +6,12 @@
 #include <cstdint>
 #include <numbers>
 #include <string>
+#include <vector>
 
 #include "content/art_kit.hpp"
 #include "content/art_noise.hpp"
 #include "content/motion.hpp"
+#include "content/rifle_art.hpp"
 #include "content/story_art.hpp"
 #include "content/tutorial_art.hpp"
 #include "content/ui_kit.hpp"
@@ -133,44 +135,99 @@ void laptopMail(Canvas& c, const SetFrame& f) {
 
 // --- rifle_case: the old rifle put together ----------------------------------------
 
+// The rifle is the first rifle of the game, drawn whole and cut into the parts
+// that come out of the case: put together, the parts are the rifle exactly.
+constexpr int kCaseRifle = 1;
+constexpr double kCaseRifleX = 58;
+constexpr double kCaseRifleY = 96;
+constexpr double kCaseRifleW = 360;
+constexpr double kRifleUnit = kCaseRifleW / 200;  // rifle units (200 by 50) to set units
+// The parts in rifle units: the scope with its rings above the receiver, the
+// barrel ahead of the receiver (the forend stays with the stock).
+constexpr Rect kScopePart{58, 0, 56, 19.6};
+constexpr Rect kBarrelPart{110, 19.6, 62, 4.8};
+constexpr Rect kMuzzlePart{151, 24.4, 21, 6};
+// Where each part lies in the foam, from its place on the rifle (set units).
+constexpr Point kScopeSlot{-40, 92};
+constexpr Point kBarrelSlot{4, 80};
+// The round goes from its box in the lid into the action.
+constexpr Point kRoundFrom{312, 44};
+constexpr Point kRoundTo{kCaseRifleX + 90 * kRifleUnit, kCaseRifleY + 22 * kRifleUnit};
+
+// Each part's way home, 0 in the foam to 1 in place, ending on its click.
+double barrelIn(double p) {
+  return motion::easeInOut(std::clamp((p - 0.14) / 0.2, 0.0, 1.0));
+}
+double scopeIn(double p) {
+  return motion::easeInOut(std::clamp((p - 0.42) / 0.22, 0.0, 1.0));
+}
+double roundIn(double p) {
+  return motion::easeInOut(std::clamp((p - 0.72) / 0.17, 0.0, 1.0));
+}
+
+void addRect(Canvas& c, const Rect& r) {
+  c.rect(r.x, r.y, r.width, r.height);
+}
+
+// One part of the rifle, `off` set units from its place: the rifle drawn
+// through the part's outline (or, for the stock, through all but the parts).
+void rifleCut(Canvas& c, const std::vector<Rect>& cut, bool rest, Point off) {
+  c.save();
+  c.translate(kCaseRifleX + off.x, kCaseRifleY + off.y);
+  c.scale(kRifleUnit, kRifleUnit);
+  c.beginPath();
+  if (rest) addRect(c, {-10, -10, 220, 70});
+  for (const Rect& r : cut) addRect(c, r);
+  c.clip(rest);
+  drawRifle(c, kCaseRifle, 0, 0, 200);
+  c.restore();
+}
+
+// A part's cut-out in the foam: its outline grown a little, dark.
+void foamSlot(Canvas& c, const Rect& part, Point slot, double grow) {
+  c.roundedRect(kCaseRifleX + part.x * kRifleUnit + slot.x - grow,
+                kCaseRifleY + part.y * kRifleUnit + slot.y - grow,
+                part.width * kRifleUnit + 2 * grow, part.height * kRifleUnit + 2 * grow, 4);
+  c.fill(Color::hex(0x24282e));
+}
+
+// A .22 round lying at the origin, pointing along +x, `size` long.
+void drawRound(Canvas& c, double size) {
+  const double k = size / 12;
+  c.save();
+  c.scale(k, k);
+  c.roundedRect(0, -1.6, 8, 3.2, 0.6);
+  c.fill(Gradient::linear(
+      0, -1.6, 0, 1.6,
+      {{0, Color::hex(0xf2d27a)}, {0.5, Color::hex(0xc9a04a)}, {1, Color::hex(0x7a5a22)}}));
+  c.beginPath();
+  c.moveTo(8, -1.4);
+  c.curveTo(10.5, -1.4, 12, -0.6, 12, 0);
+  c.curveTo(12, 0.6, 10.5, 1.4, 8, 1.4);
+  c.closePath();
+  c.fill(Color::hex(0x9a6a4a));
+  c.restore();
+}
+
 void drawRifleParts(Canvas& c, double p) {
-  // Target places (assembled) and the slots in the foam they start from.
-  const double barrelIn = motion::easeInOut(std::clamp((p - 0.12) / 0.2, 0.0, 1.0));
-  const double scopeIn = motion::easeInOut(std::clamp((p - 0.38) / 0.2, 0.0, 1.0));
-  const double magIn = motion::easeInOut(std::clamp((p - 0.64) / 0.16, 0.0, 1.0));
-  const Color metal = Color::hex(0x2a2e35);
-  const Color metalHi = Color::hex(0x4a515c);
-  // Stock and receiver, already in place.
-  art::polygon(
-      c,
-      {{90, 150}, {200, 146}, {230, 146}, {230, 162}, {180, 166}, {150, 184}, {96, 184}, {86, 170}},
-      Color::hex(0x5a3a22));
-  c.fillRect(200, 144, 70, 18, metal);
-  c.fillRect(200, 144, 70, 3, metalHi);
-  // The barrel slides in from its slot.
-  const double bx = 270 + (1 - barrelIn) * 20;
-  const double by = 149 + (1 - barrelIn) * 94;
-  c.fillRect(bx, by, 150, 7, metal);
-  c.fillRect(bx, by, 150, 2, metalHi);
-  c.fillRect(bx + 140, by - 1, 14, 9, metal);
-  // The scope rises onto its mounts.
-  const double sx = 212 + (1 - scopeIn) * 120;
-  const double sy = 126 + (1 - scopeIn) * 140;
-  c.roundedRect(sx, sy, 70, 12, 5);
-  c.fill(Color::hex(0x1c1f24));
-  c.roundedRect(sx - 6, sy - 2, 14, 16, 4);
-  c.fill(Color::hex(0x1c1f24));
-  c.roundedRect(sx + 62, sy - 3, 16, 18, 4);
-  c.fill(Color::hex(0x1c1f24));
-  c.circle(sx + 77, sy + 6, 5);
-  c.fill(Color::hex(0x3a6a9a, 0.8));
-  c.fillRect(sx + 14, sy + 12, 6, 8 * scopeIn, metal);
-  c.fillRect(sx + 46, sy + 12, 6, 8 * scopeIn, metal);
-  // The magazine clicks in from below.
-  const double mx = 236 + (1 - magIn) * 160;
-  const double my = 160 + (1 - magIn) * 110;
-  art::polygon(c, {{mx, my}, {mx + 18, my}, {mx + 22, my + 26}, {mx + 4, my + 26}}, metal);
-  c.fillRect(mx + 2, my + 2, 14, 2, Color::hex(0xc9a04a));
+  const double b = barrelIn(p);
+  const double s = scopeIn(p);
+  const double r = roundIn(p);
+  // The stock with the receiver and the forend, already in its place.
+  rifleCut(c, {kScopePart, kBarrelPart, kMuzzlePart}, true, {0, 0});
+  rifleCut(c, {kBarrelPart, kMuzzlePart}, false,
+           {kBarrelSlot.x * (1 - b), kBarrelSlot.y * (1 - b)});
+  rifleCut(c, {kScopePart}, false, {kScopeSlot.x * (1 - s), kScopeSlot.y * (1 - s)});
+  // The round, lifted from its box and slid into the action, where the bolt
+  // closes over it.
+  if (r < 1) {
+    const Point at = art::lerp(kRoundFrom, kRoundTo, r);
+    c.save();
+    c.translate(at.x, at.y - std::sin(r * std::numbers::pi) * 30);
+    c.rotate(-0.5 * (1 - r));
+    drawRound(c, 16);
+    c.restore();
+  }
 }
 
 void rifleCase(Canvas& c, const SetFrame& f) {
@@ -182,28 +239,34 @@ void rifleCase(Canvas& c, const SetFrame& f) {
     c.curveTo(160, k * 30.0 + 22, 300, k * 30.0 - 4, 480, k * 30.0 + 14);
   }
   c.stroke(Color::hex(0x233247), 3);
-  // The case: hard shell, grey foam with cut-outs.
+  // The case: hard shell with its latches, grey foam with cut-outs.
   c.roundedRect(40, 70, 400, 230, 10);
   c.fill(Color::hex(0x15171b));
+  for (const double x : {110.0, 370.0}) {
+    c.roundedRect(x - 12, 294, 24, 10, 2);
+    c.fill(Color::hex(0x8a9098));
+  }
   c.roundedRect(52, 82, 376, 206, 6);
   c.fill(Color::hex(0x4a4f57));
   c.beginPath();
   for (uint32_t i = 0; i < 300; ++i)
     c.rect(52 + noise(3, i) * 376, 82 + noise(4, i) * 206, 1.4, 1.4);
   c.fill(Color::hex(0x3c4148));
-  // Empty slots where the parts lay.
-  c.roundedRect(286, 240, 158, 12, 3);
+  // The rifle's own bed, and the slots where the barrel and the scope lay.
+  c.roundedRect(kCaseRifleX - 4, kCaseRifleY + 14 * kRifleUnit, kCaseRifleW * 0.46, 26 * kRifleUnit,
+                8);
   c.fill(Color::hex(0x2e3238));
-  c.roundedRect(326, 262, 90, 18, 5);
-  c.fill(Color::hex(0x2e3238));
-  c.roundedRect(392, 266, 30, 30, 3);
-  c.fill(Color::hex(0x2e3238));
+  foamSlot(c, kBarrelPart, kBarrelSlot, 3);
+  foamSlot(c, kMuzzlePart, kBarrelSlot, 3);
+  foamSlot(c, {kScopePart.x + 4, 7, kScopePart.width - 6, 11}, kScopeSlot, 3);
   // The lid's inside at the top, with a cleaning cloth and a box of rounds.
   c.roundedRect(40, 20, 400, 48, 8);
   c.fill(Color::hex(0x1c1f24));
   c.fillRect(70, 30, 60, 28, Color::hex(0x8a2f2a));
-  c.fillRect(330, 30, 70, 28, Color::hex(0xc9a04a));
-  c.text(".308", 365, 48, 11, Font::CondensedBold, Color::hex(0x3a2a10), Align::Center);
+  c.fillRect(74, 36, 52, 1.2, Color::hex(0x6a2420));
+  c.fillRect(284, 30, 62, 28, Color::hex(0xc9a04a));
+  c.fillRect(284, 30, 62, 6, Color::hex(0xa37e34));
+  c.text(".22 LR", 315, 50, 10, Font::CondensedBold, Color::hex(0x3a2a10), Align::Center);
   drawRifleParts(c, f.progress);
   // The lamp's light from the top left.
   story_art::drawLightFalloff(c, {0, 0, 480, 320}, 170, 120, 0.8);
@@ -279,9 +342,14 @@ std::optional<std::string> boardStill(const SetFrame& f) {
 
 // --- newspaper: the Port Vance Courier ---------------------------------------------
 
+// The page lies this far down the set, under a strip of the table, so that a
+// camera close on its masthead still frames it below the letterbox and SKIP.
+constexpr double kPageDrop = 20;
+
 void newspaper(Canvas& c, const SetFrame& f) {
-  c.fillRect(0, 0, 480, 320, Color::hex(0x1a1410));
+  c.fillRect(0, 0, 480, 340, Color::hex(0x1a1410));
   c.save();
+  c.translate(0, kPageDrop);
   c.translate(240, 160);
   c.rotate(-0.035);
   c.translate(-240, -160);
@@ -347,7 +415,7 @@ void newspaper(Canvas& c, const SetFrame& f) {
   c.fill(Color::hex(0x6a665e));
   c.restore();
   // A soft light over the page.
-  story_art::drawLightFalloff(c, {0, 0, 480, 320}, 220, 140, 0.7);
+  story_art::drawLightFalloff(c, {0, 0, 480, 340}, 220, 140 + kPageDrop, 0.7);
 }
 
 // --- mail_pile: every job, printed out ---------------------------------------------
@@ -622,8 +690,8 @@ std::optional<std::string> newspaperStill(const SetFrame& f) {
 }
 
 std::optional<std::string> rifleCaseStill(const SetFrame& f) {
-  if (f.progress <= 0.12) return "open";
-  if (f.progress >= 0.8) return "assembled";
+  if (barrelIn(f.progress) <= 0) return "open";
+  if (roundIn(f.progress) >= 1) return "assembled";
   return std::nullopt;
 }
 
@@ -641,7 +709,7 @@ void addCloseUpSets(std::map<std::string, StorySet>& sets) {
   sets["window"] = {480, 320, {}, windowView, {}, {}};
   sets["board"] = {480,   320, {"photos", "strings", "strings_from", "question"},
                    board, {},  boardStill};
-  sets["newspaper"] = {480,       320, {"date", "headline", "sub", "photo", "caption"},
+  sets["newspaper"] = {480,       340, {"date", "headline", "sub", "photo", "caption"},
                        newspaper, {},  newspaperStill};
   sets["mail_pile"] = {480, 320, {}, mailPile, {}, {}};
   sets["envelope"] = {480, 320, {"to", "where"}, envelope, {}, envelopeStill};

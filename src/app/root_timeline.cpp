@@ -9,6 +9,7 @@
 #include "economy/weapon_shop.hpp"
 #include "flow/boot_scene.hpp"
 #include "flow/main_menu.hpp"
+#include "flow/settings_panel.hpp"
 #include "flow/story_scenes.hpp"
 #include "game/scenes.hpp"
 #include "hub/apartment_clip.hpp"
@@ -80,6 +81,8 @@ ClipDefPtr buildRootDef() {
   addFinalMissionFrame(root);
   // The award notice lies above every scene.
   root.place("achievement_mc", achievementNoticeDef(), 1, kRootLast);
+  // The settings panel opens over anything, the award notice included.
+  root.place("settings_mc", settingsPanelDef(), 1, kRootLast);
   return root.build();
 }
 

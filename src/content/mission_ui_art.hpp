@@ -52,6 +52,7 @@ inline constexpr int kReadoutFrames = 46;
 inline constexpr Rect kOpenMenu{446, 6, 28, 28};
 inline constexpr Rect kMenuPanel{110, 42, 260, 236};
 // Inside the panel:
+inline constexpr Rect kMenuSettings{154, 6, 28, 28};
 inline constexpr Rect kMenuMute{188, 6, 28, 28};
 inline constexpr Rect kMenuClose{222, 6, 28, 28};
 inline constexpr Rect kMenuRestart{20, 50, 220, 32};

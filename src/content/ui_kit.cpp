@@ -360,6 +360,38 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double s, const Color&
       art::polygon(c, {{cx - d * 0.7, cy - d}, {cx + d, cy}, {cx - d * 0.7, cy + d}}, color);
       break;
     }
+    case Icon::Settings: {
+      // A gear: eight square teeth round a ring, the hole cut out.
+      const double outer = s * 0.42;
+      const double inner = s * 0.31;
+      const double hole = s * 0.13;
+      constexpr int kTeeth = 8;
+      c.beginPath();
+      for (int i = 0; i < kTeeth; ++i) {
+        const double a = i * 2 * kPi / kTeeth;
+        const double half = kPi / kTeeth * 0.5;  // half a tooth's width
+        const double gap = kPi / kTeeth - half;
+        const double pts[4][2] = {{inner, a - half - gap * 0.35},
+                                  {outer, a - half * 0.8},
+                                  {outer, a + half * 0.8},
+                                  {inner, a + half + gap * 0.35}};
+        for (int k = 0; k < 4; ++k) {
+          const double x = cx + std::cos(pts[k][1]) * pts[k][0];
+          const double y = cy + std::sin(pts[k][1]) * pts[k][0];
+          if (i == 0 && k == 0) {
+            c.moveTo(x, y);
+          } else {
+            c.lineTo(x, y);
+          }
+        }
+      }
+      c.closePath();
+      c.moveTo(cx + hole, cy);
+      c.arc(cx, cy, hole, 0, 2 * kPi);
+      c.closePath();
+      c.fill(color, true);
+      break;
+    }
   }
 }
 

@@ -99,7 +99,7 @@ void drawCachedFaded(Canvas& c, const std::string& key, const Rect& area, double
 
 enum class ButtonStyle { Primary, Secondary, Grey, Danger };
 
-enum class Icon { Close, Back, Community, Home, Menu, SoundOn, Mute, Play };
+enum class Icon { Close, Back, Community, Home, Menu, SoundOn, Mute, Play, Settings };
 
 // Every piece draws in stage units with its origin at its top-left corner and
 // stays inside its w by h box (shadows included). Buttons, panels, fields,

@@ -7,10 +7,12 @@
 #include "content/art_kit.hpp"
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
+#include "content/settings_art.hpp"
 #include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
 #include "flow/age_warning.hpp"
 #include "flow/credits.hpp"
+#include "flow/settings_panel.hpp"
 #include "game/game_root.hpp"
 #include "game/scenes.hpp"
 #include "game/screen_kit.hpp"
@@ -179,6 +181,20 @@ ClipDefPtr saveNoticeDef() {
   });
 }
 
+// The gear that opens the settings, bottom right; like the menu buttons it
+// waits for the age warning to let them in.
+ClipDefPtr menuGearDef() {
+  const Rect& box = settings_layout::kMenuGear;
+  return ClipBuilder("settings_btn")
+      .art([box](Canvas& c, const Clip& self) {
+        const Clip* warning = self.parent() ? self.parent()->child("warning") : nullptr;
+        if (warning && ageWarningHoldsButtons(*warning)) return;
+        drawSettingsButton(c, box.width, self.pressed());
+      })
+      .hit({0, 0, box.width, box.height})
+      .build();
+}
+
 void menuFrameScript(Clip& rootClip) {
   GameRoot& g = GameRoot::of(rootClip);
   // Single touch points are the only input mode there is.
@@ -213,6 +229,7 @@ void menuFrameScript(Clip& rootClip) {
   press("credits_btn", "credits", &GameRoot::credits);
   press("fb_btn", "fb_go", &GameRoot::fb_go);
   press("varnley1_btn", "varnley1_btnGO", &GameRoot::varnley1_btnGO);
+  press("settings_btn", "openSettings", &GameRoot::openSettings);
   g.createSounds();
   g.resetSlots();
   g.state.centralLocked = false;
@@ -295,6 +312,7 @@ void addMainMenu(ClipBuilder& root, ClipDefPtr medalCabinet) {
              makeButtonDef("varnley1_btn", L::kPrequel.width, L::kPrequel.height,
                            [](Canvas& c, bool pressed) { drawPrequelButton(c, pressed); }),
              menu, L::kPrequel)
+      .place("settings_btn", menuGearDef(), menu, settings_layout::kMenuGear)
       .placeHidden("saveNotice", saveNoticeDef(), menu, Point{kSaveNotice.x, kSaveNotice.y})
       .place("achievements_mc", std::move(medalCabinet), menu, Point{428, 12})
       .place("newGame_confirm", confirmDef())

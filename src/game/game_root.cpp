@@ -49,6 +49,7 @@ void GameRoot::openUrl(const std::string& url) {
 void GameRoot::loadSettings() {
   KeyValueStore* s = stage()->services().settingsStore;
   settings = s ? v2::loadSettings(*s) : Settings{};
+  writtenSettings_ = settings;
 }
 
 void GameRoot::applySettings() {
@@ -61,10 +62,10 @@ void GameRoot::applySettings() {
 }
 
 void GameRoot::changeSettings(const Settings& changed) {
-  const Settings before = settings;
   settings = inRange(changed);
   applySettings();
-  if (settings == before) return;
+  if (settings == writtenSettings_) return;
+  writtenSettings_ = settings;
   // A failed write is ignored, as every failure of the platform is: the
   // settings stay in force for this run.
   if (KeyValueStore* s = stage()->services().settingsStore) v2::saveSettings(*s, settings);

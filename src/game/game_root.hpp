@@ -62,7 +62,8 @@ class GameRoot : public Clip {
   // stage fills the screen. The mute of the in-mission menu, the global
   // volume, stays on top of both volumes.
   void applySettings();
-  // Brings the settings into range, puts them in force and writes them.
+  // Brings the settings into range, puts them in force and writes them when
+  // they differ from what was last read or written.
   void changeSettings(const Settings& changed);
   // Opens the settings panel over whatever is shown.
   void openSettings();
@@ -128,6 +129,7 @@ class GameRoot : public Clip {
 
  private:
   SoundSynthesis* library_ = nullptr;
+  Settings writtenSettings_;  // as the settings store holds them
 };
 
 // Wraps a member handler of the root as an input handler.

@@ -3,6 +3,7 @@
 #include "content/mission_ui_art.hpp"
 #include "content/motion.hpp"
 #include "content/ui_clips.hpp"
+#include "content/ui_kit.hpp"
 #include "game/game_root.hpp"
 #include "game/scenes.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
@@ -48,6 +49,10 @@ void toggleMuteBtn(const Event& e) {
     g.setMute(0);
     e.current->gotoAndStop(2);
   }
+}
+
+void opensettings_handler(const Event& e) {
+  GameRoot::of(*e.current).openSettings();
 }
 
 void closemenu_handler(const Event& e) {
@@ -100,6 +105,10 @@ ClipDefPtr menuDef() {
                   })
                   .hit({0, 0, L::kMenuMute.width, L::kMenuMute.height})
                   .build();
+  auto settings = makeButtonDef(
+      "settings_btn", L::kMenuSettings.width, L::kMenuSettings.height, [](Canvas& c, bool pressed) {
+        drawIconButton(c, L::kMenuSettings.width, Icon::Settings, pressed);
+      });
   auto close = makeButtonDef("close_menu", L::kMenuClose.width, L::kMenuClose.height,
                              [](Canvas& c, bool pressed) { drawMenuCloseButton(c, pressed); });
   auto yes = ClipBuilder("yes")
@@ -134,6 +143,7 @@ ClipDefPtr menuDef() {
   place(b, "exit_btn",
         barButton("exit_btn", L::kMenuExit, "EXIT TO MAIN MENU", Glyph::Exit, ButtonStyle::Danger),
         L::kMenuExit);
+  place(b, "settings_btn", settings, L::kMenuSettings);
   place(b, "mute_btn", mute, L::kMenuMute);
   place(b, "close_menu", close, L::kMenuClose);
   place(b, "yes", yes, L::kMenuYes);
@@ -147,6 +157,7 @@ ClipDefPtr menuDef() {
     wire("yes", EventKind::Press, "yes_handler", yes_handler);
     wire("no", EventKind::Press, "no_handler", no_handler);
     wire("mute_btn", EventKind::Click, "toggleMuteBtn", toggleMuteBtn);
+    wire("settings_btn", EventKind::Click, "opensettings_handler", opensettings_handler);
     wire("close_menu", EventKind::Click, "closemenu_handler", closemenu_handler);
     wire("restart_btn", EventKind::Click, "restartmission_handler", restartmission_handler);
     wire("appartment_btn", EventKind::Click, "appartment_handler", appartment_handler);

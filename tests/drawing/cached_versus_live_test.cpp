@@ -145,14 +145,15 @@ TEST_P(CachedVersusLive, LooksTheSameAsDrawnFromVectors) {
 
 INSTANTIATE_TEST_SUITE_P(
     EveryScreen, CachedVersusLive,
-    ::testing::Values("menu", "mission6_still", "mission6_moving", "mission6_firing",
-                      "mission10_still", "mission10_throw", "story_board", "apartment", "loadout",
-                      "mail", "shop_shore", "shop_neville", "city_map", "city_shore",
-                      "city_central", "black_market", "mission19_moving", "venue_bet",
-                      "venue_fight", "venue_settlement", "club_offer", "club_owned",
-                      "final_roof_moving", "backroom_table", "mission18_moving", "mission20_moving",
-                      "mission21_moving", "mission22_moving", "mission23_moving",
-                      "mission24_moving", "mission17_pushing"),
+    ::testing::Values("menu", "settings_panel", "mission6_still", "mission6_moving",
+                      "mission6_firing", "mission6_left_handed", "mission10_still",
+                      "mission10_throw", "story_board", "apartment", "loadout", "mail",
+                      "shop_shore", "shop_neville", "city_map", "city_shore", "city_central",
+                      "black_market", "mission19_moving", "venue_bet", "venue_fight",
+                      "venue_settlement", "club_offer", "club_owned", "final_roof_moving",
+                      "backroom_table", "mission18_moving", "mission20_moving", "mission21_moving",
+                      "mission22_moving", "mission23_moving", "mission24_moving",
+                      "mission17_pushing"),
     [](const auto& param) { return param.param; });
 
 }  // namespace

@@ -175,6 +175,16 @@ TEST_P(ScopeLayers, MagazineLooksAsDrawnLiveInEveryState) {
                           c.restore();
                         }});
     }
+    // Faded towards its outline and all the way, under the lens.
+    for (double veil : {0.5, 1.0}) {
+      pieces.push_back({g.label() + " " + name + " under the lens " + std::to_string(veil), panel,
+                        [&g, view, veil](Canvas& c) {
+                          c.save();
+                          c.translate(L::kMagazinePos.x, L::kMagazinePos.y);
+                          drawMagazine(c, g, view, 0, veil);
+                          c.restore();
+                        }});
+    }
   }
   expectCachedLikeLive(pieces);
 }
@@ -204,8 +214,17 @@ TEST(MissionControls, ButtonsReadoutsAndMenuButtonLookAsDrawnLiveInEveryState) {
       pieces.push_back(
           {std::string("fire ") + (ready ? "ready" : "grey") + (pressed ? " pressed" : " up"), fire,
            at(L::kFireButton, [=](Canvas& c) { drawFireButton(c, pressed, ready); })});
+      for (double veil : {0.4, 1.0}) {
+        pieces.push_back({std::string("fire under the lens ") + std::to_string(veil) +
+                              (ready ? " ready" : " grey") + (pressed ? " pressed" : " up"),
+                          fire, at(L::kFireButton, [=](Canvas& c) {
+                            drawFireButton(c, pressed, ready, veil);
+                          })});
+      }
     }
   }
+  pieces.push_back({"reload under the lens", reload,
+                    at(L::kReloadButton, [](Canvas& c) { drawReloadButton(c, false, 5, 1); })});
   for (bool pressed : {false, true}) {
     for (int tick : {0, 5, 17}) {
       pieces.push_back(

@@ -247,6 +247,71 @@ TEST_F(ScopeTest, SecondFingerFiresWhileThePrimaryDrags) {
   EXPECT_EQ(scope.y, y0 + 30);
 }
 
+// Both hands get the same controls in mirrored places, and the fire button
+// keeps its touch rules in either: touch-begin fires, by any finger, while
+// another drags the scope; a press on it never grabs the scope; fire is
+// refused while shooting; and it still fires when faded under the lens.
+TEST_F(ScopeTest, EitherHandKeepsTheFireButtonsTouchRules) {
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left-handed" : "right-handed");
+    g->settings.leftHanded = left;
+    mission().gotoAndStop(1);
+    stage.tick();
+    g->state.shotsfired = 0;
+    resolverCalls = 0;
+    startMission("gun6");
+    for (int i = 0; i < 70 && g->state.shooting; ++i) stage.tick();
+    ASSERT_FALSE(g->state.shooting);
+
+    const ControlPlacement p = controlPlacement(left);
+    EXPECT_EQ(named("firebtn").x, p.fire.x);
+    EXPECT_EQ(named("firebtn").y, p.fire.y);
+    EXPECT_EQ(named("reload_btn").x, p.reload.x);
+    EXPECT_EQ(named("bullets_holder").x, p.magazine.x);
+    EXPECT_EQ(left, p.fire.x < 240);
+
+    // A second finger fires while the primary drags.
+    Clip& scope = named("aim_holder");
+    scope.x = 240;
+    scope.y = 100;
+    primary(Stage::PointerKind::Down, 240, 60);
+    primary(Stage::PointerKind::Move, 250, 60);
+    touch("firebtn");
+    EXPECT_EQ(g->state.shotsfired, 1);
+    EXPECT_EQ(stage.dragging(), &scope);
+    // Refused while the fire cycle runs.
+    touch("firebtn");
+    EXPECT_EQ(g->state.shotsfired, 1);
+    primary(Stage::PointerKind::Up, 250, 60);
+    EXPECT_EQ(stage.dragging(), nullptr);
+    for (int i = 0; i < 70 && g->state.shooting; ++i) stage.tick();
+    ASSERT_FALSE(g->state.shooting);
+
+    // The primary finger on the fire button, with the lens over it: a shot,
+    // and the scope stays where it is.
+    scope.x = p.fire.center().x;
+    scope.y = p.fire.y - 20;
+    stage.tick();
+    EXPECT_EQ(controlVeil(mission(), "firebtn"), 1);
+    const Point fire = centreOf("firebtn");
+    primary(Stage::PointerKind::Down, fire.x, fire.y);
+    primary(Stage::PointerKind::Up, fire.x, fire.y);
+    EXPECT_EQ(g->state.shotsfired, 2);
+    EXPECT_EQ(stage.dragging(), nullptr);
+    EXPECT_EQ(scope.x, p.fire.center().x);
+    for (int i = 0; i < 70 && g->state.shooting; ++i) stage.tick();
+
+    // Where the other hand has its fire button, a touch only grabs the scope.
+    const Rect other = controlPlacement(!left).fire;
+    scope.x = 240;
+    scope.y = 100;
+    primary(Stage::PointerKind::Down, other.center().x, other.center().y);
+    EXPECT_EQ(g->state.shotsfired, 2);
+    EXPECT_EQ(stage.dragging(), &scope);
+    primary(Stage::PointerKind::Up, other.center().x, other.center().y);
+  }
+}
+
 TEST_F(ScopeTest, TheSceneIsSeenThroughTheGlassWhereverTheScopeAndItsPoseTakeIt) {
   EXPECT_FALSE(scopeGlassBox(mission()).has_value()) << "no scope before the play frame";
   startMission("gun6");

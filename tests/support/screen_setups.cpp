@@ -48,6 +48,25 @@ void toMission(GameRun& run) {
   run.runUntil([&] { return missionReady(run); }, "mission 6's play frame", 600);
 }
 
+// The settings panel opened from the menu's gear.
+void toSettingsPanel(GameRun& run) {
+  toMenu(run);
+  run.tapClip("settings_btn");
+  run.runUntil([&] { return run.driver.find("settings_mc")->currentFrame() == 9; },
+               "the settings panel", 30);
+}
+
+// Mission 6 played left-handed, the scope low at the fire button's side,
+// where the fire button fades to its outline under the lens.
+void toMissionLeftHanded(GameRun& run) {
+  toMission(run);
+  run.root->settings.leftHanded = true;
+  run.stage.tick();
+  Clip* holder = run.root->missionHolder()->child("aim_holder");
+  holder->x = 60;
+  holder->y = 250;
+}
+
 // The scope's holder, which the player drags.
 Clip& scopeHolder(GameRun& run) {
   Clip* m = run.root->missionHolder();
@@ -443,6 +462,8 @@ const std::vector<Screen>& allScreens() {
       {"mission6_still", toMission, nullptr},
       {"mission6_moving", toMission, moveScopeWhilePlaying(toMission)},
       {"mission6_firing", toMission, fireCycle},
+      {"mission6_left_handed", toMissionLeftHanded, nullptr},
+      {"settings_panel", toSettingsPanel, nullptr},
       {"mission9_moving", toContract(9), moveScopeOver(9)},
       {"mission10_still", toContract(10), nullptr},
       {"mission10_throw", toContract(10), throwStone},

@@ -52,7 +52,8 @@ struct Screen {
   std::function<void(GameRun&)> step;
 };
 
-// The menu, mission 6 (still, scope moving, fire cycle), the later contracts
+// The menu, mission 6 (still, scope moving, fire cycle, left-handed with the
+// lens over the fire button), the settings panel, the later contracts
 // with the scope moving, mission 10 still and with its stone thrown, the board panel of cutscene 1,
 // the apartment's main room, the loadout, the mail inbox, the city map and its two district views,
 // both weapon shops with a gun on show, the boxing venue's bet screen, a

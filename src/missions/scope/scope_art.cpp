@@ -1168,7 +1168,10 @@ void drawSpentRound(Canvas& c, const GunData& g, int slot, double spent) {
 
 }  // namespace
 
-void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick) {
+namespace {
+
+// The magazine display as it shows when solid.
+void drawMagazineSolid(Canvas& c, const GunData& g, const MagazineView& v, int tick) {
   const bool blinkOn = v.warn && tick % 20 < 12;
   const Rect& box = scope_layout::kMagazinePanel;
   // The panel with its soft shadow around it.
@@ -1193,6 +1196,46 @@ void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick) 
              drawMagazineContent(cc, g, v.loaded, ghosts, state);
            });
   if (v.spent > 0 && v.loaded < g.rounds) drawSpentRound(c, g, v.loaded, v.spent);
+}
+
+// The outline a control fades to while the lens is under it: its edge and
+// what it says, thin and light, so the scene shows through.
+constexpr double kOutlineAlpha = 0.55;
+
+void paintMagazineOutline(Canvas& c, const std::string& count, bool empty) {
+  const Rect& box = scope_layout::kMagazinePanel;
+  c.roundedRect(0.75, 0.75, box.width - 1.5, box.height - 1.5, 7);
+  c.stroke(palette::ink.withAlpha(0.8), 1.2);
+  c.text(count, box.width - 10, 26, 14, Font::MonoBold,
+         empty ? palette::danger : palette::ink.withAlpha(0.9), Align::Right);
+}
+
+}  // namespace
+
+void drawMagazine(Canvas& c, const GunData& g, const MagazineView& v, int tick, double veil) {
+  veil = std::clamp(veil, 0.0, 1.0);
+  if (veil < 1) {
+    if (veil <= 0) {
+      drawMagazineSolid(c, g, v, tick);
+    } else {
+      const Rect& box = scope_layout::kMagazinePanel;
+      c.save();
+      c.beginPath();
+      c.rect(box.x - 5, box.y - 5, box.width + 10, box.height + 10);
+      c.clip();
+      c.beginLayer();
+      drawMagazineSolid(c, g, v, tick);
+      c.endLayer(1 - veil);
+      c.restore();
+    }
+  }
+  if (veil > 0) {
+    const Rect& box = scope_layout::kMagazinePanel;
+    const std::string count = std::to_string(v.loaded) + "/" + std::to_string(g.rounds);
+    drawCachedFaded(c, layerKey("scope.magazine.outline", count, v.loaded == 0),
+                    {-1, -1, box.width + 2, box.height + 2}, veil * kOutlineAlpha,
+                    [&count, &v](Canvas& cc) { paintMagazineOutline(cc, count, v.loaded == 0); });
+  }
 }
 
 // ---------------------------------------------------------------- buttons
@@ -1271,27 +1314,81 @@ constexpr double kButtonShadow = 4;
 
 }  // namespace
 
-void drawFireButton(Canvas& c, bool pressed, bool ready) {
+namespace {
+
+void paintFireOutline(Canvas& c) {
   const Rect& b = scope_layout::kFireButton;
-  const std::string state = std::string(ready ? "" : "grey.") + (pressed ? "pressed" : "up");
-  c.cached("scope.fire." + state,
-           {-kButtonMargin, -kButtonMargin, b.width + 2 * kButtonMargin,
-            b.height + kButtonMargin + kButtonShadow},
-           [pressed, ready](Canvas& cc) { drawFireButtonFace(cc, pressed, ready); });
+  const double cx = b.width / 2;
+  const double cy = b.height / 2;
+  const double r = b.width / 2 - 3;
+  const Color ink = palette::ink;
+  c.circle(cx, cy, r);
+  c.stroke(ink, 1.6);
+  const double gy = cy - 4;
+  c.circle(cx, gy, 9);
+  c.stroke(ink, 1.2);
+  line(c, cx - 14, gy, cx - 5, gy, ink, 1.2);
+  line(c, cx + 5, gy, cx + 14, gy, ink, 1.2);
+  line(c, cx, gy - 14, cx, gy - 5, ink, 1.2);
+  drawTrackedText(c, "FIRE", cx, cy + 17, 7.5, Font::CondensedBold, ink, 1.2, Align::Center);
 }
 
-void drawReloadButton(Canvas& c, bool pressed, int tick) {
+void paintReloadOutline(Canvas& c) {
   const Rect& b = scope_layout::kReloadButton;
+  const double r = b.width / 2 - 3;
+  c.circle(b.width / 2, b.height / 2, r);
+  c.stroke(palette::amber, 1.6);
+  drawTrackedText(c, "RELOAD", b.width / 2, b.height / 2 + 3, 6.5, Font::CondensedBold,
+                  palette::amber, 0.8, Align::Center);
+}
+
+Rect buttonArea(const Rect& b) {
+  return {-kButtonMargin, -kButtonMargin, b.width + 2 * kButtonMargin,
+          b.height + kButtonMargin + kButtonShadow};
+}
+
+}  // namespace
+
+void drawFireButton(Canvas& c, bool pressed, bool ready, double veil) {
+  const Rect& b = scope_layout::kFireButton;
+  veil = std::clamp(veil, 0.0, 1.0);
+  const std::string state = std::string(ready ? "" : "grey.") + (pressed ? "pressed" : "up");
+  drawCachedFaded(c, "scope.fire." + state, buttonArea(b), 1 - veil,
+                  [pressed, ready](Canvas& cc) { drawFireButtonFace(cc, pressed, ready); });
+  drawCachedFaded(c, "scope.fire.outline", buttonArea(b), veil * kOutlineAlpha * (ready ? 1 : 0.6),
+                  paintFireOutline);
+}
+
+void drawReloadButton(Canvas& c, bool pressed, int tick, double veil) {
+  const Rect& b = scope_layout::kReloadButton;
+  veil = std::clamp(veil, 0.0, 1.0);
   const double cx = b.width / 2;
   const double r = b.width / 2 - 3;
   // A pulse calls for the reload: a thin ring, cheap to draw each frame.
   const double pulse = (tick % 24) / 24.0;
   c.circle(cx, b.height / 2, r + 1 + 2.5 * pulse);
-  c.stroke(palette::amber.withAlpha(0.7 * (1 - pulse)), 1.6);
-  c.cached(pressed ? "scope.reload.pressed" : "scope.reload.up",
-           {-kButtonMargin, -kButtonMargin, b.width + 2 * kButtonMargin,
-            b.height + kButtonMargin + kButtonShadow},
-           [pressed](Canvas& cc) { drawReloadButtonFace(cc, pressed); });
+  c.stroke(palette::amber.withAlpha(0.7 * (1 - pulse) * (1 - 0.5 * veil)), 1.6);
+  drawCachedFaded(c, pressed ? "scope.reload.pressed" : "scope.reload.up", buttonArea(b), 1 - veil,
+                  [pressed](Canvas& cc) { drawReloadButtonFace(cc, pressed); });
+  drawCachedFaded(c, "scope.reload.outline", buttonArea(b), veil * kOutlineAlpha,
+                  paintReloadOutline);
+}
+
+ControlPlacement controlPlacement(bool leftHanded) {
+  namespace L = scope_layout;
+  const Rect magazine{L::kMagazinePos.x, L::kMagazinePos.y, L::kMagazinePanel.width,
+                      L::kMagazinePanel.height};
+  ControlPlacement p{L::kFireButton,
+                     L::kReloadButton,
+                     magazine,
+                     {magazine.right(), L::kReloadButton.y, L::kReloadButton.x - magazine.right(),
+                      320 - L::kReloadButton.y}};
+  if (!leftHanded) return p;
+  auto mirror = [](Rect r) {
+    r.x = 480 - r.x - r.width;
+    return r;
+  };
+  return {mirror(p.fire), mirror(p.reload), mirror(p.magazine), mirror(p.between)};
 }
 
 }  // namespace v2

@@ -23,9 +23,27 @@ inline constexpr Point kStart{240, 160};
 inline constexpr Point kMagazinePos{12, 270};
 inline constexpr Rect kMagazinePanel{0, 0, 150, 40};
 // The buttons, bottom right: fire in the corner, reload just left of it.
+// (Where a right-handed player has them; see controlPlacement.)
 inline constexpr Rect kFireButton{404, 244, 64, 64};
 inline constexpr Rect kReloadButton{344, 256, 52, 52};
+// How far from the lens's edge a control starts to fade to its outline; it
+// is an outline whenever the lens reaches under it.
+inline constexpr double kVeilDistance = 14;
 }  // namespace scope_layout
+
+// Where the mission controls stand, in the mission clip's units: the fire
+// button in the bottom corner under the firing thumb, reload just inside it,
+// the magazine display in the other bottom corner. The left-handed placement
+// is the right-handed one mirrored across the stage's middle, so both hands
+// get the same sizes and distances. `between` is the free strip of the
+// bottom edge between the magazine display and the reload button.
+struct ControlPlacement {
+  Rect fire;
+  Rect reload;
+  Rect magazine;
+  Rect between;
+};
+ControlPlacement controlPlacement(bool leftHanded);
 
 // The state of the scope's view on one frame of a gun's scope animation. At
 // rest every field is at its idle value and the reticle centre is exactly
@@ -73,11 +91,14 @@ struct MagazineView {
 };
 // The magazine display at its origin (scope_layout::kMagazinePanel), from a
 // bitmap of the panel and one of its rounds and texts.
-void drawMagazine(Canvas& c, const GunData& gun, const MagazineView& view, int tick);
+// `veil` (0 to 1) fades it to a translucent outline, while the lens is under it.
+void drawMagazine(Canvas& c, const GunData& gun, const MagazineView& view, int tick,
+                  double veil = 0);
 
 // The round buttons at their origins (their layout boxes), each look a
 // bitmap. `ready`: fire would be accepted now (grey otherwise).
-void drawFireButton(Canvas& c, bool pressed, bool ready);
-void drawReloadButton(Canvas& c, bool pressed, int tick);
+// `veil` as for the magazine display.
+void drawFireButton(Canvas& c, bool pressed, bool ready, double veil = 0);
+void drawReloadButton(Canvas& c, bool pressed, int tick, double veil = 0);
 
 }  // namespace v2

@@ -1,5 +1,6 @@
 #include "missions/scope/scope_clips.hpp"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <string>
@@ -41,6 +42,44 @@ void refillMagazine(Clip& aim) {
 
 const GameRoot* gameRootOf(const Clip& c) {
   return dynamic_cast<const GameRoot*>(c.stage()->root());
+}
+
+// The box a control takes on the stage, in its mission clip's units.
+Rect controlBox(const Clip& control) {
+  const std::string& n = control.name();
+  const Rect& size = n == "firebtn"      ? L::kFireButton
+                     : n == "reload_btn" ? L::kReloadButton
+                                         : L::kMagazinePanel;
+  return {control.x, control.y, size.width, size.height};
+}
+
+// Where the control `name` belongs in a placement.
+const Rect* placeOf(const ControlPlacement& p, const std::string& name) {
+  if (name == "firebtn") return &p.fire;
+  if (name == "reload_btn") return &p.reload;
+  if (name == "bullets_holder") return &p.magazine;
+  return nullptr;
+}
+
+// A control takes its place for the player's hand when it appears and keeps
+// to it on every frame.
+void followHand(Clip& control) {
+  const GameRoot* g = gameRootOf(control);
+  const ControlPlacement placement = controlPlacement(g && g->settings.leftHanded);
+  const Rect* at = placeOf(placement, control.name());
+  if (!at) return;
+  control.x = at->x;
+  control.y = at->y;
+}
+
+void keepToHand(Clip& control) {
+  followHand(control);
+  control.on(EventKind::EnterFrame, "followHand", [](const Event& e) { followHand(*e.current); });
+}
+
+double veilOf(const Clip& control) {
+  const Clip* mission = control.parent();
+  return mission ? controlVeil(*mission, control.name()) : 0;
 }
 
 ClipDefPtr buildAim(int slot) {
@@ -138,7 +177,8 @@ ClipDefPtr buildMagazine(int slot) {
     b.script(g.magShootLast, stop);
   }
   b.art([&g](Canvas& c, const Clip& self) {
-    drawMagazine(c, g, magazineView(g, self), tickOf(self));
+    const Clip* holder = self.parent();
+    drawMagazine(c, g, magazineView(g, self), tickOf(self), holder ? veilOf(*holder) : 0);
   });
   return b.build();
 }
@@ -201,9 +241,11 @@ ClipDefPtr bulletsHolderDef() {
   static const ClipDefPtr def = [] {
     ClipBuilder b("bullets_holder");
     b.frames(10);
+    // Shown at once at a gun's frame, it takes its place on whichever it enters.
     for (const GunData& g : kGuns) {
       b.label(g.label(), g.slot)
           .script(g.slot, [](Clip& c) { c.stop(); })
+          .script(g.slot, keepToHand)
           .place("bullets", magazineDef(g.slot), g.slot, g.slot);
     }
     return b.build();
@@ -212,23 +254,27 @@ ClipDefPtr bulletsHolderDef() {
 }
 
 ClipDefPtr fireButtonDef() {
-  static const ClipDefPtr def = ClipBuilder("firebtn")
-                                    .art([](Canvas& c, const Clip& self) {
-                                      const GameRoot* g = gameRootOf(self);
-                                      drawFireButton(c, self.pressed(), !g || !g->state.shooting);
-                                    })
-                                    .hit({0, 0, L::kFireButton.width, L::kFireButton.height})
-                                    .build();
+  static const ClipDefPtr def =
+      ClipBuilder("firebtn")
+          .script(1, keepToHand)
+          .art([](Canvas& c, const Clip& self) {
+            const GameRoot* g = gameRootOf(self);
+            drawFireButton(c, self.pressed(), !g || !g->state.shooting, veilOf(self));
+          })
+          .hit({0, 0, L::kFireButton.width, L::kFireButton.height})
+          .build();
   return def;
 }
 
 ClipDefPtr reloadButtonDef() {
-  static const ClipDefPtr def = ClipBuilder("reload_btn")
-                                    .art([](Canvas& c, const Clip& self) {
-                                      drawReloadButton(c, self.pressed(), tickOf(self));
-                                    })
-                                    .hit({0, 0, L::kReloadButton.width, L::kReloadButton.height})
-                                    .build();
+  static const ClipDefPtr def =
+      ClipBuilder("reload_btn")
+          .script(1, keepToHand)
+          .art([](Canvas& c, const Clip& self) {
+            drawReloadButton(c, self.pressed(), tickOf(self), veilOf(self));
+          })
+          .hit({0, 0, L::kReloadButton.width, L::kReloadButton.height})
+          .build();
   return def;
 }
 
@@ -243,6 +289,31 @@ std::optional<Rect> scopeGlassBox(const Clip& mission) {
   // A pixel of room for the glass's antialiased edge.
   const double r = L::kRadius + 1;
   return Rect{holder->x + aim->x + pose.dx - r, holder->y + aim->y + pose.dy - r, 2 * r, 2 * r};
+}
+
+double controlVeil(const Clip& mission, const std::string& name) {
+  const Clip* control = mission.child(name);
+  const std::optional<Rect> glass = scopeGlassBox(mission);
+  if (!control || !glass) return 0;
+  const Rect box = controlBox(*control);
+  // The distance from the glass's centre to the nearest point of the box.
+  const Point c = glass->center();
+  const double dx = std::max({box.x - c.x, 0.0, c.x - box.right()});
+  const double dy = std::max({box.y - c.y, 0.0, c.y - box.bottom()});
+  const double gap = std::hypot(dx, dy) - glass->width / 2;
+  if (gap <= 0) return 1;
+  return std::clamp(1 - gap / L::kVeilDistance, 0.0, 1.0);
+}
+
+void placeControls(Clip& mission, bool leftHanded) {
+  const ControlPlacement p = controlPlacement(leftHanded);
+  for (const char* name : {"firebtn", "reload_btn", "bullets_holder"}) {
+    Clip* control = mission.child(name);
+    const Rect* at = placeOf(p, name);
+    if (!control || !at) continue;
+    control->x = at->x;
+    control->y = at->y;
+  }
 }
 
 void addScopeControls(ClipBuilder& missionClip, int playFrame, int lastFrame) {

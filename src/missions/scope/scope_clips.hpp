@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string>
 
 #include "platform/clip_def.hpp"
 #include "platform/geometry.hpp"
@@ -33,6 +34,18 @@ ClipDefPtr reloadButtonDef();
 // The box of the scope's glass in the mission clip's units while the scope
 // is shown and covers the stage around it; none otherwise.
 std::optional<Rect> scopeGlassBox(const Clip& mission);
+
+// How far the control `name` (firebtn, reload_btn, bullets_holder) of a
+// mission clip is faded to its outline now: 1 whenever the scope's glass
+// reaches under it, easing to 0 within scope_layout::kVeilDistance of the
+// glass's edge; 0 without a scope shown.
+double controlVeil(const Clip& mission, const std::string& name);
+
+// Moves firebtn, reload_btn and bullets_holder of a mission clip to where
+// the player's hand wants them (controlPlacement). The controls do it
+// themselves when they appear and on every frame, so a hand changed in the
+// settings shows at once.
+void placeControls(Clip& mission, bool leftHanded);
 
 // Places aim_holder, bullets_holder, firebtn and reload_btn (hidden) on
 // frames `playFrame` to `lastFrame` (0: the play frame alone) of a mission

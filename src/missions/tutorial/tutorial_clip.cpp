@@ -117,8 +117,25 @@ int shownGun(const Clip& control) {
   return holder ? holder->currentFrame() : 2;
 }
 
+// The gun picker keeps to the middle of the free strip between the magazine
+// display and the reload button, which the player's hand mirrors.
+void keepPickerBetweenControls(Clip& piece) {
+  const double homeX = piece.name() == "btn2"        ? L::kPrevGun.x
+                       : piece.name() == "gun_label" ? L::kGunLabel.x
+                                                     : L::kNextGun.x;
+  auto follow = [homeX](Clip& c) {
+    const bool left = GameRoot::of(c).settings.leftHanded;
+    c.x = homeX + controlPlacement(left).between.center().x -
+          controlPlacement(false).between.center().x;
+  };
+  follow(piece);
+  piece.on(EventKind::EnterFrame, "keepPickerBetweenControls",
+           [follow](const Event& e) { follow(*e.current); });
+}
+
 ClipDefPtr gunArrowDef(const std::string& symbol, bool next) {
   return ClipBuilder(symbol)
+      .script(1, keepPickerBetweenControls)
       .art([next](Canvas& c, const Clip& self) {
         const int gun = shownGun(self);
         drawGunArrow(c, next, self.pressed(), next ? gun < 10 : gun > 1);
@@ -128,10 +145,13 @@ ClipDefPtr gunArrowDef(const std::string& symbol, bool next) {
 }
 
 ClipDefPtr gunLabelDef() {
-  return makeArtDef("gun_label", [](Canvas& c, const Clip& self) {
-    const int gun = shownGun(self);
-    drawGunLabel(c, gun, gunData(gun).name);
-  });
+  return ClipBuilder("gun_label")
+      .script(1, keepPickerBetweenControls)
+      .art([](Canvas& c, const Clip& self) {
+        const int gun = shownGun(self);
+        drawGunLabel(c, gun, gunData(gun).name);
+      })
+      .build();
 }
 
 ClipDefPtr reloadHintDef() {

@@ -19,13 +19,19 @@ void rowLabel(Canvas& c, const std::string& label, const Rect& control) {
                   palette::inkDim, 1.2);
 }
 
-void paintPanelText(Canvas& c) {
+// The labels' column, left of the controls.
+constexpr Rect kLabels{12, L::kMusic.y, L::kMusic.x - 12, L::kFit.y + L::kFit.height - L::kMusic.y};
+// The note under the rows.
+constexpr Rect kNote{12, L::kFit.y + L::kFit.height + 2, L::kPanel.width - 24, 30};
+
+void paintLabels(Canvas& c) {
   rowLabel(c, "MUSIC", L::kMusic);
   rowLabel(c, "EFFECTS", L::kEffects);
   rowLabel(c, "FIRE BUTTON", L::kHand);
   rowLabel(c, "SCREEN", L::kFit);
-  art::line(c, 14, L::kHand.y - 7, L::kPanel.width - 14, L::kHand.y - 7,
-            palette::tealBright.withAlpha(0.12), 1);
+}
+
+void paintNote(Canvas& c) {
   c.paragraph("BARS keep the picture in shape on a screen of another shape; STRETCH fills it.", 18,
               L::kFit.bottom() + 14, L::kPanel.width - 36, 7.5, 9.5, Font::Sans, palette::inkMuted);
 }
@@ -88,7 +94,10 @@ void paintToggle(Canvas& c, double w, double h, const std::string& left, const s
 
 void drawSettingsPanel(Canvas& c) {
   drawPanel(c, L::kPanel.width, L::kPanel.height, "SETTINGS");
-  c.cached("settings.panel.text", {0, 0, L::kPanel.width, L::kPanel.height}, paintPanelText);
+  c.cached("settings.panel.labels", kLabels, paintLabels);
+  art::line(c, 14, L::kHand.y - 7, L::kPanel.width - 14, L::kHand.y - 7,
+            palette::tealBright.withAlpha(0.12), 1);
+  c.cached("settings.panel.note", kNote, paintNote);
 }
 
 double sliderValueAt(double w, double x) {

@@ -1,6 +1,7 @@
 #include "flow/settings_panel.hpp"
 
 #include <algorithm>
+#include <cmath>
 
 #include "content/menu_art.hpp"
 #include "content/motion.hpp"
@@ -150,30 +151,26 @@ ClipDefPtr panelDef() {
   return b.build();
 }
 
-// The panel's growth and fade and the dim layer's on frame f.
+// Where the panel stands and how far it has faded in on frame f, and the dim
+// layer's fade. The panel only slides and fades, so its bitmaps are made once
+// at the scale they show at.
 void pose(Clip& panel, int f) {
-  double t = 0;
+  double rise = 1;  // 1 low and out of place, 0 in place
   double fade = 0;
-  double dim = 0;
   if (f >= 2 && f <= F::kOpen) {
-    t = motion::easeOutBack(progress(f, 2, F::kOpen - 1));
+    rise = 1 - motion::easeOutBack(progress(f, 2, F::kOpen - 1));
     fade = progress(f, 2, 5);
-    dim = progress(f, 2, 6);
   } else if (f >= F::kClose) {
     const double u = motion::easeIn(progress(f, F::kClose, kGone - 1));
-    t = 1 - 0.5 * u;
+    rise = u;
     fade = 1 - u;
-    dim = 1 - u;
   }
   if (Clip* p = panel.child("panel_mc")) {
-    const Rect& box = L::kPanel;
-    const double s = 0.85 + 0.15 * t;
-    p->scaleX = p->scaleY = s;
-    p->x = box.x + (1 - s) * box.width / 2;
-    p->y = box.y + (1 - s) * box.height / 2;
+    p->x = L::kPanel.x;
+    p->y = std::round(L::kPanel.y + 24 * rise);
     p->alpha = std::clamp(fade, 0.0, 1.0);
   }
-  if (Clip* bg = panel.child("settings_bg")) bg->alpha = std::clamp(dim, 0.0, 1.0);
+  if (Clip* bg = panel.child("settings_bg")) bg->alpha = std::clamp(fade, 0.0, 1.0);
 }
 
 void wireControls(Clip& panel) {

@@ -2,6 +2,18 @@
 
 #include "platform/stage_fit.hpp"
 
+#include <cairo.h>
+
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+#include "platform/cairo/surface_cache.hpp"
+#include "platform/canvas.hpp"
+#include "platform/clip_def.hpp"
+#include "platform/headless/capture.hpp"
+#include "platform/stage.hpp"
+
 namespace v2 {
 namespace {
 
@@ -90,6 +102,45 @@ TEST(StageFit, PointsOffTheStageAreHeldToItsEdge) {
   EXPECT_FALSE(q.onStage);
   EXPECT_EQ(q.point.x, 480);
   EXPECT_EQ(q.point.y, 320);
+}
+
+// The headless picture is presented as a window would be: a white stage in
+// a 16:9 picture gets black bars at its sides when kept in proportion.
+TEST(StageFit, HeadlessPicturesArePresentedAsTheFitSays) {
+  Stage stage;
+  stage.setRoot(
+      ClipBuilder("white")
+          .art([](Canvas& c, const Clip&) { c.fillRect(0, 0, 480, 320, Color::hex(0xffffff)); })
+          .build());
+  struct Case {
+    StageFit fit;
+    int x;
+    uint32_t rgb;
+  };
+  const Case cases[] = {
+      {StageFit::stretch, 5, 0xffffff},        {StageFit::stretch, 1915, 0xffffff},
+      {StageFit::proportional, 5, 0},          {StageFit::proportional, 149, 0},
+      {StageFit::proportional, 152, 0xffffff}, {StageFit::proportional, 1767, 0xffffff},
+      {StageFit::proportional, 1771, 0},       {StageFit::proportional, 1915, 0},
+  };
+  const std::string path = ::testing::TempDir() + "varnley2_fit.png";
+  SurfaceCache cache;
+  for (const StageFit fit : {StageFit::stretch, StageFit::proportional}) {
+    stage.setFit(fit);
+    ASSERT_TRUE(captureStage(stage, 1920, 1080, path, cache));
+    cairo_surface_t* png = cairo_image_surface_create_from_png(path.c_str());
+    ASSERT_EQ(cairo_surface_status(png), CAIRO_STATUS_SUCCESS);
+    const unsigned char* data = cairo_image_surface_get_data(png);
+    const int stride = cairo_image_surface_get_stride(png);
+    for (const Case& c : cases) {
+      if (c.fit != fit) continue;
+      uint32_t v = 0;
+      std::memcpy(&v, data + 540 * stride + c.x * 4, sizeof v);
+      EXPECT_EQ(v & 0xffffffu, c.rgb) << "x " << c.x;
+    }
+    cairo_surface_destroy(png);
+  }
+  std::remove(path.c_str());
 }
 
 }  // namespace

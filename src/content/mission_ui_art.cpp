@@ -421,17 +421,7 @@ void drawFailBackdrop(Canvas& c, int frame) {
   c.endLayer(a);
 }
 
-const std::string& failFlavour(int n) {
-  static const std::vector<std::string> lines = {
-      "The client does not pay for almost.",      "Word travels fast. Lie low and try again.",
-      "The target is still breathing. Fix that.", "A clean shot or no shot. That was neither.",
-      "Reset, breathe, and wait for the moment.",
-  };
-  const int count = static_cast<int>(lines.size());
-  return lines[static_cast<size_t>(((n % count) + count) % count)];
-}
-
-void drawFailPanel(Canvas& c, int frame, const std::string& flavour, int failedAttempts) {
+void drawFailPanel(Canvas& c, int frame, int failedAttempts) {
   const Drop d = failDrop(frame);
   if (d.alpha <= 0) return;
   const Rect& p = L::kFailPanel;
@@ -460,11 +450,9 @@ void drawFailPanel(Canvas& c, int frame, const std::string& flavour, int failedA
   c.stroke(palette::danger.withAlpha(0.8), 1.3);
   art::line(c, ix - 10, iy + 10, ix + 10, iy - 10, palette::ink, 2.2);
 
-  const std::string title = "CONTRACT FAILED";
-  const double size = fitTracked(c, title, 20, Font::CondensedBold, 1.4, w - 136);
-  drawTrackedText(c, title, 60, 43, size, Font::CondensedBold, palette::ink, 1.4);
-  c.fillRect(12, 62, w - 24, 1, palette::tealBright.withAlpha(0.14));
-  c.paragraph(flavour, 24, 86, w - 48, 11.5, 15, Font::Sans, palette::inkDim, Align::Center);
+  // The verdict above the headline field.
+  drawTrackedText(c, "CONTRACT FAILED", 60, 23, 8, Font::CondensedBold, palette::danger, 1.8);
+  c.fillRect(12, 60, w - 24, 1, palette::tealBright.withAlpha(0.14));
 
   // The count of failed attempts in a recess.
   c.roundedRect(24, 112, w - 48, 28, 5);
@@ -478,6 +466,60 @@ void drawFailPanel(Canvas& c, int frame, const std::string& flavour, int failedA
   drawStamp(c, frame, 8, w - 40, 30, "VOID", 14, 0.22);
   c.restore();
   c.endLayer(d.alpha);
+}
+
+namespace {
+
+// Frames from which the fail panel's texts have stopped moving.
+constexpr int kFailSettled = 12;
+
+// A text of the fail panel in its w by h box: it drops and fades in with the
+// panel, and once the panel rests it is a bitmap by its text.
+void drawFailText(Canvas& c, int frame, const std::string& key, const Rect& box,
+                  const std::function<void(Canvas&)>& draw) {
+  const Drop d = failDrop(frame);
+  if (d.alpha <= 0) return;
+  if (frame >= kFailSettled) {
+    c.cached(key, {-1, -1, box.width + 2, box.height + 2}, draw);
+    return;
+  }
+  c.beginLayer();
+  c.save();
+  c.translate(0, d.dy);
+  draw(c);
+  c.restore();
+  c.endLayer(d.alpha);
+}
+
+}  // namespace
+
+void drawFailHeadline(Canvas& c, int frame, const std::string& headline) {
+  if (headline.empty()) return;
+  const Rect& box = L::kFailHeadline;
+  drawFailText(c, frame, "mission.fail.headline." + headline, box, [&](Canvas& cc) {
+    constexpr double kTracking = 1.4;
+    const double size = fitTracked(cc, headline, 20, Font::CondensedBold, kTracking, box.width);
+    drawTrackedText(cc, headline, 0, box.height - 5, size, Font::CondensedBold, palette::ink,
+                    kTracking);
+  });
+}
+
+void drawFailReason(Canvas& c, int frame, const std::string& reason) {
+  if (reason.empty()) return;
+  const Rect& box = L::kFailReason;
+  drawFailText(c, frame, "mission.fail.reason." + reason, box, [&](Canvas& cc) {
+    // The line wraps, and a long one gets smaller, until it stands in the box
+    // (capitals of its first line to descenders of its last).
+    auto lines = [&](double size) {
+      return static_cast<double>(cc.wrap(reason, box.width, size, Font::Sans).size());
+    };
+    auto height = [&](double size) { return size + (lines(size) - 1) * (size + 3.5); };
+    double size = 11.5;
+    while (size > 8 && height(size) > box.height - 2) size -= 0.5;
+    const double top = (box.height - height(size)) / 2;
+    cc.paragraph(reason, 0, top + size * 0.76, box.width, size, size + 3.5, Font::Sans,
+                 palette::inkDim, Align::Center);
+  });
 }
 
 void drawGlyphButton(Canvas& c, double w, double h, const std::string& label, Glyph glyph,

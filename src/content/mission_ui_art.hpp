@@ -26,6 +26,9 @@ inline constexpr Rect kFailPanel{100, 52, 280, 206};
 inline constexpr Rect kFailRetry{124, 204, 112, 36};
 inline constexpr Rect kFailHome{244, 204, 112, 36};
 inline constexpr Rect kFailRetryAlone{184, 204, 112, 36};
+// The headline (what went wrong, in a few words) and the line of reason.
+inline constexpr Rect kFailHeadline{158, 79, 144, 24};
+inline constexpr Rect kFailReason{120, 118, 240, 40};
 inline constexpr int kFailFrames = 18;
 
 // Results screen (stage coordinates).
@@ -82,11 +85,14 @@ void drawTitleStrip(Canvas& c, int frame, int fileNumber);
 void drawTitleStripText(Canvas& c, const std::string& title, int frame);
 
 // Fail screen: the full-stage backdrop, and the panel (stage coordinates)
-// with its flavour line and the count of failed attempts.
+// with the count of failed attempts.
 void drawFailBackdrop(Canvas& c, int frame);
-void drawFailPanel(Canvas& c, int frame, const std::string& flavour, int failedAttempts);
-// One of the flavour lines of the fail panel, chosen by `n` (any integer).
-const std::string& failFlavour(int n);
+void drawFailPanel(Canvas& c, int frame, int failedAttempts);
+// The headline and the line of reason, each in its box (kFailHeadline,
+// kFailReason) from the box's origin; they drop in with the panel, and at
+// rest each is a bitmap by its text.
+void drawFailHeadline(Canvas& c, int frame, const std::string& headline);
+void drawFailReason(Canvas& c, int frame, const std::string& reason);
 // A fail screen button at its origin, w by h; it enters with the panel.
 void drawFailButton(Canvas& c, int frame, double w, double h, bool retry, bool pressed);
 

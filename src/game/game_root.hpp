@@ -5,6 +5,7 @@
 #include <string>
 
 #include "content/sound/sound_library.hpp"
+#include "game/fail_reason.hpp"
 #include "platform/audio.hpp"
 #include "platform/clip.hpp"
 #include "platform/stage.hpp"
@@ -108,6 +109,12 @@ class GameRoot : public Clip {
   void fail();
   void success();
   void AddStandardFail();
+  // Fails the attempt (`mfail`) for `why`. The first reason of an attempt
+  // stands, but being shot outweighs any: it is what the player saw last.
+  void failAttempt(FailReason why);
+  // Why the attempt now on the fail screen failed: the recorded reason while
+  // `mfail` is set, else the contract was called off from the menu.
+  FailReason failReason() const;
   void retry();
   void goBackAppartment();
   // Sets the global volume of all sounds (0 to 1).
@@ -130,6 +137,7 @@ class GameRoot : public Clip {
  private:
   SoundSynthesis* library_ = nullptr;
   Settings writtenSettings_;  // as the settings store holds them
+  FailReason failReason_ = FailReason::None;
 };
 
 // Wraps a member handler of the root as an input handler.

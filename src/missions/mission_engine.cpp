@@ -51,8 +51,10 @@ Effect countBystander() {
 Effect succeed() {
   return make(Effect::Kind::Succeed);
 }
-Effect fail() {
-  return make(Effect::Kind::Fail);
+Effect fail(FailReason why) {
+  Effect e = make(Effect::Kind::Fail);
+  e.reason = why;
+  return e;
 }
 Effect medal(std::string key) {
   return make(Effect::Kind::Medal, {}, std::move(key));
@@ -94,14 +96,14 @@ std::vector<Effect> bystanderDown(const std::string& victim,
   for (const auto& o : others) out.push_back(play(o, "react"));
   out.push_back(countBystander());
   out.push_back(countHit());
-  out.push_back(fail());
+  out.push_back(fail(FailReason::Bystander));
   return out;
 }
 
 std::vector<Effect> miss(const std::vector<std::string>& everyone) {
   std::vector<Effect> out;
   for (const auto& o : everyone) out.push_back(play(o, "react"));
-  out.push_back(fail());
+  out.push_back(fail(FailReason::Missed));
   return out;
 }
 }  // namespace fx
@@ -268,7 +270,7 @@ void apply(GameRoot& g, const EffectList& effects, const MissionRecord* record) 
         g.state.msuccess = true;
         break;
       case Effect::Kind::Fail:
-        g.state.mfail = true;
+        g.failAttempt(e.reason);
         break;
       case Effect::Kind::Medal:
         callMedal(g, e.label);

@@ -39,6 +39,10 @@ FrameScript setFlag(bool GameState::*field, bool value) {
   return [field, value](Clip& c) { GameRoot::of(c).state.*field = value; };
 }
 
+FrameScript fail(FailReason why) {
+  return [why](Clip& c) { GameRoot::of(c).failAttempt(why); };
+}
+
 FrameScript play(std::string path, std::string label) {
   note(path, label);
   return [path, label](Clip& c) {

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fail_reason.hpp"
 #include "platform/clip_def.hpp"
 #include "state/game_state.hpp"
 
@@ -40,6 +41,8 @@ class NameLog {
 Clip* missionOf(Clip& c);
 
 FrameScript setFlag(bool GameState::*field, bool value);
+// Fails the attempt for `why` (a target who gets away).
+FrameScript fail(FailReason why);
 FrameScript play(std::string path, std::string label);
 FrameScript hold(std::string path, std::string label);
 FrameScript playFrom(std::string path, int frame);

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "game/fail_reason.hpp"
 #include "state/game_state.hpp"
 
 namespace v2 {
@@ -26,7 +27,7 @@ struct Effect {
     CountHit,        // shotshit + 1
     CountBystander,  // civilianskilled + 1
     Succeed,         // msuccess = true
-    Fail,            // mfail = true
+    Fail,            // mfail = true, for `reason`
     Medal,           // the medal check named by `label`
     SetShooting,     // shooting = `flag`
     SetFlag,         // the game state's flag `field` = `flag`
@@ -42,6 +43,7 @@ struct Effect {
   // equals `whenValue` at the moment the effect runs.
   bool GameState::*when = nullptr;
   bool whenValue = true;
+  FailReason reason = FailReason::None;  // of a Fail
   std::function<void(GameRoot&, Clip& mission)> custom;
 };
 
@@ -56,7 +58,7 @@ Effect countTarget();
 Effect countHit();
 Effect countBystander();
 Effect succeed();
-Effect fail();
+Effect fail(FailReason why);
 Effect medal(std::string key);
 Effect setShooting(bool value);
 Effect setFlag(bool GameState::*field, bool value);
@@ -64,7 +66,8 @@ Effect setFlag(bool GameState::*field, bool value);
 Effect when(bool GameState::*field, bool value, Effect effect);
 Effect custom(std::function<void(GameRoot&, Clip& mission)> fn);
 
-// The standard forms. `others` are every other person of the mission.
+// The standard forms. `others` are every other person of the mission. A
+// bystander down fails for the bystander, a miss for the miss.
 std::vector<Effect> targetDown(const std::string& target, const std::vector<std::string>& others);
 std::vector<Effect> bystanderDown(const std::string& victim,
                                   const std::vector<std::string>& others);

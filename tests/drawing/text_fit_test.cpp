@@ -9,6 +9,7 @@
 
 #include "content/mission_ui_art.hpp"
 #include "missions/catalogue/catalogue.hpp"
+#include "missions/lifecycle/fail_screen.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
 #include "platform/cairo/cairo_frame.hpp"
 #include "platform/cairo/font_cache.hpp"
@@ -162,6 +163,41 @@ TEST(TextFit, EveryContractsPunchlineFitsTheResultsCard) {
         EXPECT_TRUE(inside(p.box, {0, 0, box.width, box.height}))
             << size.width << "x" << size.height << ": \"" << p.text << "\" of \"" << quip
             << "\" covers " << describe(p.box);
+      }
+    }
+  }
+}
+
+// The fail screen's headline and line of reason for every way to fail, at
+// rest: each stays inside its field's box.
+TEST(TextFit, EveryFailReasonFitsTheFailScreen) {
+  namespace L = mission_ui_layout;
+  const FailReason reasons[] = {
+      FailReason::None,          FailReason::Missed,     FailReason::Bystander,
+      FailReason::TargetEscaped, FailReason::PlayerShot, FailReason::PrisonerDied,
+      FailReason::TooSoon,       FailReason::Alarm,      FailReason::CalledOff};
+  FontCache fonts;
+  for (const Size size : {Size{960, 640}, Size{1920, 1080}}) {
+    CairoFrame frame(size.width, size.height);
+    SurfaceCache cache;
+    for (const FailReason why : reasons) {
+      const FailWords& words = failWords(why);
+      for (const int f : {L::kFailFrames}) {
+        TextRecorder headline(frame.context(), cache, fonts, Layers::Live);
+        drawFailHeadline(headline, f, words.headline);
+        TextRecorder reason(frame.context(), cache, fonts, Layers::Live);
+        drawFailReason(reason, f, words.reason);
+        ASSERT_FALSE(headline.placed.empty()) << words.headline;
+        ASSERT_FALSE(reason.placed.empty()) << words.reason;
+        const std::pair<TextRecorder*, Rect> fields[] = {{&headline, L::kFailHeadline},
+                                                         {&reason, L::kFailReason}};
+        for (const auto& [rec, box] : fields) {
+          for (const Placed& p : rec->placed) {
+            EXPECT_TRUE(inside(p.box, {0, 0, box.width, box.height}))
+                << size.width << "x" << size.height << " frame " << f << ": \"" << p.text
+                << "\" covers " << describe(p.box);
+          }
+        }
       }
     }
   }

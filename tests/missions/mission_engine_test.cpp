@@ -264,7 +264,7 @@ TEST_F(MissionEngine, AScanCueCanWaitForItsInstructionToBeIdle) {
 
 TEST_F(MissionEngine, AConditionalEffectReadsItsFlagWhenItRuns) {
   const EffectList effects = {fx::when(&GameState::signed_, true, fx::succeed()),
-                              fx::when(&GameState::signed_, false, fx::fail()),
+                              fx::when(&GameState::signed_, false, fx::fail(FailReason::Missed)),
                               fx::setFlag(&GameState::crouched, true)};
   for (bool signedNow : {false, true}) {
     SCOPED_TRACE(signedNow ? "signed" : "not signed");

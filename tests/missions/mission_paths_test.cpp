@@ -114,7 +114,7 @@ TEST_F(MisnamedMission, TheCheckNamesEachMisspeltPathLabelAndFrame) {
 
 TEST_F(MisnamedMission, ARecordPathThatNamesNothingFailsLoudlyWhenUsed) {
   MissionDefinition d = definition();
-  d.record.scenarios[2] = {fx::show("b2"), fx::fail()};
+  d.record.scenarios[2] = {fx::show("b2"), fx::fail(FailReason::Missed)};
   const MissionEntry entry = buildMission(d);
   show(entry);
   GameRoot& g = *testRoot;
@@ -140,7 +140,7 @@ TEST_F(MisnamedMission, AScenarioLandingAfterTheClipMovedOnFindsItsPersonsGoneQu
   // persons stand (a second miss landing on "fail") is not a misspelt path.
   MissionDefinition d = definition();
   d.ownTimeline = [](ClipBuilder& b) { b.frames(mission_frames::kPlay + 1); };
-  d.record.scenarios[2] = {fx::play("T1", "death"), fx::fail()};
+  d.record.scenarios[2] = {fx::play("T1", "death"), fx::fail(FailReason::Missed)};
   const MissionEntry entry = buildMission(d);
   Clip& m = show(entry);
   m.gotoAndStop(mission_frames::kPlay + 1);

@@ -172,6 +172,19 @@ void toResults(GameRun& run) {
   for (int i = 0; i < 90; ++i) run.stage.tick();
 }
 
+// The fail screen of contract 5 lost by its bystander, once its panel has
+// come in and stands still.
+void toFailScreen(GameRun& run) {
+  toContract(5)(run);
+  std::string error;
+  if (!run.driver.aim("T2.s.h", error) || !run.driver.fire(error)) {
+    throw std::runtime_error(error);
+  }
+  run.runUntil([&] { return run.stage.root()->findDeep("reason_txt", true) != nullptr; },
+               "the fail screen's reason", 900);
+  for (int i = 0; i < 30; ++i) run.stage.tick();
+}
+
 // Close combat at its play frame, the rifle at rest and the room quiet.
 void toCloseCombat(GameRun& run) {
   run.root = &buildGame(run.stage);
@@ -476,6 +489,7 @@ const std::vector<Screen>& allScreens() {
       {"mission17_pushing", toInterrogation, pushPrisoner},
       {"mission18_moving", toContract(18), moveScopeOver(18)},
       {"results", toResults, nullptr},
+      {"fail", toFailScreen, nullptr},
       {"mission19_moving", toCloseCombat, moveScopeWhilePlaying(toCloseCombat)},
       {"final_roof_moving", toFinalRoof, moveRifleUnderFire},
       {"mission20_moving", toContract(20), moveScopeOver(20)},

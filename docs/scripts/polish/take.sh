@@ -28,6 +28,7 @@ run item06 0
 run item09_miss 5
 run item09_bystander 5
 run item09_escape 4
+run item09_alarm 19
 run item09_shot 19
 run item09_prisoner 17
 run item12_cabinet 0

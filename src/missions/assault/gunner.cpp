@@ -167,7 +167,7 @@ void shootPlayer(Clip& anyInMission) {
     b2->visible = true;
   }
   if (Clip* b3 = mission->child("b3")) b3->visible = true;
-  g.state.mfail = true;
+  g.failAttempt(FailReason::PlayerShot);
   disarm(g);
   if (Clip* checker = mission->child("m_checker")) checker->gotoAndPlay(30);
 }

@@ -85,7 +85,7 @@ void throughTheBlade(Clip& m) {
     g.state.msuccess = true;
     g.state.targetseliminated += 1;
   } else {
-    g.state.mfail = true;
+    g.failAttempt(FailReason::PrisonerDied);
   }
   if (Clip* checker = m.child("m_checker")) checker->gotoAndPlay(50);
 }

@@ -1,6 +1,7 @@
 #include "missions/lifecycle/fail_screen.hpp"
 
 #include <cmath>
+#include <utility>
 
 #include "content/mission_ui_art.hpp"
 #include "content/ui_clips.hpp"
@@ -30,6 +31,25 @@ ClipDefPtr failButtonDef(const char* symbol, bool retry, const Rect& box) {
       .build();
 }
 
+ClipDefPtr failTextDef(const char* symbol, const Rect& box, bool headline) {
+  return ClipBuilder(symbol)
+      .art([headline](Canvas& c, const Clip& self) {
+        if (headline) {
+          drawFailHeadline(c, screenFrame(self), self.text);
+        } else {
+          drawFailReason(c, screenFrame(self), self.text);
+        }
+      })
+      .shape({0, 0, box.width, box.height})
+      .build();
+}
+
+void fillTexts(Clip& screen) {
+  const FailWords& words = failWords(GameRoot::of(screen).failReason());
+  if (Clip* t = screen.child("headline_txt")) t->text = words.headline;
+  if (Clip* t = screen.child("reason_txt")) t->text = words.reason;
+}
+
 // The final mission's variant of the fail screen's first frame.
 void finalFail(Clip& screen) {
   GameRoot& g = GameRoot::of(screen);
@@ -45,6 +65,7 @@ ClipDefPtr build(bool withHome) {
   b.frames(L::kFailFrames)
       .script(1,
               [withHome](Clip& c) {
+                fillTexts(c);
                 if (withHome) {
                   GameRoot::of(c).AddStandardFail();
                 } else {
@@ -61,9 +82,13 @@ ClipDefPtr build(bool withHome) {
                            // number.
                            const int fails =
                                static_cast<int>(std::lround(GameRoot::of(self).state.missionfails));
-                           drawFailPanel(c, f, failFlavour(fails - 1), fails);
+                           drawFailPanel(c, f, fails);
                          }),
           1, L::kFailFrames);
+  b.place("headline_txt", failTextDef("headline_txt", L::kFailHeadline, true), 1, L::kFailFrames,
+          L::kFailHeadline.x, L::kFailHeadline.y);
+  b.place("reason_txt", failTextDef("reason_txt", L::kFailReason, false), 1, L::kFailFrames,
+          L::kFailReason.x, L::kFailReason.y);
   const Rect retryBox = withHome ? L::kFailRetry : L::kFailRetryAlone;
   b.place("retry_btn", failButtonDef("retry_btn", true, retryBox), 1, L::kFailFrames, retryBox.x,
           retryBox.y);
@@ -75,6 +100,24 @@ ClipDefPtr build(bool withHome) {
 }
 
 }  // namespace
+
+const FailWords& failWords(FailReason why) {
+  static const FailWords none{"NOT THIS TIME", "The client does not pay for almost."};
+  static const std::pair<FailReason, FailWords> words[] = {
+      {FailReason::Missed, {"SHOT MISSED", "The round went wide and warned the target."}},
+      {FailReason::Bystander, {"BYSTANDER HIT", "Wrong person down. The client wanted one."}},
+      {FailReason::TargetEscaped, {"TARGET ESCAPED", "The target got away before your shot."}},
+      {FailReason::PlayerShot, {"YOU WERE SHOT", "The gunmen fired first. Beat them to it."}},
+      {FailReason::PrisonerDied, {"PRISONER DIED", "He hit the blade before he talked."}},
+      {FailReason::TooSoon, {"TOO SOON", "The target fell before the job was done."}},
+      {FailReason::Alarm, {"YOU WERE HEARD", "The shot warned the others in the room."}},
+      {FailReason::CalledOff, {"CONTRACT CALLED OFF", "You restarted the job. The client waits."}},
+  };
+  for (const auto& [reason, w] : words) {
+    if (reason == why) return w;
+  }
+  return none;
+}
 
 ClipDefPtr failScreenDef(bool withHome) {
   static const ClipDefPtr standard = build(true);

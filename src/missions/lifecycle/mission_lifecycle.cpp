@@ -105,6 +105,19 @@ void GameRoot::AddStandardFail() {
   lifecycle::stopAllSounds(*this);
 }
 
+void GameRoot::failAttempt(FailReason why) {
+  // A reason belongs to the `mfail` it raised: a new attempt clears the flag,
+  // so the next failure starts a new reason.
+  if (!state.mfail || failReason_ == FailReason::None || why == FailReason::PlayerShot) {
+    failReason_ = why;
+  }
+  state.mfail = true;
+}
+
+FailReason GameRoot::failReason() const {
+  return state.mfail ? failReason_ : FailReason::CalledOff;
+}
+
 void GameRoot::retry() {
   if (Clip* m = missionHolder()) m->gotoAndPlay(1);
 }

@@ -17,8 +17,8 @@ MissionRecord record02() {
   r.delayMs = 0;
   r.scenarios[1] = {fx::play("T1", "death"), fx::countTarget(), fx::countHit()};
   r.scenarios[2] = {fx::hold("T2", "death"), fx::hold("T1", "react"), fx::countBystander(),
-                    fx::countHit(), fx::fail()};
-  r.scenarios[3] = {fx::play("T1", "react"), fx::fail()};
+                    fx::countHit(), fx::fail(FailReason::Bystander)};
+  r.scenarios[3] = {fx::play("T1", "react"), fx::fail(FailReason::Missed)};
   r.playFrameExtras = {fx::setShooting(true)};
   r.cityAmbience = false;
   return r;

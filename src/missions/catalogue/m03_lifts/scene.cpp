@@ -235,7 +235,7 @@ ClipDefPtr liftHolderDef() {
   }
   // The ride is over and the target is back down: the contract is lost.
   b.script(kRideEnd,
-           ev::all({ev::checker(0), ev::setFlag(&GameState::mfail, true), ev::stopSelf()}));
+           ev::all({ev::checker(0), ev::fail(FailReason::TargetEscaped), ev::stopSelf()}));
   return b.build();
 }
 

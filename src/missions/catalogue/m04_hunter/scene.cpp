@@ -291,8 +291,7 @@ ClipDefPtr holderDef() {
   b.script(kStopToShoot, ev::all({ev::stopSelf(), ev::hold("holder.T1", "shoot")}));
   b.script(kKeepWalking, ev::hold("holder.T1", "walk_faster"));
   // He has left the woods: the contract is lost.
-  b.script(kLeft,
-           ev::all({ev::stopSelf(), ev::checker(100), ev::setFlag(&GameState::mfail, true)}));
+  b.script(kLeft, ev::all({ev::stopSelf(), ev::checker(100), ev::fail(FailReason::TargetEscaped)}));
   return b.build();
 }
 

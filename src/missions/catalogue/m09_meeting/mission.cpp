@@ -34,7 +34,7 @@ MissionRecord record09() {
   r.scenarios[2] = withPaper({fx::play("T1", "react"), fx::play("T2", "death"),
                               fx::play("T3", "react"), fx::play("T4", "react"), fx::countTarget(),
                               fx::countHit(), fx::when(&GameState::signed_, true, fx::succeed()),
-                              fx::when(&GameState::signed_, false, fx::fail())});
+                              fx::when(&GameState::signed_, false, fx::fail(FailReason::TooSoon))});
   r.scenarios[3] = withPaper(fx::bystanderDown("T3", {"T1", "T2", "T4"}));
   r.scenarios[4] = withPaper(fx::bystanderDown("T4", {"T1", "T2", "T3"}));
   r.scenarios[5] = withPaper(fx::miss({"T1", "T2", "T3", "T4"}));

@@ -18,7 +18,7 @@ MissionRecord record15() {
   r.delayMs = 800;
   // The kill counts as the car starts to come down, before the mechanic dies.
   r.scenarios[1] = {fx::play("T1", "crush"), fx::countTarget(), fx::countHit(), fx::succeed()};
-  r.scenarios[2] = {fx::play("T", "react"), fx::fail()};
+  r.scenarios[2] = {fx::play("T", "react"), fx::fail(FailReason::Missed)};
   r.scanAreas = mission_kit::scanAreas(1);
   r.cityAmbience = false;
   return r;

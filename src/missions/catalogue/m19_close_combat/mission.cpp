@@ -30,7 +30,7 @@ Effect succeedOnThree() {
 // `others` and fails the contract.
 void alarm(EffectList& out, const std::vector<std::string>& others) {
   for (const auto& o : others) out.push_back(fx::when(&GameState::reacting, false, alert(o)));
-  out.push_back(fx::when(&GameState::reacting, false, fx::fail()));
+  out.push_back(fx::when(&GameState::reacting, false, fx::fail(FailReason::Alarm)));
   out.push_back(fx::when(&GameState::reacting, false, fx::setFlag(&GameState::reacting, true)));
 }
 

@@ -239,7 +239,7 @@ ClipDefPtr sellerDef() {
                  {kSellerShoot, ev::setFlag(&GameState::reacting, true)},
                  {kSellerFires, ev::play("T1", "shot")},
                  {kSellerTakes, ev::all({ev::hide("T1.briefcase"),
-                                         ev::setFlag(&GameState::mfail, true), ev::checker(2)})}};
+                                         ev::fail(FailReason::TargetEscaped), ev::checker(2)})}};
   return mission_kit::buildTimelinePerson(spec);
 }
 

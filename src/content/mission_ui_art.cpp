@@ -1042,27 +1042,29 @@ void drawDistanceReadoutFrame(Canvas& c, int frame, const std::string& text) {
   const double cy = box.height / 2;
   const double bw = box.width * (0.35 + 0.65 * t);
   const double bh = box.height * (0.35 + 0.65 * t);
-  c.roundedRect(cx - bw / 2, cy - bh / 2, bw, bh, 3);
+  c.roundedRect(cx - bw / 2, cy - bh / 2, bw, bh, 2);
   c.fill(palette::night.withAlpha(0.6 * t));
-  drawCorners(c, cx - bw / 2, cy - bh / 2, bw, bh, 7, palette::tealBright, 1.4);
+  drawCorners(c, cx - bw / 2, cy - bh / 2, bw, bh, 4, palette::tealBright, 0.9);
   if (frame < 5) return;
 
   constexpr int kSettleFirst = kReadoutSettleFirst;
   constexpr int kSettleStep = kReadoutSettleStep;
+  constexpr double kLabel = 4.6;
+  constexpr double kMargin = 3.5;
   const int settleLast = kSettleFirst + kSettleStep * static_cast<int>(text.size());
   const bool locked = frame >= settleLast;
-  c.text("RANGE", 7, 11, 6.5, Font::MonoBold, palette::tealBright);
+  c.text("RANGE", kMargin, 7.2, kLabel, Font::MonoBold, palette::tealBright);
   if (locked || (frame / 3) % 2 == 0) {
-    c.circle(box.width - 10, 8.5, 2);
+    c.circle(box.width - 4.6, 5.4, 1.3);
     c.fill(locked ? palette::lampOn : palette::amber);
   }
-  c.text(locked ? "LOCK" : "SCAN", box.width - 15, 11, 6.5, Font::Mono,
+  c.text(locked ? "LOCK" : "SCAN", box.width - 7.4, 7.2, kLabel * 0.9, Font::Mono,
          locked ? palette::lampOn : palette::amber, Align::Right);
 
   // Each character rolls until its own settle frame, left to right.
-  constexpr double size = 15;
+  constexpr double size = 10.5;
   const double advance = c.measureText("0", size, Font::MonoBold);
-  double x = 7;
+  double x = kMargin;
   for (size_t k = 0; k < text.size(); ++k) {
     const char ch = text[k];
     const int settle = kSettleFirst + kSettleStep * static_cast<int>(k);
@@ -1075,11 +1077,11 @@ void drawDistanceReadoutFrame(Canvas& c, int frame, const std::string& text) {
     } else if (!std::isdigit(static_cast<unsigned char>(ch)) && frame < kSettleFirst) {
       shown.clear();
     }
-    if (!shown.empty() && shown != " ") c.text(shown, x, 29, size, Font::MonoBold, color);
+    if (!shown.empty() && shown != " ") c.text(shown, x, 16.6, size, Font::MonoBold, color);
     x += advance;
   }
   const double bar = progress(frame, settleLast, settleLast + 6);
-  if (bar > 0) c.fillRect(7, 33, (box.width - 14) * bar, 1.5, palette::amber);
+  if (bar > 0) c.fillRect(kMargin, 18.6, (box.width - 2 * kMargin) * bar, 1, palette::amber);
 }
 
 }  // namespace

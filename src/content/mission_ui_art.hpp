@@ -47,8 +47,12 @@ inline constexpr Rect kPayValue{96, 0, 134, 44};  // inside the pay band
 inline constexpr Rect kResultsHome{330, 276, 130, 34};
 inline constexpr int kResultsEntrance = 50;  // frames of the entrance before the screen rests
 
-// Distance readout: the box it draws in from its origin.
-inline constexpr Rect kReadout{0, 0, 92, 40};
+// Distance readout: the box it draws in from its origin, and where that
+// origin stands from the centre of the scope's glass: up and right of the
+// reticle's centre, clear of its wires and of every gun's engravings, with the
+// whole box well inside the glass.
+inline constexpr Rect kReadout{0, 0, 44, 22};
+inline constexpr Point kReadoutFromLens{7, -46};
 inline constexpr int kReadoutFrames = 46;
 
 // In-mission menu.
@@ -119,8 +123,9 @@ void drawResultsHome(Canvas& c, int frame, bool pressed);
 // leading number scaled by t and rounded; other text is kept.
 std::string countUpText(const std::string& finalText, double t);
 
-// Distance readout: brackets open, digits roll to `text` and settle; a
-// settled readout is a bitmap by its text.
+// Distance readout, a range-finder display in the scope's glass: brackets
+// open, digits roll to `text` and settle; a settled readout is a bitmap by
+// its text.
 void drawDistanceReadout(Canvas& c, int frame, const std::string& text);
 
 // In-mission menu. The open button is a bitmap per look.

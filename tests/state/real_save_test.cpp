@@ -30,8 +30,8 @@ std::string readText(const fs::path& file) {
   return text.str();
 }
 
-nlohmann::json asJson(const StoreValue& v) {
-  return std::visit([](const auto& x) { return nlohmann::json(x); }, v);
+nlohmann::ordered_json asJson(const StoreValue& v) {
+  return std::visit([](const auto& x) { return nlohmann::ordered_json(x); }, v);
 }
 
 // A game at step 11 with money to spend, some guns, totals and medals.
@@ -132,7 +132,7 @@ TEST(RealSave, APlayedSaveWithSharesTheClubAndGunsReloadsEntryForEntry) {
                           (dir / "err").string() + "'";
   const int raw = std::system(cmd.c_str());
   ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << readText(dir / "err");
-  const auto played = nlohmann::json::parse(readText(dir / "out"));
+  const auto played = nlohmann::ordered_json::parse(readText(dir / "out"));
 
   // The play reached every screen it meant to.
   EXPECT_EQ(played["company3sharesown"], 100);

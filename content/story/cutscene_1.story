@@ -11,9 +11,12 @@ panel apartment time=night
 end
 
 panel doorway time=night
-  camera 240 175 1.25 -> 255 165 1.1
-  actor harlow idle 240 272 s=2.6 lit
-  actor varnley_home idle 404 346 s=3.3 face=-1
+  camera 220 178 1.55 -> 300 172 1.12 during=0,0.7
+  actor harlow idle 240 272 s=2.6 lit show=0,0.61
+  actor harlow walk 240 272 to=258,274 during=0.61,0.68 then=idle s=2.6 lit show=0.61,1
+  actor varnley_home walk 560 280 to=372,280 during=0.02,0.2 then=idle s=2.6 face=-1 lit show=0,0.23
+  actor varnley_home talk 372 280 s=2.6 face=-1 lit then=idle switch=0.39 show=0.23,0.8
+  actor varnley_home talk 372 280 s=2.6 face=-1 lit show=0.8,1
   say HARLOW | Three for three. The client noticed.
   say VARNLEY | Who's the client?
   say HARLOW | The kind who pays double so nobody asks.

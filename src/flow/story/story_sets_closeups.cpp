@@ -342,6 +342,148 @@ std::optional<std::string> boardStill(const SetFrame& f) {
 
 // --- newspaper: the Port Vance Courier ---------------------------------------------
 
+// A colour as the Courier's photos print it: its lightness in the paper's ink,
+// a little contrast lost.
+Color newsprint(const Color& c) {
+  const double l = 0.3 * c.r + 0.59 * c.g + 0.11 * c.b;
+  const double v = 0.1 + 0.78 * l;
+  return {v, v * 0.98, v * 0.94, c.a};
+}
+
+PersonLook newsprintLook(PersonLook look) {
+  for (Color* c :
+       {&look.skin, &look.hair, &look.hat, &look.top, &look.shirt, &look.trousers, &look.shoes,
+        &look.tieColor, &look.backpackColor, &look.vestColor, &look.itemColor}) {
+    *c = newsprint(*c);
+  }
+  return look;
+}
+
+// A police car side-on, its wheels on y, `w` long, in newsprint greys.
+void newsPoliceCar(Canvas& c, double x, double y, double w) {
+  const double h = w * 0.3;
+  c.roundedRect(x, y - h, w, h * 0.62, 2);
+  c.fill(newsprint(Color::hex(0xe8e8e8)));
+  art::polygon(c,
+               {{x + w * 0.22, y - h * 0.98},
+                {x + w * 0.3, y - h * 1.36},
+                {x + w * 0.7, y - h * 1.36},
+                {x + w * 0.8, y - h * 0.98}},
+               newsprint(Color::hex(0x2a2e36)));
+  c.fillRect(x + w * 0.46, y - h * 1.5, w * 0.12, h * 0.16, newsprint(Color::hex(0xf0f0f0)));
+  c.fillRect(x, y - h * 0.66, w, h * 0.14, newsprint(Color::hex(0x1a2a5a)));
+  for (const double k : {0.2, 0.8}) {
+    c.circle(x + w * k, y - h * 0.36, h * 0.3);
+    c.fill(newsprint(Color::hex(0x111111)));
+    c.circle(x + w * k, y - h * 0.36, h * 0.13);
+    c.fill(newsprint(Color::hex(0x9a9a9a)));
+  }
+}
+
+// The striped tape of a police cordon from (x0, y0) to (x1, y1).
+void newsTape(Canvas& c, double x0, double y0, double x1, double y1) {
+  art::line(c, x0, y0, x1, y1, newsprint(Color::hex(0xf2d024)), 2.4);
+  const int n = 9;
+  c.beginPath();
+  for (int k = 0; k < n; ++k) {
+    const double a = (k + 0.3) / n;
+    const double b = (k + 0.55) / n;
+    c.moveTo(art::lerp(x0, x1, a), art::lerp(y0, y1, a));
+    c.lineTo(art::lerp(x0, x1, b), art::lerp(y0, y1, b));
+  }
+  c.stroke(newsprint(Color::hex(0x111111)), 2.4);
+}
+
+// The front page's photo in `r`: the tower sealed at dawn, or Calder at a
+// scene; drawn in greys, then printed through a line screen with grain.
+void newsPhoto(Canvas& c, const Rect& r, const std::string& kind) {
+  c.save();
+  c.beginPath();
+  c.rect(r.x, r.y, r.width, r.height);
+  c.clip();
+  const double ground = r.bottom() - 20;
+  if (kind == "tower" || kind == "police") {
+    // A pale sky, the city's towers, the street.
+    c.beginPath();
+    c.rect(r.x, r.y, r.width, r.height);
+    c.fill(Gradient::linear(
+        0, r.y, 0, ground,
+        {{0, newsprint(Color::hex(0xd8dce2))}, {1, newsprint(Color::hex(0x9aa2ae))}}));
+    c.beginPath();
+    for (int k = 0; k < 9; ++k) {
+      const double w = 12 + noise(61, static_cast<uint32_t>(k)) * 14;
+      const double h = 22 + noise(62, static_cast<uint32_t>(k)) * 30;
+      c.rect(r.x - 4 + k * 21, ground - h, w, h);
+    }
+    c.fill(newsprint(Color::hex(0x6a7484)));
+  }
+  if (kind == "tower") {
+    // The Meridian Tower up close, from the foot: glass in bands, the crown,
+    // the spire and the company's mark.
+    const double tx = r.x + 62;
+    const double tw = 46;
+    const double top = r.y + 24;
+    c.beginPath();
+    c.rect(tx, top, tw, ground - top);
+    c.fill(Gradient::linear(tx, 0, tx + tw, 0,
+                            {{0, newsprint(Color::hex(0x5a6a80))},
+                             {0.5, newsprint(Color::hex(0x8a9ab0))},
+                             {1, newsprint(Color::hex(0x3a4658))}}));
+    c.beginPath();
+    for (double y = top + 4; y < ground; y += 5) c.rect(tx, y, tw, 1);
+    for (double x = tx + 7; x < tx + tw; x += 8) c.rect(x, top, 0.8, ground - top);
+    c.fill(newsprint(Color::hex(0x2a3240)));
+    art::polygon(
+        c, {{tx - 1, top + 1}, {tx + 5, top - 9}, {tx + tw - 5, top - 9}, {tx + tw + 1, top + 1}},
+        newsprint(Color::hex(0x3a4c63)));
+    c.fillRect(tx + tw / 2 - 1, top - 22, 2, 14, newsprint(Color::hex(0x3a4c63)));
+    story_art::drawMeridianMark(c, tx + tw / 2, top - 3.5, 9, newsprint(Color::hex(0xe07a4a)));
+    // The cordon at its foot: cars, tape and two officers.
+    c.fillRect(r.x, ground, r.width, r.bottom() - ground, newsprint(Color::hex(0x5a5e66)));
+    newsPoliceCar(c, r.x + 8, ground + 10, 44);
+    newsPoliceCar(c, r.x + 118, ground + 12, 48);
+    newsTape(c, r.x, ground + 2, r.right(), ground - 2);
+    for (const double x : {r.x + 64.0, r.x + 104.0}) {
+      c.save();
+      c.translate(x, ground + 16);
+      c.scale(0.55, 0.55);
+      drawPerson(c, newsprintLook(story_art::castLook("cop")), Pose::Idle, 0,
+                 x < r.x + 80 ? 1 : -1);
+      c.restore();
+    }
+  } else if (kind == "police") {
+    // Calder at a cordon by the docks, a police car behind her.
+    c.fillRect(r.x, ground, r.width, r.bottom() - ground, newsprint(Color::hex(0x5a5e66)));
+    c.beginPath();
+    for (int k = 0; k < 4; ++k) c.rect(r.x + 96 + k * 18, ground - 60, 14, 60);
+    c.fill(newsprint(Color::hex(0x4a5262)));
+    newsPoliceCar(c, r.x + 92, ground + 8, 70);
+    newsTape(c, r.x, ground - 14, r.right(), ground - 8);
+    c.save();
+    c.translate(r.x + 56, r.bottom() + 4);
+    c.scale(1.5, 1.5);
+    drawPerson(c, newsprintLook(story_art::castLook("calder")), Pose::Talk, 12, 1);
+    c.restore();
+  } else {
+    c.fillRect(r.x, r.y, r.width, r.height, newsprint(Color::hex(0x8a8680)));
+    c.circle(r.x + 85, r.y + 55, 30);
+    c.fill(newsprint(Color::hex(0x3a3834)));
+  }
+  // Printed: a fine line screen, grain, and the page's ink at the edges.
+  c.beginPath();
+  for (double y = r.y + 0.5; y < r.bottom(); y += 1.6) c.rect(r.x, y, r.width, 0.45);
+  c.fill(Color::hex(0xeae3d2, 0.18));
+  c.beginPath();
+  for (uint32_t i = 0; i < 160; ++i) {
+    c.rect(r.x + noise(63, i) * r.width, r.y + noise(64, i) * r.height, 0.9, 0.9);
+  }
+  c.fill(Color::hex(0x1d1b18, 0.25));
+  c.restore();
+  c.beginPath();
+  c.rect(r.x, r.y, r.width, r.height);
+  c.stroke(Color::hex(0x1d1b18, 0.8), 0.8);
+}
+
 // The page lies this far down the set, under a strip of the table, so that a
 // camera close on its masthead still frames it below the letterbox and SKIP.
 constexpr double kPageDrop = 20;
@@ -356,7 +498,7 @@ void newspaper(Canvas& c, const SetFrame& f) {
   c.fillRect(64, 22, 356, 312, Color::hex(0x000000, 0.4));
   c.fillRect(58, 16, 356, 312, Color::hex(0xeae3d2));
   const Color ink = Color::hex(0x1d1b18);
-  c.text("THE PORT VANCE COURIER", 236, 46, 20, Font::SerifBold, ink, Align::Center);
+  c.text("THE PORT VANCE COURIER", 236, 46, 18, Font::SerifBold, ink, Align::Center);
   c.fillRect(70, 52, 332, 1.4, ink);
   c.text(f.param("date", "MORNING EDITION"), 72, 62, 6.5, Font::CondensedBold, ink);
   c.text("50 CENTS", 400, 62, 6.5, Font::CondensedBold, ink, Align::Right);
@@ -368,40 +510,7 @@ void newspaper(Canvas& c, const SetFrame& f) {
   c.paragraph(f.param("sub"), 76, subY, 320, 10.5, 13, Font::Serif, ink, Align::Center);
   // The photo on the left, columns of type on the right.
   const Rect photo{72, subY + 24, 170, 110};
-  c.fillRect(photo.x, photo.y, photo.width, photo.height, Color::hex(0x5a5650));
-  c.save();
-  c.beginPath();
-  c.rect(photo.x, photo.y, photo.width, photo.height);
-  c.clip();
-  const std::string kind = f.param("photo", "tower");
-  if (kind == "tower") {
-    c.beginPath();
-    c.rect(photo.x, photo.y, photo.width, photo.height);
-    c.fill(Gradient::linear(0, photo.y, 0, photo.bottom(),
-                            {{0, Color::hex(0x8a8680)}, {1, Color::hex(0x4a4640)}}));
-    c.fillRect(photo.x + 70, photo.y + 6, 34, 110, Color::hex(0x2e2c28));
-    for (int k = 0; k < 14; ++k)
-      c.fillRect(photo.x + 72, photo.y + 12 + k * 7, 30, 1, Color::hex(0x6a6660));
-    c.fillRect(photo.x, photo.y + 92, photo.width, 20, Color::hex(0x3a3834));
-  } else if (kind == "police") {
-    c.fillRect(photo.x, photo.y, photo.width, photo.height, Color::hex(0x6e6a64));
-    c.save();
-    c.translate(photo.x + 60, photo.bottom() + 4);
-    c.scale(1.5, 1.5);
-    PersonLook gray = story_art::castLook("calder");
-    gray.top = Color::hex(0x8a857c);
-    gray.hair = Color::hex(0x3a3630);
-    gray.skin = Color::hex(0xb0aaa0);
-    gray.trousers = Color::hex(0x3a3630);
-    drawPerson(c, gray, Pose::Talk, 12, 1);
-    c.restore();
-    c.fillRect(photo.x + 110, photo.y + 50, 40, 60, Color::hex(0x4a4640));
-  } else {
-    c.fillRect(photo.x, photo.y, photo.width, photo.height, Color::hex(0x8a8680));
-    c.circle(photo.x + 85, photo.y + 55, 30);
-    c.fill(Color::hex(0x3a3834));
-  }
-  c.restore();
+  newsPhoto(c, photo, f.param("photo", "tower"));
   c.text(f.param("caption", ""), photo.x, photo.bottom() + 9, 6.5, Font::Serif, ink);
   c.beginPath();
   for (int col = 0; col < 2; ++col) {

@@ -83,15 +83,18 @@ void apartment(Canvas& c, const SetFrame& f) {
 
 // --- doorway: Harlow in the open door, the corridor light behind him -----------------
 
+// The room runs on to the right of the door, where Varnley stands.
+constexpr double kDoorwayW = 640;
+
 void doorway(Canvas& c, const SetFrame& f) {
   const double fy = 272;
   // The dark room.
-  c.fillRect(0, 0, 480, fy, Color::hex(0x1b2030));
+  c.fillRect(0, 0, kDoorwayW, fy, Color::hex(0x1b2030));
   c.beginPath();
-  for (double x = 8; x < 480; x += 14) c.rect(x, 0, 3, fy);
+  for (double x = 8; x < kDoorwayW; x += 14) c.rect(x, 0, 3, fy);
   c.fill(Color::hex(0x161a28));
   c.beginPath();
-  c.rect(0, fy, 480, 48);
+  c.rect(0, fy, kDoorwayW, 48);
   c.fill(Gradient::linear(0, fy, 0, 320, {{0, Color::hex(0x1d1510)}, {1, Color::hex(0x2c2018)}}));
   // The corridor: a yellow wall, a bulb that flickers.
   const Rect door{196, 92, 88, fy - 92};
@@ -568,7 +571,7 @@ std::optional<std::string> policeStill(const SetFrame& f) {
 void addRoomSets(std::map<std::string, StorySet>& sets) {
   sets["apartment"] = {480,       320, {"phone", "paper", "mails", "money", "notice", "dark"},
                        apartment, {},  {}};
-  sets["doorway"] = {480, 320, {}, doorway, {}, doorwayStill};
+  sets["doorway"] = {kDoorwayW, 320, {}, doorway, {}, doorwayStill};
   sets["police"] = {560,          320, {"photos", "strings", "question", "envelope"},
                     policeOffice, {},  policeStill};
   sets["split_call"] = {480, 320, {}, splitCall, {}, {}};

@@ -7,6 +7,7 @@
 #include <numbers>
 
 #include "content/art_kit.hpp"
+#include "content/art_noise.hpp"
 #include "content/motion.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
@@ -57,7 +58,9 @@ constexpr int kFriendLast = 318;
 constexpr int kStagger = 10;  // he reels back to the edge
 constexpr int kFall = 30;     // frames of the fall to the water
 constexpr int kSplash = kStagger + kFall;
-constexpr int kGullIn = 150;    // a gull glides down to the backpack...
+constexpr int kGullIn = 70;  // a gull glides in over the edge, circles...
+constexpr int kGullCircle = 130;
+constexpr int kGullDown = 166;  // ...and comes down to the backpack...
 constexpr int kGullGrab = 204;  // ...takes it...
 constexpr int kDeathSuccess = 267;
 constexpr int kDeathLast = 298;  // ...and is gone with it
@@ -268,23 +271,92 @@ BodyFrame diverDeath(int frame) {
 // Where the splash and the gull's path are, in the diver's units.
 constexpr double kSplashX = kToEdge + kOut;
 
-Point gullAt(int frame) {
+// Where the gull is on a frame, and which way it flies.
+struct GullAt {
+  Point at;
+  double facing = -1;
+};
+
+GullAt gullAt(int frame) {
+  // Over the water where he went in, one turn, then down onto the pack.
+  constexpr Point kOver{kToEdge + 40, -60};
+  constexpr Point kLoopCentre{kToEdge + 18, -60};
+  if (frame < kGullCircle) {
+    const double k = motion::progress(frame, kGullIn, kGullCircle);
+    const double e = motion::easeOut(k);
+    return {{lerp(300, kOver.x, e), lerp(-170, kOver.y, e) + std::sin(k * kPi) * 24}, -1};
+  }
+  if (frame < kGullDown) {
+    const double a = 2 * kPi * motion::progress(frame, kGullCircle, kGullDown);
+    return {{kLoopCentre.x + 22 * std::cos(a), kLoopCentre.y - 9 * std::sin(a)},
+            std::sin(a) > 0 ? -1.0 : 1.0};
+  }
   if (frame < kGullGrab) {
-    const double k = motion::progress(frame, kGullIn, kGullGrab);
+    const double k = motion::progress(frame, kGullDown, kGullGrab);
     const double e = motion::easeInOut(k);
-    return {lerp(280, kBackpackX + 4, e), lerp(-150, -14, e) + std::sin(k * kPi) * -30};
+    return {{lerp(kOver.x, kBackpackX + 4, e), lerp(kOver.y, -14, e) - std::sin(k * kPi) * 10}, -1};
   }
   const double k = motion::progress(frame, kGullGrab, kDeathLast - 4);
-  return {lerp(kBackpackX + 4, -380, k), lerp(-14, -190, motion::easeIn(k) * 0.6 + k * 0.4)};
+  return {{lerp(kBackpackX + 4, -380, k), lerp(-14, -190, motion::easeIn(k) * 0.6 + k * 0.4)}, -1};
+}
+
+// Where he went in: a tall splash and a second one as the water falls back,
+// foam spreading over the swell with bubbles coming up through it, rings
+// running out across the bay, and at last his sunglasses bobbing up alone.
+void splashAftermath(Canvas& c, int frame) {
+  const double age = frame - kSplash;
+  if (age < 0) return;
+  const double spread = std::min(1.0, age / 150);
+  const double fade = 1 - motion::progress(frame, kSplash + 120, kDeathLast);
+  if (fade > 0) {
+    c.ellipse(kSplashX, kDrop, 12 + 34 * spread, 2.5 + 5 * spread);
+    c.fill(Color::hex(0xffffff, 0.5 * fade));
+    c.beginPath();
+    for (uint32_t i = 0; i < 14; ++i) {
+      const double a = 2 * kPi * art::noise(71, i) + age * 0.01;
+      const double r = (0.4 + 0.8 * art::noise(72, i)) * (10 + 34 * spread);
+      c.rect(kSplashX + std::cos(a) * r, kDrop + std::sin(a) * r * 0.18, 2.2, 1);
+    }
+    c.fill(Color::hex(0xffffff, 0.7 * fade));
+  }
+  mission_kit::drawSplash(c, kSplashX, kDrop, age, 30);
+  mission_kit::drawSplash(c, kSplashX + 4, kDrop, age - 16, 14);
+  for (int wave = 0; wave < 3; ++wave) {
+    mission_kit::drawRipples(c, kSplashX, kDrop, age - 8 - wave * 60, 48 + wave * 16);
+  }
+  // Bubbles, fewer as the foam thins.
+  if (age > 20 && age < 200) {
+    for (uint32_t i = 0; i < 5; ++i) {
+      const double cycle = std::fmod(age + art::noise(73, i) * 40, 40 + i * 7.0);
+      if (cycle > 8) continue;
+      const double bx = kSplashX - 10 + 20 * art::noise(74, i);
+      c.circle(bx, kDrop - 0.5, 0.6 + cycle * 0.25);
+      c.stroke(Color::hex(0xffffff, 0.8 * (1 - cycle / 8)), 0.5);
+    }
+  }
+  constexpr int kGlasses = kSplash + 110;
+  if (frame >= kGlasses) {
+    const double u = frame - kGlasses;
+    const double gx = kSplashX + 6 + u * 0.06;
+    const double gy = kDrop - 0.8 + std::sin(u * 0.12) * 0.7 - 2.5 * std::exp(-u / 6);
+    c.save();
+    c.translate(gx, gy);
+    c.rotate(0.15 * std::sin(u * 0.09));
+    c.roundedRect(-4.2, -1.4, 3.6, 2.4, 1);
+    c.fill(Color::hex(0x1b1d2a));
+    c.roundedRect(0.6, -1.4, 3.6, 2.4, 1);
+    c.fill(Color::hex(0x1b1d2a));
+    c.fillRect(-0.6, -1.1, 1.2, 0.6, Color::hex(0x1b1d2a));
+    c.fillRect(-3.6, -1.1, 1.2, 0.5, Color::hex(0xffffff, 0.6));
+    c.restore();
+  }
 }
 
 void diverDeathExtras(Canvas& c, int frame) {
-  if (frame >= kSplash) {
-    mission_kit::drawSplash(c, kSplashX, kDrop, frame - kSplash, 20);
-    mission_kit::drawRipples(c, kSplashX, kDrop, frame - kSplash - 8, 40);
-  }
+  splashAftermath(c, frame);
   if (frame >= kGullIn && frame < kDeathLast) {
-    const Point g = gullAt(frame);
+    const GullAt flight = gullAt(frame);
+    const Point g = flight.at;
     if (frame >= kGullGrab) {
       // The backpack dangles from the gull's feet by its strap.
       c.save();
@@ -296,7 +368,7 @@ void diverDeathExtras(Canvas& c, int frame) {
       c.restore();
     }
     const bool landing = frame >= kGullGrab - 8 && frame < kGullGrab + 6;
-    mission_kit::drawGull(c, g.x, g.y, 26, landing ? frame * 2.0 : frame * 1.0, -1);
+    mission_kit::drawGull(c, g.x, g.y, 26, landing ? frame * 2.0 : frame * 1.0, flight.facing);
   }
 }
 

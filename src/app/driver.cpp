@@ -36,24 +36,30 @@ bool Driver::centreOf(const Clip& clip, Point& out) const {
   return true;
 }
 
-void Driver::tap(Point p) {
-  stage_.pointer(Stage::PointerKind::Down, kPrimaryFinger, p.x, p.y);
-  stage_.pointer(Stage::PointerKind::Up, kPrimaryFinger, p.x, p.y);
+void Driver::tap(Point p, int finger) {
+  stage_.pointer(Stage::PointerKind::Down, finger, p.x, p.y);
+  stage_.pointer(Stage::PointerKind::Up, finger, p.x, p.y);
   stage_.tick();
 }
 
-void Driver::press(Point p) {
-  stage_.pointer(Stage::PointerKind::Down, kPrimaryFinger, p.x, p.y);
+void Driver::press(Point p, int finger) {
+  stage_.pointer(Stage::PointerKind::Down, finger, p.x, p.y);
   stage_.tick();
 }
 
-void Driver::move(Point p) {
-  stage_.pointer(Stage::PointerKind::Move, kPrimaryFinger, p.x, p.y);
+void Driver::move(Point p, int finger) {
+  stage_.pointer(Stage::PointerKind::Move, finger, p.x, p.y);
   stage_.tick();
 }
 
-void Driver::release(Point p) {
-  stage_.pointer(Stage::PointerKind::Up, kPrimaryFinger, p.x, p.y);
+void Driver::release(Point p, int finger) {
+  stage_.pointer(Stage::PointerKind::Up, finger, p.x, p.y);
+  stage_.tick();
+}
+
+void Driver::key(Stage::Key key) {
+  stage_.keyDown(key);
+  stage_.keyUp(key);
   stage_.tick();
 }
 

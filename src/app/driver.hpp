@@ -3,11 +3,11 @@
 #include <string>
 
 #include "platform/geometry.hpp"
+#include "platform/stage.hpp"
 
 namespace v2 {
 
 class Clip;
-class Stage;
 
 // Plays the game by hand on a stage: finds clips by path, touches the screen
 // and steps the clock. The headless scripts and the tests both use it.
@@ -22,12 +22,16 @@ class Driver {
   // The centre of the clip's bounds on the stage; false without bounds.
   bool centreOf(const Clip& clip, Point& out) const;
 
-  // Each touch is queued and delivered by one tick that it runs.
-  void tap(Point p);      // the primary finger down and up
-  void press(Point p);    // the primary finger down
-  void move(Point p);     // the primary finger moves
-  void release(Point p);  // the primary finger up
-  void touch(Point p);    // another finger touches and lifts
+  // Each touch is queued and delivered by one tick that it runs. `finger`
+  // tells the fingers apart: 0 (the mouse) unless given, so two fingers can
+  // be held at once.
+  void tap(Point p, int finger = 0);      // down and up
+  void press(Point p, int finger = 0);    // down
+  void move(Point p, int finger = 0);     // moves while down
+  void release(Point p, int finger = 0);  // up
+  void touch(Point p);                    // another finger touches and lifts (touch-begin only)
+  // A key (the arrows and Enter): down and up, one tick.
+  void key(Stage::Key key);
 
   // Drags the scope (or the rock) of the mission being played (a press on it,
   // a move and a release, in one tick) so that the centre of its circle lands

@@ -110,22 +110,38 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
             " ticks";
     return false;
   }
+  // A trailing finger number (0, the default, is the mouse) lets a script
+  // hold two fingers at once.
+  auto fingerArg = [&](size_t n, int& finger) {
+    finger = 0;
+    if (w.size() == n + 1) return true;
+    long long f = 0;
+    if (w.size() == n + 2 && toLong(w[n + 1], f) && f >= 0 && f <= 9) {
+      finger = static_cast<int>(f);
+      return true;
+    }
+    error = "'" + cmd + "' takes " + std::to_string(n) + " argument" + (n == 1 ? "" : "s") +
+            " and an optional finger 0 to 9";
+    return false;
+  };
   if (cmd == "tap" || cmd == "press" || cmd == "move" || cmd == "release" || cmd == "touch") {
     Point p;
-    if (!argCount(2)) return false;
+    int finger = 0;
+    if (cmd == "touch" ? !argCount(2) : !fingerArg(2, finger)) return false;
     if (!toDouble(w[1], p.x) || !toDouble(w[2], p.y)) {
       error = "expected stage coordinates X Y";
       return false;
     }
-    if (cmd == "tap") driver.tap(p);
-    if (cmd == "press") driver.press(p);
-    if (cmd == "move") driver.move(p);
-    if (cmd == "release") driver.release(p);
+    if (cmd == "tap") driver.tap(p, finger);
+    if (cmd == "press") driver.press(p, finger);
+    if (cmd == "move") driver.move(p, finger);
+    if (cmd == "release") driver.release(p, finger);
     if (cmd == "touch") driver.touch(p);
     return true;
   }
   if (cmd == "tapclip" || cmd == "touchclip" || cmd == "pressclip" || cmd == "releaseclip") {
-    if (!argCount(1)) return false;
+    int finger = 0;
+    if (cmd == "touchclip" ? !argCount(1) : !fingerArg(1, finger)) return false;
     Clip* clip = driver.find(w[1]);
     if (!clip) {
       error = "no clip at '" + w[1] + "'";
@@ -136,11 +152,26 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
       error = "clip '" + w[1] + "' has no bounds to touch";
       return false;
     }
-    if (cmd == "tapclip") driver.tap(p);
+    if (cmd == "tapclip") driver.tap(p, finger);
     if (cmd == "touchclip") driver.touch(p);
-    if (cmd == "pressclip") driver.press(p);
-    if (cmd == "releaseclip") driver.release(p);
+    if (cmd == "pressclip") driver.press(p, finger);
+    if (cmd == "releaseclip") driver.release(p, finger);
     return true;
+  }
+  if (cmd == "key") {
+    if (!argCount(1)) return false;
+    static const std::pair<const char*, Stage::Key> kKeys[] = {
+        {"left", Stage::Key::Left}, {"right", Stage::Key::Right}, {"up", Stage::Key::Up},
+        {"down", Stage::Key::Down}, {"enter", Stage::Key::Enter},
+    };
+    for (const auto& [name, key] : kKeys) {
+      if (w[1] == name) {
+        driver.key(key);
+        return true;
+      }
+    }
+    error = "expected a key: left, right, up, down or enter";
+    return false;
   }
   if (cmd == "aim") {
     if (!argCount(1)) return false;

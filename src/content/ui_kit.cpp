@@ -486,4 +486,20 @@ void drawIconButton(Canvas& c, double size, Icon icon, bool pressed) {
            [&](Canvas& cc) { paintIconButton(cc, size, icon, pressed); });
 }
 
+void drawFocusRing(Canvas& c, const Rect& around) {
+  constexpr double kGap = 3;
+  const double w = around.width + 2 * kGap;
+  const double h = around.height + 2 * kGap;
+  const double r = std::min(8.0, std::min(w, h) / 2);
+  c.save();
+  c.translate(around.x - kGap, around.y - kGap);
+  c.cached(layerKey("ui.focus_ring", w, h), {-3, -3, w + 6, h + 6}, [&](Canvas& cc) {
+    cc.roundedRect(-1, -1, w + 2, h + 2, r + 1);
+    cc.stroke(Color::hex(0x050a15, 0.7), 3.5);
+    cc.roundedRect(0, 0, w, h, r);
+    cc.stroke(palette::amber, 2);
+  });
+  c.restore();
+}
+
 }  // namespace v2

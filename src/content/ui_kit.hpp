@@ -118,6 +118,10 @@ void drawTextField(Canvas& c, double w, double h, const std::string& text, doubl
                    Align align);
 // A small card with an accent edge: bold title, wrapped body.
 void drawNotice(Canvas& c, double w, double h, const std::string& title, const std::string& body);
+// The keyboard's focus ring around `around` (stage units): a bright outline
+// with a dark edge a few units outside the control, readable on light and
+// dark art alike; cached per size.
+void drawFocusRing(Canvas& c, const Rect& around);
 // A round button of diameter `size` with an icon.
 void drawIconButton(Canvas& c, double size, Icon icon, bool pressed);
 // The body of a round raised button of diameter `size`: drop shadow, lip and a

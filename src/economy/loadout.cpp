@@ -117,6 +117,7 @@ ClipDefPtr equippedMarkerDef() {
 
 ClipDefPtr stripDef() {
   ClipBuilder b("wpns_scroll");
+  b.noKeyFocus();
   b.script(1, [](Clip& c) { c.stop(); });
   b.place("wepns",
           ClipBuilder("wepns")

@@ -220,6 +220,8 @@ void menuFrameScript(Clip& rootClip) {
       if (Clip* c = g.child(name)) c->visible = true;
     }
   }
+  // The grey continue takes taps (they lead nowhere); the arrow keys skip it.
+  if (Clip* c = g.child("continue_btnPress")) c->enabled = g.state.gameSaved;
   startMenuButtonAnimations(g);
   auto press = [&g](const char* name, const char* handler, void (GameRoot::*fn)()) {
     kit::wireRoot(g, name, EventKind::Press, handler, fn);

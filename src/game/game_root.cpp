@@ -1,6 +1,7 @@
 #include "game/game_root.hpp"
 
 #include "content/sound/sound_library.hpp"
+#include "content/ui_kit.hpp"
 #include "game/scenes.hpp"
 #include "game/web_addresses.hpp"
 #include "platform/system.hpp"
@@ -10,6 +11,7 @@ namespace v2 {
 
 GameRoot::GameRoot(ClipDefPtr def, Stage* stage) : Clip(std::move(def), "root", stage) {
   resetSlots();
+  if (stage) stage->setFocusArt(drawFocusRing);
 }
 
 GameRoot& GameRoot::of(const Clip& any) {

@@ -277,14 +277,16 @@ Point Clip::stageToLocal(Point p) const {
 }
 
 bool Clip::pressed() const {
-  if (!attached_ || !stage_->primaryDown()) return false;
+  if (!attached_) return false;
   auto within = [this](const Clip* c) {
     for (; c; c = c->parent_) {
       if (c == this) return true;
     }
     return false;
   };
-  return within(stage_->pressed_.lock().get()) && within(stage_->over_.lock().get());
+  return std::any_of(stage_->fingers_.begin(), stage_->fingers_.end(), [&](const auto& f) {
+    return within(f.pressed.lock().get()) && within(f.over.lock().get());
+  });
 }
 
 void Clip::on(EventKind kind, const std::string& handler, Handler fn) {
@@ -311,7 +313,16 @@ bool Clip::listens(EventKind kind) const {
 
 void Clip::startDrag(const Rect& bounds) {
   if (!attached_) return;
-  stage_->drag_ = {weak_from_this(), bounds, stage_->primaryPos_, {x, y}};
+  // Inside a press the drag belongs to that press's finger; from elsewhere
+  // to the finger down longest, or to the next finger that goes down.
+  std::optional<int> finger;
+  if (stage_->dispatching_) {
+    finger = stage_->dispatchingFinger_;
+  } else if (!stage_->fingers_.empty()) {
+    finger = stage_->fingers_.front().id;
+  }
+  const Point grab = finger ? stage_->fingerPosition(*finger) : stage_->fingerPosition(0);
+  stage_->drag_ = {weak_from_this(), bounds, grab, {x, y}, finger};
   x = std::clamp(x, bounds.x, bounds.right());
   y = std::clamp(y, bounds.y, bounds.bottom());
   stage_->drag_.grabPos = {x, y};

@@ -17,11 +17,11 @@ class Stage;
 
 // The kinds of events a clip can listen to.
 enum class EventKind {
-  Press,         // the primary finger goes down on the clip
-  Release,       // the primary finger goes up over the clip
-  Click,         // press and release over the same clip
-  PointerLeave,  // the pressed primary finger moves off the clip
-  TouchBegin,    // any finger goes down on the clip (fire and reload use it)
+  Press,         // a finger goes down on the clip
+  Release,       // a finger goes up over the clip
+  Click,         // one finger's press and release over the same clip
+  PointerLeave,  // a finger that is down moves off the clip
+  TouchBegin,    // a finger goes down on the clip, secondary touches too (fire and reload)
   EnterFrame,    // once per displayed frame, after the frame scripts
 };
 
@@ -30,7 +30,7 @@ struct Event {
   Clip* target = nullptr;   // the topmost clip under the pointer
   Clip* current = nullptr;  // the clip whose listener runs
   Point stage;              // pointer position in stage coordinates
-  int finger = 0;
+  int finger = 0;           // which finger (0 the mouse, Stage::kKeyFinger the Enter key)
 };
 
 using Handler = std::function<void(const Event&)>;
@@ -95,6 +95,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   double scaleY = 1;
   double alpha = 1;
   bool visible = true;
+  // False for a greyed control: a tap still reaches it (its handler refuses),
+  // but the arrow keys pass it by.
+  bool enabled = true;
   // The text of a text field.
   std::string text;
   // Small typed fields a screen keeps on its own clips.
@@ -109,8 +112,8 @@ class Clip : public std::enable_shared_from_this<Clip> {
   std::optional<Rect> stageBounds() const;
   Point localToStage(Point p) const;
   Point stageToLocal(Point p) const;
-  // True while the primary finger that went down on this clip (or on a child)
-  // is still down and over it: the pressed look of a button.
+  // True while a finger that went down on this clip (or on a child) is still
+  // down and over it: the pressed look of a button.
   bool pressed() const;
 
   // Listeners are keyed by handler name: attaching a name that is already
@@ -121,8 +124,9 @@ class Clip : public std::enable_shared_from_this<Clip> {
   bool hasListener(EventKind kind, const std::string& handler) const;
   bool listens(EventKind kind) const;
 
-  // Drags this clip with the primary finger, its position clamped to `bounds`
-  // (parent coordinates); width 0 drags vertically only.
+  // Drags this clip with the finger whose press is being delivered (else the
+  // finger down longest), its position clamped to `bounds` (parent
+  // coordinates); width 0 drags vertically only.
   void startDrag(const Rect& bounds);
   void stopDrag();
 

@@ -65,6 +65,11 @@ ClipBuilder& ClipBuilder::hit(Rect r) {
   return *this;
 }
 
+ClipBuilder& ClipBuilder::noKeyFocus() {
+  def_->keyFocus = false;
+  return *this;
+}
+
 ClipBuilder& ClipBuilder::shape(Rect r) {
   def_->shape = r;
   return *this;

@@ -56,6 +56,9 @@ struct ClipDef {
   // rectangle, in local units, those children draw only inside it.
   std::function<std::optional<Rect>(const Clip&)> viewport;
   int viewportPlacements = 0;
+  // False for a control the arrow keys pass over: a playing field taken by
+  // a drag (the scope, the rock), not a button.
+  bool keyFocus = true;
 
   int frameOfLabel(const std::string& label) const;  // throws on an unknown label
   std::optional<Rect> ownShape(const Clip& clip) const {
@@ -79,6 +82,8 @@ class ClipBuilder {
                      double y = 0, bool visible = true);
   ClipBuilder& art(ArtFn fn);
   ClipBuilder& hit(Rect r);
+  // The arrow keys never focus clips of this symbol.
+  ClipBuilder& noKeyFocus();
   ClipBuilder& shape(Rect r);
   ClipBuilder& shape(std::function<std::optional<Rect>(const Clip&)> fn);
   // The children of the placements made so far are seen only through `fn`'s rectangle.

@@ -1,6 +1,8 @@
 #include "platform/stage.hpp"
 
 #include <algorithm>
+#include <cmath>
+#include <iterator>
 #include <stdexcept>
 
 #include "platform/canvas.hpp"
@@ -47,7 +49,8 @@ void Stage::runTicks(int n) {
 //  4. frame scripts of the frames entered run, parent before children, each
 //     once per entry;
 //  5. per-frame (EnterFrame) listeners run;
-//  6. removed clips are released.
+//  6. removed clips are released (and a shown focus ring whose control went
+//     away moves to the nearest one left).
 void Stage::tick() {
   ++tick_;
   now_ = msAtTick(tick_);
@@ -65,6 +68,7 @@ void Stage::tick() {
     }
   }
   graveyard_.clear();
+  keepFocus();
 }
 
 void Stage::release(std::shared_ptr<Clip> clip) {
@@ -190,12 +194,51 @@ void Stage::runTimers() {
 // ---- input ----
 
 void Stage::pointer(PointerKind kind, int finger, double px, double py) {
-  queue_.push_back({kind, finger, {px, py}});
+  queue_.push_back({kind, finger, {px, py}, false, std::nullopt});
 }
 
 void Stage::secondaryTouch(int finger, double px, double py) {
-  queue_.push_back({PointerKind::Down, finger, {px, py}, true});
-  queue_.push_back({PointerKind::Up, finger, {px, py}, true});
+  queue_.push_back({PointerKind::Down, finger, {px, py}, true, std::nullopt});
+  queue_.push_back({PointerKind::Up, finger, {px, py}, true, std::nullopt});
+}
+
+void Stage::keyDown(Key key) {
+  queue_.push_back({PointerKind::Down, kKeyFinger, {}, false, key});
+}
+
+void Stage::keyUp(Key key) {
+  queue_.push_back({PointerKind::Up, kKeyFinger, {}, false, key});
+}
+
+Stage::Finger* Stage::finger(int id) {
+  for (auto& f : fingers_) {
+    if (f.id == id) return &f;
+  }
+  return nullptr;
+}
+
+const Stage::Finger* Stage::finger(int id) const {
+  for (const auto& f : fingers_) {
+    if (f.id == id) return &f;
+  }
+  return nullptr;
+}
+
+bool Stage::fingerDown(int id) const {
+  return finger(id) != nullptr;
+}
+
+Point Stage::fingerPosition(int id) const {
+  const auto it = fingerPos_.find(id);
+  return it == fingerPos_.end() ? Point{} : it->second;
+}
+
+Point Stage::primaryPosition() const {
+  return fingers_.empty() ? fingerPosition(0) : fingerPosition(fingers_.front().id);
+}
+
+Clip* Stage::pressedClip() const {
+  return fingers_.empty() ? nullptr : fingers_.front().pressed.lock().get();
 }
 
 std::vector<std::weak_ptr<Clip>> Stage::chainOf(Clip* target) {
@@ -283,70 +326,334 @@ void Stage::dispatchInput() {
   // Each event finds its target when its turn comes, so that a press, a
   // move and a release within one tick behave as they would one by one.
   for (const PointerInput& e : events) {
-    const auto chain = chainOf(hitTarget(e.pos));
-    Clip* target = chain.empty() ? nullptr : chain.front().lock().get();
-    switch (e.kind) {
-      case PointerKind::Down: {
-        const bool primary = !primaryFinger_ && !e.secondary;
-        if (primary) {
-          primaryFinger_ = e.finger;
-          primaryPos_ = e.pos;
-          pressed_ = chain.empty() ? std::weak_ptr<Clip>() : chain.front();
-          over_ = pressed_;
-          if (auto d = drag_.clip.lock()) {
-            drag_.grabStage = e.pos;
-            drag_.grabPos = {d->x, d->y};
-          }
-          deliverChain(chain, EventKind::Press, target, e.pos, e.finger);
+    if (e.key) {
+      dispatchKey(e);
+    } else {
+      dispatchPointer(e);
+    }
+  }
+}
+
+void Stage::dispatchPointer(const PointerInput& e) {
+  struct Dispatching {
+    Stage& s;
+    Dispatching(Stage& st, int finger) : s(st) {
+      s.dispatching_ = true;
+      s.dispatchingFinger_ = finger;
+    }
+    ~Dispatching() { s.dispatching_ = false; }
+    Dispatching(const Dispatching&) = delete;
+    Dispatching& operator=(const Dispatching&) = delete;
+  } dispatching(*this, e.finger);
+
+  const auto chain = chainOf(hitTarget(e.pos));
+  Clip* target = chain.empty() ? nullptr : chain.front().lock().get();
+  const std::weak_ptr<Clip> top = chain.empty() ? std::weak_ptr<Clip>() : chain.front();
+  switch (e.kind) {
+    case PointerKind::Down: {
+      // A touch hides the keyboard's focus ring.
+      if (e.finger != kKeyFinger) focusShown_ = false;
+      // A finger that is already down (or a secondary touch) only touches.
+      const bool full = !e.secondary && !finger(e.finger);
+      if (full) {
+        fingerPos_[e.finger] = e.pos;
+        fingers_.push_back({e.finger, top, top});
+        // A drag no finger holds is taken up by the finger that lands (the
+        // Enter key is no finger that could move it).
+        if (auto d = drag_.clip.lock(); d && !drag_.finger && e.finger != kKeyFinger) {
+          drag_.finger = e.finger;
+          drag_.grabStage = e.pos;
+          drag_.grabPos = {d->x, d->y};
         }
-        deliverChain(chain, EventKind::TouchBegin, target, e.pos, e.finger);
-        break;
+        deliverChain(chain, EventKind::Press, target, e.pos, e.finger);
       }
-      case PointerKind::Move: {
-        if (primaryFinger_ != e.finger) break;
-        primaryPos_ = e.pos;
-        updateDrag(e.pos);
-        auto old = over_.lock();
-        if (old.get() != target) {
-          // Those over which the finger was and is no longer hear that it left.
-          std::vector<std::weak_ptr<Clip>> left;
-          for (auto& w : chainOf(old.get())) {
-            const bool still = std::any_of(chain.begin(), chain.end(),
-                                           [&](const auto& o) { return o.lock() == w.lock(); });
-            if (!still) left.push_back(w);
-          }
-          over_ = chain.empty() ? std::weak_ptr<Clip>() : chain.front();
-          deliverChain(left, EventKind::PointerLeave, old.get(), e.pos, e.finger);
+      deliverChain(chain, EventKind::TouchBegin, target, e.pos, e.finger);
+      break;
+    }
+    case PointerKind::Move: {
+      Finger* f = finger(e.finger);
+      if (!f) break;
+      fingerPos_[e.finger] = e.pos;
+      if (drag_.finger == e.finger) updateDrag(e.pos);
+      auto old = f->over.lock();
+      if (old.get() != target) {
+        // Those over which the finger was and is no longer hear that it left.
+        std::vector<std::weak_ptr<Clip>> left;
+        for (auto& w : chainOf(old.get())) {
+          const bool still = std::any_of(chain.begin(), chain.end(),
+                                         [&](const auto& o) { return o.lock() == w.lock(); });
+          if (!still) left.push_back(w);
         }
-        break;
+        f->over = top;
+        deliverChain(left, EventKind::PointerLeave, old.get(), e.pos, e.finger);
       }
-      case PointerKind::Up: {
-        if (e.secondary || primaryFinger_ != e.finger) break;
-        primaryPos_ = e.pos;
+      break;
+    }
+    case PointerKind::Up: {
+      if (e.secondary) break;
+      const auto it = std::find_if(fingers_.begin(), fingers_.end(),
+                                   [&](const Finger& f) { return f.id == e.finger; });
+      if (it == fingers_.end()) break;
+      fingerPos_[e.finger] = e.pos;
+      if (drag_.finger == e.finger) {
         updateDrag(e.pos);
-        auto down = pressed_.lock();
-        primaryFinger_.reset();
-        pressed_.reset();
-        over_.reset();
-        deliverChain(chain, EventKind::Release, target, e.pos, e.finger);
-        // A click goes to the deepest clip that both the press and the
-        // release were over, and on up through its ancestors.
-        std::vector<std::weak_ptr<Clip>> common;
-        if (down) {
-          const auto downChain = chainOf(down.get());
-          for (const auto& w : chain) {
-            const auto c = w.lock();
-            const bool shared = std::any_of(downChain.begin(), downChain.end(),
-                                            [&](const auto& o) { return o.lock() == c; });
-            if (c && shared) common.push_back(w);
-          }
+        // The drag stays; it waits for the next finger to go down.
+        drag_.finger.reset();
+      }
+      auto down = it->pressed.lock();
+      fingers_.erase(it);
+      deliverChain(chain, EventKind::Release, target, e.pos, e.finger);
+      // A click goes to the deepest clip that both the press and the
+      // release were over, and on up through its ancestors.
+      std::vector<std::weak_ptr<Clip>> common;
+      if (down) {
+        const auto downChain = chainOf(down.get());
+        for (const auto& w : chain) {
+          const auto c = w.lock();
+          const bool shared = std::any_of(downChain.begin(), downChain.end(),
+                                          [&](const auto& o) { return o.lock() == c; });
+          if (c && shared) common.push_back(w);
         }
-        deliverChain(common, EventKind::Click,
-                     common.empty() ? nullptr : common.front().lock().get(), e.pos, e.finger);
-        break;
+      }
+      deliverChain(common, EventKind::Click, common.empty() ? nullptr : common.front().lock().get(),
+                   e.pos, e.finger);
+      // A handler that started a drag for this lifting finger leaves it waiting.
+      if (drag_.finger == e.finger) drag_.finger.reset();
+      break;
+    }
+  }
+}
+
+// ---- keyboard focus ----
+
+namespace {
+
+constexpr EventKind kTapKinds[] = {EventKind::Press, EventKind::Release, EventKind::Click,
+                                   EventKind::TouchBegin};
+
+bool listensToTaps(const Clip& c) {
+  return std::any_of(std::begin(kTapKinds), std::end(kTapKinds),
+                     [&](EventKind k) { return c.listens(k); });
+}
+
+bool within(const Clip* c, const Clip& ancestor) {
+  for (; c; c = c->parent()) {
+    if (c == &ancestor) return true;
+  }
+  return false;
+}
+
+void collectHitArea(const Clip& c, double ox, double oy, double sx, double sy,
+                    std::optional<Rect>& out) {
+  if (!c.visible) return;
+  const double cx = ox + c.x * sx;
+  const double cy = oy + c.y * sy;
+  const double csx = sx * c.scaleX;
+  const double csy = sy * c.scaleY;
+  if (c.def().hit && csx != 0 && csy != 0) {
+    const Rect& h = *c.def().hit;
+    const double x0 = cx + h.x * csx;
+    const double x1 = cx + h.right() * csx;
+    const double y0 = cy + h.y * csy;
+    const double y1 = cy + h.bottom() * csy;
+    const Rect r{std::min(x0, x1), std::min(y0, y1), std::abs(x1 - x0), std::abs(y1 - y0)};
+    out = out ? out->united(r) : r;
+  }
+  for (const auto& k : c.children()) collectHitArea(*k, cx, cy, csx, csy, out);
+}
+
+}  // namespace
+
+std::optional<Rect> Stage::hitArea(const Clip& clip) {
+  double ox = 0;
+  double oy = 0;
+  double sx = 1;
+  double sy = 1;
+  std::vector<const Clip*> up;
+  for (const Clip* a = clip.parent(); a; a = a->parent()) up.push_back(a);
+  for (auto it = up.rbegin(); it != up.rend(); ++it) {
+    ox += (*it)->x * sx;
+    oy += (*it)->y * sy;
+    sx *= (*it)->scaleX;
+    sy *= (*it)->scaleY;
+  }
+  std::optional<Rect> out;
+  collectHitArea(clip, ox, oy, sx, sy, out);
+  return out;
+}
+
+std::optional<Point> Stage::tapPoint(const Clip& clip) const {
+  if (!clip.attached() || !clip.shownOnStage()) return std::nullopt;
+  const auto area = hitArea(clip);
+  if (!area || area->empty()) return std::nullopt;
+  const Rect stage{0, 0, kWidth, kHeight};
+  auto reaches = [&](Point p) { return stage.contains(p) && within(hitTarget(p), clip); };
+  // The centre first, then a grid over the area: a button partly under
+  // something else is still reached where it shows.
+  if (reaches(area->center())) return area->center();
+  constexpr int kSteps = 6;
+  for (int j = 1; j < kSteps; ++j) {
+    for (int i = 1; i < kSteps; ++i) {
+      const Point p{area->x + area->width * i / kSteps, area->y + area->height * j / kSteps};
+      if (reaches(p)) return p;
+    }
+  }
+  return std::nullopt;
+}
+
+std::vector<Clip*> Stage::focusables() const {
+  std::vector<Clip*> out;
+  if (!root_) return out;
+  std::vector<std::weak_ptr<Clip>> all;
+  root_->collectAll(all);
+  for (auto& w : all) {
+    auto c = w.lock();
+    if (!c || !c->enabled || !c->def().keyFocus || !listensToTaps(*c)) continue;
+    if (tapPoint(*c)) out.push_back(c.get());
+  }
+  // A listening clip that holds other ones (a panel around its buttons) is
+  // reached through them.
+  const std::vector<Clip*> found = out;
+  out.erase(std::remove_if(out.begin(), out.end(),
+                           [&](Clip* c) {
+                             return std::any_of(found.begin(), found.end(), [&](Clip* o) {
+                               return o != c && within(o->parent(), *c);
+                             });
+                           }),
+            out.end());
+  std::stable_sort(out.begin(), out.end(), [](Clip* a, Clip* b) {
+    const Point pa = hitArea(*a)->center();
+    const Point pb = hitArea(*b)->center();
+    if (pa.y != pb.y) return pa.y < pb.y;
+    return pa.x < pb.x;
+  });
+  return out;
+}
+
+Clip* Stage::focused() const {
+  if (!focusShown_) return nullptr;
+  auto c = focus_.lock();
+  return c && c->attached() ? c.get() : nullptr;
+}
+
+namespace {
+
+// How far `to` lies from `from` in the direction of the key, favouring what
+// lies straight ahead over what lies to the side; none when it is not ahead.
+std::optional<double> aheadScore(const Rect& from, const Rect& to, Stage::Key key) {
+  const Point a = from.center();
+  const Point b = to.center();
+  double along = 0;
+  double side = 0;
+  switch (key) {
+    case Stage::Key::Left:
+      along = a.x - b.x;
+      side = b.y - a.y;
+      break;
+    case Stage::Key::Right:
+      along = b.x - a.x;
+      side = b.y - a.y;
+      break;
+    case Stage::Key::Up:
+      along = a.y - b.y;
+      side = b.x - a.x;
+      break;
+    case Stage::Key::Down:
+      along = b.y - a.y;
+      side = b.x - a.x;
+      break;
+    case Stage::Key::Enter:
+      return std::nullopt;
+  }
+  if (along <= 0.5) return std::nullopt;
+  return along + 2 * std::abs(side);
+}
+
+}  // namespace
+
+void Stage::moveFocus(Key key) {
+  const auto all = focusables();
+  auto current = focus_.lock();
+  const bool valid = current && std::find(all.begin(), all.end(), current.get()) != all.end();
+  if (!focusShown_ || !valid) {
+    // The first arrow shows the ring: on the focused clip if it is still
+    // there, else on the one nearest to where the ring last was (the first
+    // in reading order the first time).
+    focusShown_ = true;
+    if (!valid) refocus(all);
+    return;
+  }
+  const Rect from = *hitArea(*current);
+  Clip* best = nullptr;
+  double bestScore = 0;
+  for (Clip* c : all) {
+    if (c == current.get()) continue;
+    const auto score = aheadScore(from, *hitArea(*c), key);
+    if (score && (!best || *score < bestScore)) {
+      best = c;
+      bestScore = *score;
+    }
+  }
+  if (best) {
+    focus_ = best->weak_from_this();
+    lastFocusAt_ = hitArea(*best)->center();
+  }
+}
+
+void Stage::refocus(const std::vector<Clip*>& all) {
+  Clip* best = all.empty() ? nullptr : all.front();
+  if (lastFocusAt_) {
+    double bestDistance = 0;
+    for (Clip* c : all) {
+      const Point p = hitArea(*c)->center();
+      const double d = std::hypot(p.x - lastFocusAt_->x, p.y - lastFocusAt_->y);
+      if (c == all.front() || d < bestDistance) {
+        best = c;
+        bestDistance = d;
       }
     }
   }
+  focus_ = best ? best->weak_from_this() : std::weak_ptr<Clip>();
+  if (best) lastFocusAt_ = hitArea(*best)->center();
+}
+
+void Stage::keepFocus() {
+  if (!focusShown_) return;
+  auto current = focus_.lock();
+  if (current && current->attached() && current->enabled && current->def().keyFocus &&
+      listensToTaps(*current) && tapPoint(*current)) {
+    lastFocusAt_ = hitArea(*current)->center();
+    return;
+  }
+  // The focused control went away (a new screen, a panel over it): the ring
+  // goes to the nearest control there is now.
+  refocus(focusables());
+}
+
+void Stage::dispatchKey(const PointerInput& e) {
+  if (*e.key != Key::Enter) {
+    if (e.kind == PointerKind::Down) moveFocus(*e.key);
+    return;
+  }
+  if (e.kind == PointerKind::Down) {
+    if (keyPressAt_) return;
+    Clip* c = focused();
+    const auto at = c ? tapPoint(*c) : std::nullopt;
+    if (!at) return;
+    keyPressAt_ = at;
+    dispatchPointer({PointerKind::Down, kKeyFinger, *at, false, std::nullopt});
+  } else if (keyPressAt_) {
+    const Point at = *keyPressAt_;
+    keyPressAt_.reset();
+    dispatchPointer({PointerKind::Up, kKeyFinger, at, false, std::nullopt});
+  }
+}
+
+void Stage::drawFocus(Canvas& canvas) const {
+  if (!focusArt_) return;
+  Clip* c = focused();
+  if (!c || !tapPoint(*c)) return;
+  if (const auto area = hitArea(*c)) focusArt_(canvas, *area);
 }
 
 void Stage::onDeactivate(const std::string& name, std::function<void()> fn) {
@@ -398,7 +705,9 @@ void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
 }
 
 void Stage::draw(Canvas& canvas) const {
-  if (root_) drawClip(canvas, *root_);
+  if (!root_) return;
+  drawClip(canvas, *root_);
+  drawFocus(canvas);
 }
 
 uint64_t Stage::frameSignature(Canvas& measure) const {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <map>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,13 +82,31 @@ class Stage {
   bool timerActive(TimerId id) const;
 
   // Pointer input in stage coordinates, queued for the next tick.
+  //
+  // Every finger is a pointer of its own, told apart by its id (the mouse is
+  // finger 0, the keyboard's Enter is kKeyFinger). A finger going down gives
+  // press and touch-begin to the clip under it; while it stays down it has
+  // its own pressed clip and its own over/out (pointer-leave when it moves
+  // off what it is over); going up it gives release to what is under it and
+  // click to the deepest clip both its down and its up were over. Fingers do
+  // not disturb each other: one can hold a button while another holds a
+  // second one or taps a third.
+  //
+  // One clip at a time is dragged, and it follows only the finger whose
+  // press started the drag (or the finger down longest, when code starts it
+  // outside a press). Other fingers never move it, so fire and reload work
+  // while the scope is dragged. When the dragging finger lifts, the clip
+  // stays where it is and nothing else is released; the drag itself lasts
+  // until stopped, and the next finger to go down takes it up again from
+  // where that finger lands.
   enum class PointerKind { Down, Move, Up };
+  static constexpr int kKeyFinger = -1;
   void pointer(PointerKind kind, int finger, double x, double y);
-  // A finger that touches and lifts while another one is the primary: it
-  // gives only touch-begin, never press, click or drag.
+  // A finger that touches and lifts giving only touch-begin, never press,
+  // release, click or drag: a tap meant for fire or reload alone.
   void secondaryTouch(int finger, double x, double y);
   // Delivers an event straight to `clip` and its listening ancestors, as if
-  // the primary finger touched it (keyboard shortcuts use this).
+  // finger 0 touched it (keyboard shortcuts use this).
   void deliver(Clip& clip, EventKind kind);
   // The topmost visible clip whose hit shape contains the stage point.
   Clip* hitTarget(Point p) const;
@@ -95,9 +114,40 @@ class Stage {
   static bool hitTest(const Clip& a, const Clip& b);
 
   Clip* dragging() const { return drag_.clip.lock().get(); }
-  Clip* pressedClip() const { return pressed_.lock().get(); }
-  bool primaryDown() const { return primaryFinger_.has_value(); }
-  Point primaryPosition() const { return primaryPos_; }
+  // The finger the dragged clip follows (none while the drag waits for one).
+  std::optional<int> dragFinger() const {
+    return drag_.clip.expired() ? std::nullopt : drag_.finger;
+  }
+  bool fingerDown(int finger) const;
+  // Where the finger last was, down or up (the origin before its first event).
+  Point fingerPosition(int finger) const;
+  // The primary finger is the one down longest.
+  bool primaryDown() const { return !fingers_.empty(); }
+  Point primaryPosition() const;
+  // What the primary finger went down on.
+  Clip* pressedClip() const;
+
+  // Keyboard navigation of the buttons on screen. The arrows move a focus
+  // ring over the clips a tap could reach (shown, listening to press,
+  // release, click or touch-begin, not covered where they would be touched,
+  // and not opted out by their symbol), in the direction pressed; Enter goes
+  // down and up on the focused clip as finger kKeyFinger, so it does exactly
+  // what a tap there does. The ring shows from the first arrow and hides at
+  // the next touch of a finger. Keys are queued with the pointer input.
+  enum class Key { Left, Right, Up, Down, Enter };
+  void keyDown(Key key);
+  void keyUp(Key key);
+  // The clip the ring is on while it shows, else null.
+  Clip* focused() const;
+  bool focusShown() const { return focusShown_; }
+  // The clips the arrows can reach now, in reading order (top to bottom,
+  // then left to right).
+  std::vector<Clip*> focusables() const;
+  // The stage rectangle a clip takes input in (its hit shape and those of
+  // its shown descendants).
+  static std::optional<Rect> hitArea(const Clip& clip);
+  // How the ring is drawn around a stage rectangle (the game's UI art).
+  void setFocusArt(std::function<void(Canvas&, const Rect&)> art) { focusArt_ = std::move(art); }
 
   // The notice that the application went to the background. Listeners are
   // keyed by name, so attaching one twice adds nothing.
@@ -129,12 +179,20 @@ class Stage {
     Rect bounds;
     Point grabStage;
     Point grabPos;
+    std::optional<int> finger;  // none: waits for the next finger down
   };
   struct PointerInput {
     PointerKind kind;
     int finger;
     Point pos;
     bool secondary = false;
+    std::optional<Key> key;  // a key going down (kind Down) or up (kind Up)
+  };
+  // A finger that is down.
+  struct Finger {
+    int id;
+    std::weak_ptr<Clip> pressed;  // the target of its down
+    std::weak_ptr<Clip> over;     // what it is over now
   };
 
   TimerId addTimer(int64_t ms, int64_t interval, std::function<void()> fn);
@@ -145,6 +203,16 @@ class Stage {
   void runScript(Clip& clip);
   void release(std::shared_ptr<Clip> clip);
   void updateDrag(Point p);
+  void dispatchPointer(const PointerInput& e);
+  void dispatchKey(const PointerInput& e);
+  Finger* finger(int id);
+  const Finger* finger(int id) const;
+  // A point where a tap reaches `clip` (it or a descendant is the target).
+  std::optional<Point> tapPoint(const Clip& clip) const;
+  void moveFocus(Key key);
+  void refocus(const std::vector<Clip*>& candidates);
+  void keepFocus();
+  void drawFocus(Canvas& canvas) const;
   void deliverChain(const std::vector<std::weak_ptr<Clip>>& chain, EventKind kind, Clip* target,
                     Point p, int finger);
   static std::vector<std::weak_ptr<Clip>> chainOf(Clip* target);
@@ -159,11 +227,16 @@ class Stage {
   TimerId nextTimerId_ = 1;
   uint64_t nextTimerOrder_ = 1;
   std::vector<PointerInput> queue_;
-  std::optional<int> primaryFinger_;
-  Point primaryPos_;
-  std::weak_ptr<Clip> pressed_;  // the target of the primary finger's down
-  std::weak_ptr<Clip> over_;     // what the pressed primary finger is over
+  std::vector<Finger> fingers_;  // down, the longest down first
+  std::map<int, Point> fingerPos_;
+  int dispatchingFinger_ = 0;  // the finger of the event being delivered
+  bool dispatching_ = false;
   Drag drag_;
+  std::weak_ptr<Clip> focus_;
+  bool focusShown_ = false;
+  std::optional<Point> keyPressAt_;  // where Enter went down
+  std::optional<Point> lastFocusAt_;
+  std::function<void(Canvas&, const Rect&)> focusArt_;
   std::vector<std::shared_ptr<Clip>> graveyard_;
   std::vector<std::pair<std::string, std::function<void()>>> deactivateListeners_;
 };

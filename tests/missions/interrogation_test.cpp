@@ -262,6 +262,31 @@ TEST_F(Interrogation, BothButtonsHeldCancelOut) {
   EXPECT_EQ(frameOf("left"), 1);
 }
 
+// Two fingers on the stage hold both buttons: the steps cancel out; lifting
+// the finger on BACK leaves PUSH held, and the prisoner moves on.
+TEST_F(Interrogation, TwoFingersHoldBothButtonsAndLiftOneAtATime) {
+  Point right;
+  Point left;
+  ASSERT_TRUE(driver.centreOf(*at("right"), right));
+  ASSERT_TRUE(driver.centreOf(*at("left"), left));
+  stage.pointer(Stage::PointerKind::Down, 0, right.x, right.y);
+  stage.pointer(Stage::PointerKind::Down, 1, left.x, left.y);
+  for (int i = 0; i < 30; ++i) stage.tick();
+  EXPECT_EQ(frameOf("right"), 2);
+  EXPECT_EQ(frameOf("left"), 2);
+  EXPECT_EQ(x(), in::kStartX);
+  driver.release(left, 1);
+  for (int i = 0; i < 9; ++i) stage.tick();
+  EXPECT_EQ(x(), in::kStartX + 10);
+  EXPECT_EQ(frameOf("left"), 1);
+  EXPECT_EQ(frameOf("right"), 2);
+  driver.release(right, 0);
+  const double stopped = x();
+  for (int i = 0; i < 5; ++i) stage.tick();
+  EXPECT_EQ(x(), stopped);
+  EXPECT_EQ(frameOf("right"), 1);
+}
+
 TEST_F(Interrogation, TheFingerSlidingOffAButtonStopsThePush) {
   press("right");
   for (int i = 0; i < 5; ++i) stage.tick();

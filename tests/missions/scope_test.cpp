@@ -312,6 +312,42 @@ TEST_F(ScopeTest, EitherHandKeepsTheFireButtonsTouchRules) {
   }
 }
 
+// Both fingers as full pointers: the second holds the fire button down
+// while the first drags; lifting the dragging finger over the scope ends the
+// drag and nothing else, and the held fire finger fires no more.
+TEST_F(ScopeTest, ASecondFingerHeldOnFireLeavesTheDragToTheFirst) {
+  startMission("gun6");
+  Clip& scope = named("aim_holder");
+  const double x0 = scope.x;
+  const double y0 = scope.y;
+  const Point fire = centreOf("firebtn");
+  auto second = [&](Stage::PointerKind kind, Point p) {
+    stage.pointer(kind, kSecond, p.x, p.y);
+    stage.tick();
+  };
+  primary(Stage::PointerKind::Down, 60, 60);
+  primary(Stage::PointerKind::Move, 80, 70);
+  second(Stage::PointerKind::Down, fire);
+  EXPECT_EQ(g->state.shotsfired, 1);
+  EXPECT_EQ(stage.dragging(), &scope);
+  second(Stage::PointerKind::Move, {fire.x + 3, fire.y - 2});
+  EXPECT_EQ(scope.x, x0 + 20);
+  EXPECT_EQ(scope.y, y0 + 10);
+  primary(Stage::PointerKind::Move, 100, 90);
+  EXPECT_EQ(scope.x, x0 + 40);
+  EXPECT_EQ(scope.y, y0 + 30);
+
+  primary(Stage::PointerKind::Up, 100, 90);
+  EXPECT_EQ(stage.dragging(), nullptr);
+  EXPECT_TRUE(stage.fingerDown(kSecond));
+  second(Stage::PointerKind::Move, {fire.x - 30, fire.y - 30});
+  second(Stage::PointerKind::Up, {fire.x - 30, fire.y - 30});
+  EXPECT_EQ(scope.x, x0 + 40);
+  EXPECT_EQ(scope.y, y0 + 30);
+  EXPECT_EQ(g->state.shotsfired, 1);
+  EXPECT_EQ(resolverCalls, 1);
+}
+
 TEST_F(ScopeTest, TheSceneIsSeenThroughTheGlassWhereverTheScopeAndItsPoseTakeIt) {
   EXPECT_FALSE(scopeGlassBox(mission()).has_value()) << "no scope before the play frame";
   startMission("gun6");

@@ -207,7 +207,7 @@ INSTANTIATE_TEST_SUITE_P(
         {"ReleaseWithoutPressGivesNoClick",
          {{PK::Down, 0, kOff}, {PK::Move, 0, kB}, {PK::Up, 0, kB}},
          {"#1", "#2", "#3", "b.release"}},
-        {"SecondFingerOnlyTouchBegins",
+        {"SecondFingerIsAPointerOfItsOwn",
          {{PK::Down, 0, kA},
           {PK::Down, 1, kB},
           {PK::Move, 1, kGap},
@@ -215,14 +215,25 @@ INSTANTIATE_TEST_SUITE_P(
           {PK::Up, 0, kA}},
          concat({{"#1"},
                  kPressA,
-                 {"#2", "b.touch", "panel.touch(b)", "#3", "#4", "#5", "a.release", "a.click",
-                  "panel.click(a)"}})},
-        {"SecondFingerIsNotPromotedWhenThePrimaryLifts",
+                 {"#2", "b.press", "panel.press(b)", "b.touch", "panel.touch(b)", "#3", "b.leave",
+                  "panel.leave(b)", "#4", "#5", "a.release", "a.click", "panel.click(a)"}})},
+        {"FingersLiftInAnyOrderEachClickingItsOwn",
          {{PK::Down, 0, kA}, {PK::Down, 1, kB}, {PK::Up, 0, kA}, {PK::Up, 1, kB}},
          concat({{"#1"},
                  kPressA,
-                 {"#2", "b.touch", "panel.touch(b)", "#3", "a.release", "a.click", "panel.click(a)",
-                  "#4"}})},
+                 {"#2", "b.press", "panel.press(b)", "b.touch", "panel.touch(b)", "#3", "a.release",
+                  "a.click", "panel.click(a)", "#4", "b.release", "b.click", "panel.click(b)"}})},
+        {"OneFingerMovingLeavesTheOtherAlone",
+         {{PK::Down, 0, kA}, {PK::Down, 1, kB}, {PK::Move, 0, kOff}, {PK::Up, 1, kB}},
+         concat({{"#1"},
+                 kPressA,
+                 {"#2", "b.press", "panel.press(b)", "b.touch", "panel.touch(b)", "#3", "a.leave",
+                  "panel.leave(a)", "#4", "b.release", "b.click", "panel.click(b)"}})},
+        {"TheSameFingerDownAgainOnlyTouches",
+         {{PK::Down, 2, kA}, {PK::Down, 2, kB}, {PK::Up, 2, kB}},
+         concat({{"#1"},
+                 kPressA,
+                 {"#2", "b.touch", "panel.touch(b)", "#3", "b.release", "panel.click"}})},
         {"TopmostTargetOnly",
          {{PK::Down, 0, kTop}, {PK::Up, 0, kTop}},
          {"#1", "top.press", "top.touch", "#2", "top.click"}},
@@ -241,7 +252,7 @@ TEST_F(Input, EachEventFindsItsTargetWhenItsTurnComes) {
   pointer(PK::Down, 0, kA);
   pointer(PK::Down, 1, kB);
   run(1);
-  EXPECT_EQ(log, concat({{"#1"}, kPressA, {"top.touch"}}));
+  EXPECT_EQ(log, concat({{"#1"}, kPressA, {"top.press", "top.touch"}}));
 }
 
 TEST_F(Input, AClipRemovedByAnEarlierEventIsNoLongerATarget) {
@@ -251,7 +262,7 @@ TEST_F(Input, AClipRemovedByAnEarlierEventIsNoLongerATarget) {
   pointer(PK::Down, 0, kA);
   pointer(PK::Down, 1, kB);
   run(1);
-  EXPECT_EQ(log, concat({{"#1"}, kPressA, {"floor.touch"}}));
+  EXPECT_EQ(log, concat({{"#1"}, kPressA, {"floor.press", "floor.touch"}}));
 }
 
 // A listener that removes its own clip does not stop the event bubbling on.
@@ -324,16 +335,17 @@ TEST_F(Input, ListenerRemovedByAnEarlierListenerDoesNotRun) {
 
 // ---- pressed look ----
 
-TEST_F(Input, PressedWhileThePrimaryFingerIsDownAndOver) {
+TEST_F(Input, PressedWhileAFingerIsDownAndOver) {
   struct Expect {
     Step step;
     bool a, panel, b;
   };
   const std::vector<Expect> steps = {
-      {{PK::Down, 0, kA}, true, true, false},     {{PK::Move, 0, kGap}, false, false, false},
-      {{PK::Move, 0, kA}, true, true, false},     {{PK::Down, 1, kB}, true, true, false},
-      {{PK::Move, 0, kB}, false, true, false},    {{PK::Up, 0, kB}, false, false, false},
-      {{PK::Down, 0, kOff}, false, false, false}, {{PK::Move, 0, kA}, false, false, false},
+      {{PK::Down, 0, kA}, true, true, false},   {{PK::Move, 0, kGap}, false, false, false},
+      {{PK::Move, 0, kA}, true, true, false},   {{PK::Down, 1, kB}, true, true, true},
+      {{PK::Up, 1, kB}, true, true, false},     {{PK::Move, 0, kB}, false, true, false},
+      {{PK::Up, 0, kB}, false, false, false},   {{PK::Down, 0, kOff}, false, false, false},
+      {{PK::Move, 0, kA}, false, false, false},
   };
   for (size_t i = 0; i < steps.size(); ++i) {
     SCOPED_TRACE("step " + std::to_string(i));
@@ -343,6 +355,40 @@ TEST_F(Input, PressedWhileThePrimaryFingerIsDownAndOver) {
     EXPECT_EQ(clip("panel").pressed(), steps[i].panel);
     EXPECT_EQ(clip("panel.b").pressed(), steps[i].b);
   }
+}
+
+// Two fingers hold two buttons at once; each lift lets go of its own only.
+TEST_F(Input, TwoFingersHoldTwoButtons) {
+  listenAll();
+  pointer(PK::Down, 3, kA);
+  pointer(PK::Down, 7, kB);
+  run(1);
+  EXPECT_TRUE(clip("panel.a").pressed());
+  EXPECT_TRUE(clip("panel.b").pressed());
+  EXPECT_TRUE(stage.fingerDown(3));
+  EXPECT_TRUE(stage.fingerDown(7));
+  pointer(PK::Up, 7, kB);
+  run(1);
+  EXPECT_TRUE(clip("panel.a").pressed());
+  EXPECT_FALSE(clip("panel.b").pressed());
+  EXPECT_FALSE(stage.fingerDown(7));
+  EXPECT_EQ(stage.pressedClip(), &clip("panel.a"));
+  pointer(PK::Up, 3, kA);
+  run(1);
+  EXPECT_FALSE(clip("panel.a").pressed());
+  EXPECT_FALSE(stage.primaryDown());
+}
+
+// Handlers learn which finger the event came from.
+TEST_F(Input, TheEventCarriesItsFinger) {
+  std::vector<int> fingers;
+  clip("panel.a").on(EventKind::Release, "f", [&](const Event& e) { fingers.push_back(e.finger); });
+  clip("panel.b").on(EventKind::Press, "f", [&](const Event& e) { fingers.push_back(e.finger); });
+  pointer(PK::Down, 4, kA);
+  pointer(PK::Down, 5, kB);
+  pointer(PK::Up, 4, kA);
+  run(1);
+  EXPECT_EQ(fingers, (std::vector<int>{5, 4}));
 }
 
 // ---- drag ----
@@ -459,6 +505,19 @@ INSTANTIATE_TEST_SUITE_P(Engine, Drag,
                                {DragStep::Move, 0, {55, 50}, {55, 50}},
                                {DragStep::Up, 1, {310, 310}, {55, 50}},
                                {DragStep::Move, 0, {65, 50}, {65, 50}}}},
+                             {"FollowsTheFingerThatStartedItAndWaitsWhenItLifts",
+                              1,
+                              {50, 50},
+                              {0, 0, 480, 320},
+                              {{DragStep::Down, 0, {300, 300}, {50, 50}},
+                               {DragStep::Down, 1, {50, 50}, {50, 50}},
+                               {DragStep::Move, 0, {320, 320}, {50, 50}},
+                               {DragStep::Move, 1, {60, 55}, {60, 55}},
+                               {DragStep::Up, 1, {60, 55}, {60, 55}},
+                               {DragStep::Move, 0, {330, 330}, {60, 55}},
+                               {DragStep::Down, 1, {200, 200}, {60, 55}},
+                               {DragStep::Move, 1, {210, 200}, {70, 55}},
+                               {DragStep::Move, 0, {340, 340}, {70, 55}}}},
                          }),
                          caseName<DragCase>);
 

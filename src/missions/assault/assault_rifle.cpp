@@ -31,6 +31,7 @@ ClipDefPtr rifleDef() {
                                     .frames(kCycleLast)
                                     .label("fire", kFire)
                                     .hit(L::kHolderHit)
+                                    .noKeyFocus()
                                     .script(kRest,
                                             [](Clip& c) {
                                               c.stop();

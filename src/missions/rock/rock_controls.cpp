@@ -58,7 +58,7 @@ ClipDefPtr circleDef() {
 ClipDefPtr rockDef() {
   static const ClipDefPtr def = [] {
     ClipBuilder b(kSymbol);
-    b.frames(kRockFrames).label("fire", 2).hit(kTouchArea);
+    b.frames(kRockFrames).label("fire", 2).hit(kTouchArea).noKeyFocus();
     b.script(1, [](Clip& rock) { rock.stop(); });
     b.script(2, [](Clip& rock) {
       GameState& s = GameRoot::of(rock).state;

@@ -226,7 +226,7 @@ ClipDefPtr magazineDef(int gun) {
 ClipDefPtr aimHolderDef() {
   static const ClipDefPtr def = [] {
     ClipBuilder b("aim_holder");
-    b.frames(10).hit(L::kHolderHit);
+    b.frames(10).hit(L::kHolderHit).noKeyFocus();
     for (const GunData& g : kGuns) {
       b.label(g.label(), g.slot)
           .script(g.slot, [](Clip& c) { c.stop(); })

@@ -146,6 +146,13 @@ class FingerIds {
     return it == ids_.end() ? -1 : it->second;
   }
   void lift(SDL_TouchID touch, SDL_FingerID finger) { ids_.erase({touch, finger}); }
+  // Every finger still down, lifted at once (the window lost its focus).
+  std::vector<int> liftAll() {
+    std::vector<int> out;
+    for (const auto& kv : ids_) out.push_back(kv.second);
+    ids_.clear();
+    return out;
+  }
 
  private:
   std::map<std::pair<SDL_TouchID, SDL_FingerID>, int> ids_;
@@ -351,10 +358,19 @@ class DesktopLoop {
               if (inBackground()) requestQuit();
               break;
             case SDL_WINDOWEVENT_FOCUS_LOST:
-              // A button held while the window lost focus is never released.
+              // A button, finger or key held while the window lost focus is
+              // never released.
               if (mouseHeld_) {
                 mouseHeld_ = false;
                 stage_.pointer(Stage::PointerKind::Up, 0, lastMouse_.x, lastMouse_.y);
+              }
+              for (int id : fingers_.liftAll()) {
+                const Point at = stage_.fingerPosition(id);
+                stage_.pointer(Stage::PointerKind::Up, id, at.x, at.y);
+              }
+              if (enterHeld_) {
+                enterHeld_ = false;
+                stage_.keyUp(Stage::Key::Enter);
               }
               break;
             case SDL_WINDOWEVENT_SIZE_CHANGED:
@@ -400,13 +416,59 @@ class DesktopLoop {
           break;
         }
         case SDL_KEYDOWN:
-          if (e.key.repeat == 0) pressKey(e.key.keysym.sym);
+          keyDown(e.key);
+          break;
+        case SDL_KEYUP:
+          if ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) &&
+              enterHeld_) {
+            enterHeld_ = false;
+            stage_.keyUp(Stage::Key::Enter);
+          }
           break;
         default:
           break;
       }
     }
     return dirty;
+  }
+
+  // F11 toggles full screen; the arrows move the focus ring (held, they
+  // repeat); Enter goes down and up on the focused button as a finger
+  // would; the other keys stand in for their controls.
+  void keyDown(const SDL_KeyboardEvent& k) {
+    const SDL_Keycode key = k.keysym.sym;
+    switch (key) {
+      case SDLK_LEFT:
+        stage_.keyDown(Stage::Key::Left);
+        return;
+      case SDLK_RIGHT:
+        stage_.keyDown(Stage::Key::Right);
+        return;
+      case SDLK_UP:
+        stage_.keyDown(Stage::Key::Up);
+        return;
+      case SDLK_DOWN:
+        stage_.keyDown(Stage::Key::Down);
+        return;
+      default:
+        break;
+    }
+    if (k.repeat != 0) return;
+    if (key == SDLK_F11) {
+      const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) != 0;
+      if (SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP) != 0) {
+        logLine(format("cannot toggle full screen: %s", SDL_GetError()));
+      }
+      return;
+    }
+    if (key == SDLK_RETURN || key == SDLK_KP_ENTER) {
+      if (!enterHeld_) {
+        enterHeld_ = true;
+        stage_.keyDown(Stage::Key::Enter);
+      }
+      return;
+    }
+    pressKey(key);
   }
 
   bool inBackground() const {
@@ -584,6 +646,7 @@ class DesktopLoop {
   SurfaceCache cache_;
   FingerIds fingers_;
   bool mouseHeld_ = false;
+  bool enterHeld_ = false;
   Point lastMouse_;
   double paintMs_ = 0;  // the last frame's drawing and presenting times
   double presentMs_ = 0;

@@ -539,7 +539,9 @@ Clip* Stage::focused() const {
 namespace {
 
 // How far `to` lies from `from` in the direction of the key, favouring what
-// lies straight ahead over what lies to the side; none when it is not ahead.
+// lies straight ahead over what lies to the side, and anything within a cone
+// about the direction over what lies beyond it (reached only when nothing is
+// in the cone); none when it is not ahead at all.
 std::optional<double> aheadScore(const Rect& from, const Rect& to, Stage::Key key) {
   const Point a = from.center();
   const Point b = to.center();
@@ -566,7 +568,9 @@ std::optional<double> aheadScore(const Rect& from, const Rect& to, Stage::Key ke
       return std::nullopt;
   }
   if (along <= 0.5) return std::nullopt;
-  return along + 2 * std::abs(side);
+  // Within a cone about the key's direction before anything off to the side.
+  const double offAxis = std::abs(side) > 2 * along ? 1e6 : 0;
+  return offAxis + along + 2 * std::abs(side);
 }
 
 }  // namespace

@@ -538,39 +538,37 @@ Clip* Stage::focused() const {
 
 namespace {
 
-// How far `to` lies from `from` in the direction of the key, favouring what
-// lies straight ahead over what lies to the side, and anything within a cone
-// about the direction over what lies beyond it (reached only when nothing is
-// in the cone); none when it is not ahead at all.
+// How far `to` lies from `from` in the direction of the key: the gap between
+// their facing edges, plus twice the gap beside them (none when they overlap
+// across the direction, as a column of buttons does), after the tier of how
+// squarely ahead it lies. None when `to` is not ahead at all.
 std::optional<double> aheadScore(const Rect& from, const Rect& to, Stage::Key key) {
   const Point a = from.center();
   const Point b = to.center();
-  double along = 0;
-  double side = 0;
-  switch (key) {
-    case Stage::Key::Left:
-      along = a.x - b.x;
-      side = b.y - a.y;
-      break;
-    case Stage::Key::Right:
-      along = b.x - a.x;
-      side = b.y - a.y;
-      break;
-    case Stage::Key::Up:
-      along = a.y - b.y;
-      side = b.x - a.x;
-      break;
-    case Stage::Key::Down:
-      along = b.y - a.y;
-      side = b.x - a.x;
-      break;
-    case Stage::Key::Enter:
-      return std::nullopt;
-  }
+  const bool horizontal = key == Stage::Key::Left || key == Stage::Key::Right;
+  const double sign = key == Stage::Key::Left || key == Stage::Key::Up ? -1 : 1;
+  if (key == Stage::Key::Enter) return std::nullopt;
+  const double along = sign * (horizontal ? b.x - a.x : b.y - a.y);
+  const double side = std::abs(horizontal ? b.y - a.y : b.x - a.x);
   if (along <= 0.5) return std::nullopt;
-  // Within a cone about the key's direction before anything off to the side.
-  const double offAxis = std::abs(side) > 2 * along ? 1e6 : 0;
-  return offAxis + along + 2 * std::abs(side);
+  auto gap = [](double lo1, double hi1, double lo2, double hi2) {
+    return std::max({0.0, lo2 - hi1, lo1 - hi2});
+  };
+  const double edgeAlong = horizontal ? gap(from.x, from.right(), to.x, to.right())
+                                      : gap(from.y, from.bottom(), to.y, to.bottom());
+  const double edgeSide = horizontal ? gap(from.y, from.bottom(), to.y, to.bottom())
+                                     : gap(from.x, from.right(), to.x, to.right());
+  // Wholly ahead (past the leading edge) and across from it first, then
+  // wholly ahead within the cone; a control overlapping along the direction,
+  // or far to the side, only when nothing else is.
+  const double lead =
+      horizontal ? (sign > 0 ? from.right() : from.x) : (sign > 0 ? from.bottom() : from.y);
+  const double trail =
+      horizontal ? (sign > 0 ? to.x : to.right()) : (sign > 0 ? to.y : to.bottom());
+  const bool wholly = sign * (trail - lead) >= 0;
+  const bool inCone = edgeSide == 0 || side <= 2 * along;
+  const double tier = (wholly ? 0 : 2) + (edgeSide == 0 ? 0 : inCone ? 1 : 2);
+  return tier * 1e6 + edgeAlong + 2 * edgeSide + 0.01 * side;
 }
 
 }  // namespace

@@ -47,11 +47,11 @@ TEST_F(FocusOnScreens, TheMenuGoesDownItsButtonsAndSkipsTheGreyContinue) {
   EXPECT_EQ(walk({K::Down, K::Down, K::Down, K::Up, K::Up}),
             (std::vector<std::string>{"achievements_btn", "newgame_btn", "credits_btn",
                                       "newgame_btn", "achievements_btn"}));
-  // Nothing lies straight below the credits: down goes to the nearest button
-  // below at all, the prequel's, and left of it is the community button.
-  EXPECT_EQ(walk({K::Down, K::Down, K::Down, K::Left, K::Left, K::Right}),
-            (std::vector<std::string>{"newgame_btn", "credits_btn", "varnley1_btn", "fb_btn",
-                                      "fb_btn", "varnley1_btn"}));
+  // Below the credits is the settings gear; left of it the prequel's button
+  // and the community button.
+  EXPECT_EQ(walk({K::Down, K::Down, K::Down, K::Left, K::Left, K::Right, K::Right}),
+            (std::vector<std::string>{"newgame_btn", "credits_btn", "settings_btn", "varnley1_btn",
+                                      "fb_btn", "varnley1_btn", "settings_btn"}));
 }
 
 TEST_F(FocusOnScreens, WithASaveTheMenuReachesContinue) {

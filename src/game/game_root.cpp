@@ -21,6 +21,7 @@ GameRoot& GameRoot::of(const Clip& any) {
 void GameRoot::resetSlots() {
   const Slot idle = [] {};
   shot = scan = scenario1 = scenario2 = scenario3 = scenario4 = scenario5 = scenario6 = idle;
+  shotImpact = idle;
 }
 
 // The sounds are synthesised once per run of the application, in the

@@ -42,6 +42,9 @@ class GameRoot : public Clip {
 
   // Function slots: idle slots do nothing.
   Slot shot, scan, scenario1, scenario2, scenario3, scenario4, scenario5, scenario6;
+  // What a shot fired now shows and sounds like where it lands (its mark, the
+  // ricochet, the echo); called before `shot`, and decides nothing.
+  Slot shotImpact;
   void resetSlots();
   void createSounds();
   // Waits for the sounds still being made.

@@ -7,6 +7,7 @@
 #include "content/mission_ui_art.hpp"
 #include "game/game_root.hpp"
 #include "missions/assault/assault_rifle.hpp"
+#include "missions/kit/shot_marks.hpp"
 #include "missions/lifecycle/checker.hpp"
 #include "missions/lifecycle/fail_screen.hpp"
 #include "missions/lifecycle/loading_clip.hpp"
@@ -122,6 +123,11 @@ ClipDefPtr buildMissionClip(const MissionDefinition& definition) {
   ClipBuilder b(symbolOf(definition));
   if (!definition.ownTimeline) b.frames(kSuccess).label("fail", kFail).label("success", kSuccess);
   if (definition.scene) definition.scene(b);
+  // The marks shots leave lie over the scene and under the controls.
+  if (definition.controls != Controls::None) {
+    b.place(mission_kit::kShotMarks, mission_kit::shotMarksDef(), definition.playFirst,
+            definition.playLast);
+  }
   placeChecker(b, definition);
   placeControls(b, definition);
   if (definition.ownTimeline) {

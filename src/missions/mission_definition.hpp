@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "missions/kit/surfaces.hpp"
 #include "missions/mission_events.hpp"
 #include "missions/mission_record.hpp"
 #include "platform/clip_def.hpp"
@@ -35,6 +36,10 @@ enum class CheckerKind {
   Staged,  // decides once per run, each success moving the clip on a stage
 };
 
+// Where a mission is played, for the echo of a shot: between buildings, among
+// trees, over open water or inside a hall.
+enum class Place { Street, Forest, Sea, Hall };
+
 // The circle that a shot is tested with, on the standard scope.
 inline constexpr const char* kScopeCircle = "aim_holder.aim.circle";
 
@@ -52,6 +57,10 @@ struct MissionDefinition {
   // The clip that shots and scan ticks test, as a path from the mission clip.
   std::string circlePath = kScopeCircle;
   CheckerKind checker = CheckerKind::Single;
+  // What the scene's shots meet (the marks and ricochets they leave) and the
+  // place their echo comes back from. Nothing a shot decides depends on them.
+  mission_kit::SurfaceTable surfaces;
+  Place place = Place::Street;
 
   // A timeline of the mission's own instead of the standard one (loading,
   // title, intro, play frame, "fail", "success"): it sets the frames and

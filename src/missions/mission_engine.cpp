@@ -4,6 +4,7 @@
 #include <stdexcept>
 
 #include "game/game_root.hpp"
+#include "missions/kit/shot_impacts.hpp"
 #include "platform/stage.hpp"
 
 namespace v2 {
@@ -403,6 +404,7 @@ void enterMissionFrame(GameRoot& g, const MissionDefinition& mission) {
     return;
   }
   installSlots(g, record, mission.circlePath);
+  mission_kit::installShotImpacts(g, mission);
 }
 
 }  // namespace mission_engine

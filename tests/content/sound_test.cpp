@@ -80,18 +80,40 @@ struct AssetCase {
   bool loop;
   // One-shots must sound in every window up to here (seconds); loops everywhere.
   double soundsUntil;
+  // The peak the sound is made to, in dBFS: what is heard under the shot it
+  // comes with (its echo, where the bullet lands) sits lower.
+  double peakDb = -1.5;
 };
 
 const AssetCase kAssets[] = {
-    {"cityMapSound", 6.0, 8.0, true, 0.0},   {"ak47", 0.4, 0.6, false, 0.35},
-    {"airyWhoosh", 0.6, 1.0, false, 0.85},   {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
-    {"hightension", 20.0, 30.0, true, 0.0},  {"click", 0.04, 0.06, false, 0.03},
-    {"rifleShot", 0.7, 0.9, false, 0.65},    {"reloadClick", 0.35, 0.45, false, 0.37},
-    {"stoneThrow", 0.35, 0.45, false, 0.3},  {"stoneLand", 0.4, 0.5, false, 0.2},
-    {"assaultBurst", 0.6, 0.7, false, 0.45}, {"crowd", 5.5, 6.5, true, 0.0},
-    {"punch", 0.25, 0.35, false, 0.08},      {"bell", 1.6, 2.0, false, 1.0},
-    {"revolverShot", 0.5, 0.7, false, 0.35}, {"dryFire", 0.2, 0.3, false, 0.02},
-    {"sawBlade", 1.9, 2.1, true, 0.0},       {"sawCut", 1.5, 1.7, false, 1.2},
+    {"cityMapSound", 6.0, 8.0, true, 0.0},
+    {"ak47", 0.4, 0.6, false, 0.35},
+    {"airyWhoosh", 0.6, 1.0, false, 0.85},
+    {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
+    {"hightension", 20.0, 30.0, true, 0.0},
+    {"click", 0.04, 0.06, false, 0.03},
+    {"rifleShot", 0.7, 0.9, false, 0.65},
+    {"reloadClick", 0.35, 0.45, false, 0.37},
+    {"stoneThrow", 0.35, 0.45, false, 0.3},
+    {"stoneLand", 0.4, 0.5, false, 0.2},
+    {"assaultBurst", 0.6, 0.7, false, 0.45},
+    {"crowd", 5.5, 6.5, true, 0.0},
+    {"punch", 0.25, 0.35, false, 0.08},
+    {"bell", 1.6, 2.0, false, 1.0},
+    {"revolverShot", 0.5, 0.7, false, 0.35},
+    {"dryFire", 0.2, 0.3, false, 0.02},
+    {"sawBlade", 1.9, 2.1, true, 0.0},
+    {"sawCut", 1.5, 1.7, false, 1.2},
+    {"echoStreet", 1.4, 1.6, false, 1.0, -9.0},
+    {"echoForest", 1.6, 1.8, false, 1.1, -9.0},
+    {"echoSea", 1.2, 1.4, false, 0.5, -9.0},
+    {"echoHall", 0.9, 1.1, false, 0.5, -9.0},
+    {"ricochetDust", 0.6, 0.8, false, 0.4, -7.0},
+    {"ricochetMetal", 0.8, 0.9, false, 0.5, -7.0},
+    {"glassBreak", 0.8, 1.0, false, 0.5, -7.0},
+    {"waterSplash", 0.6, 0.8, false, 0.4, -7.0},
+    {"bulletWhizz", 0.4, 0.5, false, 0.3, -10.0},
+    {"bulletHit", 0.3, 0.4, false, 0.1, -7.0},
 };
 
 class AssetTest : public ::testing::TestWithParam<AssetCase> {};
@@ -106,9 +128,11 @@ TEST_P(AssetTest, FormatLengthAndLevel) {
   ASSERT_EQ(sound->samples.size() % 2, 0u);
   EXPECT_GE(sound->seconds(), c.minSeconds);
   EXPECT_LE(sound->seconds(), c.maxSeconds);
-  // Normalised to about -1.5 dBFS (0.84), never near clipping.
-  EXPECT_LT(peak(*sound), 0.95);
-  EXPECT_GT(peak(*sound), 0.75);
+  // Normalised to about -1.5 dBFS (0.84), never near clipping; a sound made
+  // quieter is held to the same band around its own peak.
+  const double below = std::pow(10.0, (c.peakDb + 1.5) / 20.0);
+  EXPECT_LT(peak(*sound), 0.95 * below);
+  EXPECT_GT(peak(*sound), 0.75 * below);
 }
 
 TEST_P(AssetTest, NeverSilentWhereItShouldSound) {

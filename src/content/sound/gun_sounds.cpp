@@ -156,26 +156,212 @@ SoundBuffer assaultBurst() {
 }
 
 SoundBuffer rifleShot() {
-  return renderShot("rifleShot",
-                    {.seconds = 0.8,
-                     .seed = 0x5a1feu,
-                     .crackLevel = 1.3,
-                     .crackHighpassHz = 3000.0,
-                     .crackDecay = 0.002,
-                     .bodyLevel = 1.4,
-                     .bodyHz = 620.0,
-                     .bodyQ = 0.7,
-                     .bodyDecay = 0.05,
-                     .thumpLevel = 1.3,
-                     .thumpHz = 40.0,
-                     .thumpSweepHz = 85.0,
-                     .thumpSweepDecay = 0.03,
-                     .thumpDecay = 0.14,
-                     .tailLevel = 0.28,
-                     .tailLowpassHz = 700.0,
-                     .tailDecay = 0.24,
-                     .echoes = {{0.112, 0.141, 0.34}, {0.262, 0.301, 0.2}, {0.432, 0.481, 0.11}},
-                     .saturation = 2.2});
+  // A heavy rifle heard from behind it: the bullet's supersonic crack (a
+  // sharp N-shaped wave and a bright hiss), the muzzle blast, the low boom
+  // and the first reflection off the ground. The place's echo follows as a
+  // sound of its own.
+  const double seconds = 0.8;
+  const size_t n = framesOf(seconds);
+  Noise noise(0x5a1feu);
+  OnePole crackHp(2800.0), blastTilt(1800.0), groundDull(3500.0);
+  Svf sizzle(7000.0, 0.8), body(520.0, 0.7);
+  Phase boom;
+  constexpr double kNWave = 0.0009;  // the crack's N wave, in seconds
+  std::vector<double> dry(n, 0.0);
+  for (size_t i = 0; i < n; ++i) {
+    const double t = secondsOf(i);
+    const double w = noise.white();
+    double crack = 0.0;
+    if (t < kNWave) crack = 1.6 * (1.0 - 2.0 * t / kNWave);
+    crack += 1.5 * crackHp.hp(w) * std::exp(-t / 0.01) + 1.0 * sizzle.band(w) * std::exp(-t / 0.04);
+    // The blast: broad noise tilted a little towards the low end.
+    const double blast =
+        (0.7 * w + 0.8 * blastTilt.lp(w)) * std::exp(-t / 0.03) * std::min(1.0, t / 0.0006);
+    const double thump = 0.9 * body.band(w) * std::exp(-t / 0.06);
+    boom.advance(44.0 + 95.0 * std::exp(-t / 0.028));
+    const double low =
+        0.85 * sineCycles(boom.value) * std::exp(-t / 0.11) * std::min(1.0, t / 0.002);
+    // Everything rises over a few samples, so the sound does not start on a jump.
+    const double onset = std::min(1.0, t / 0.00012);
+    dry[i] = std::tanh(1.6 * onset * (crack + blast + thump + low)) / 1.6;
+  }
+  Stereo shot(n);
+  double* l = shot.left();
+  double* r = shot.right();
+  const size_t ground = framesOf(0.0045);
+  OnePole tailL(900.0), tailR(900.0);
+  for (size_t i = 0; i < n; ++i) {
+    const double t = secondsOf(i);
+    const double bounce = i >= ground ? 0.35 * groundDull.lp(dry[i - ground]) : 0.0;
+    const double env = 0.16 * (1.0 - std::exp(-t / 0.01)) * std::exp(-t / 0.16);
+    l[i] = dry[i] + bounce + env * tailL.lp(noise.white()) * 4.0;
+    r[i] = dry[i] + 0.9 * bounce + env * tailR.lp(noise.white()) * 4.0;
+  }
+  shot.fadeEdges(0, framesOf(seconds * 0.12));
+  return finish("rifleShot", shot, 2.0);
+}
+
+namespace {
+
+// The echo of a shot: the place's reflections of a dull copy of the blast,
+// and a diffuse wash that rises at once and dies away.
+struct EchoShape {
+  double seconds;
+  uint32_t seed;
+  // The wash: its level, brightness, time constant and how it grows.
+  double washLevel, washLowpassHz, washDecay, washRise;
+  // Slow swell of the wash (a roll through trees); 0 for none.
+  double rollHz, rollDepth;
+  struct Reflection {
+    double leftDelay, rightDelay, level, dullHz;
+  };
+  std::vector<Reflection> reflections;
+  // Dense scattering in the first part (branches, near walls): grains per
+  // second and how long they last.
+  double scatterPerSecond, scatterSeconds, scatterLevel, scatterHz;
+};
+
+// The burst each reflection repeats: a short blast of noise with a low knock.
+std::vector<double> reflectedBurst(uint32_t seed) {
+  const size_t n = framesOf(0.12);
+  std::vector<double> out(n);
+  Noise noise(seed);
+  Phase knock;
+  for (size_t i = 0; i < n; ++i) {
+    const double t = secondsOf(i);
+    knock.advance(60.0 + 60.0 * std::exp(-t / 0.02));
+    out[i] =
+        noise.white() * std::exp(-t / 0.018) + 0.6 * sineCycles(knock.value) * std::exp(-t / 0.05);
+  }
+  return out;
+}
+
+SoundBuffer renderEcho(const std::string& name, const EchoShape& e) {
+  const size_t n = framesOf(e.seconds);
+  Stereo out(n);
+  Noise noise(e.seed);
+  double* l = out.left();
+  double* r = out.right();
+  OnePole washL1(e.washLowpassHz), washL2(e.washLowpassHz), washR1(e.washLowpassHz),
+      washR2(e.washLowpassHz);
+  for (size_t i = 0; i < n; ++i) {
+    const double t = secondsOf(i);
+    const double roll = e.rollHz > 0 ? 1.0 + e.rollDepth * sineCycles(t * e.rollHz) : 1.0;
+    const double env =
+        e.washLevel * (1.0 - std::exp(-t / e.washRise)) * std::exp(-t / e.washDecay) * roll;
+    l[i] += env * washL2.lp(washL1.lp(noise.white())) * 5.0;
+    r[i] += env * washR2.lp(washR1.lp(noise.white())) * 5.0;
+  }
+  const std::vector<double> burst = reflectedBurst(e.seed ^ 0x5eedu);
+  for (const EchoShape::Reflection& ref : e.reflections) {
+    OnePole dullL(ref.dullHz), dullR(ref.dullHz);
+    const size_t dl = framesOf(ref.leftDelay);
+    const size_t dr = framesOf(ref.rightDelay);
+    for (size_t i = 0; i < burst.size(); ++i) {
+      out.add(dl + i, ref.level * dullL.lp(burst[i]), 0.0);
+      out.add(dr + i, 0.0, ref.level * dullR.lp(burst[i]));
+    }
+  }
+  if (e.scatterPerSecond > 0) {
+    Svf grainL(e.scatterHz, 1.5), grainR(e.scatterHz, 1.5);
+    const size_t until = std::min(n, framesOf(e.scatterSeconds));
+    const double chance = e.scatterPerSecond / kRate;
+    double gl = 0.0, gr = 0.0;
+    for (size_t i = 0; i < until; ++i) {
+      const double u = static_cast<double>(i) / static_cast<double>(until);
+      const double fade = (1.0 - u) * (1.0 - u);
+      if (noise.uniform() < chance) gl = noise.range(0.3, 1.0) * fade;
+      if (noise.uniform() < chance) gr = noise.range(0.3, 1.0) * fade;
+      gl *= 0.992;
+      gr *= 0.992;
+      l[i] += e.scatterLevel * grainL.band(gl * noise.white());
+      r[i] += e.scatterLevel * grainR.band(gr * noise.white());
+    }
+  }
+  out.fadeEdges(framesOf(0.003), framesOf(e.seconds * 0.2));
+  // The echo sits well under the shot it follows.
+  return finish(name, out, 0.0, -9.0);
+}
+
+}  // namespace
+
+SoundBuffer echoStreet() {
+  // Between buildings: clear slaps off the facades, left and right at their
+  // own distances, then a wash that dies slowly between the walls.
+  return renderEcho("echoStreet", {.seconds = 1.5,
+                                   .seed = 0xec057u,
+                                   .washLevel = 0.30,
+                                   .washLowpassHz = 1400.0,
+                                   .washDecay = 0.32,
+                                   .washRise = 0.03,
+                                   .rollHz = 0,
+                                   .rollDepth = 0,
+                                   .reflections = {{0.095, 0.128, 1.0, 2600.0},
+                                                   {0.205, 0.262, 0.7, 1900.0},
+                                                   {0.37, 0.45, 0.45, 1400.0},
+                                                   {0.62, 0.71, 0.25, 1000.0}},
+                                   .scatterPerSecond = 0,
+                                   .scatterSeconds = 0,
+                                   .scatterLevel = 0,
+                                   .scatterHz = 0});
+}
+
+SoundBuffer echoForest() {
+  // Among trees: no clear slap, a dense rustle of small reflections and a
+  // low roll that rumbles on through the wood.
+  return renderEcho("echoForest",
+                    {.seconds = 1.7,
+                     .seed = 0xec0f0u,
+                     .washLevel = 0.45,
+                     .washLowpassHz = 650.0,
+                     .washDecay = 0.5,
+                     .washRise = 0.08,
+                     .rollHz = 2.2,
+                     .rollDepth = 0.35,
+                     .reflections = {{0.34, 0.41, 0.35, 700.0}, {0.78, 0.9, 0.2, 500.0}},
+                     .scatterPerSecond = 900,
+                     .scatterSeconds = 0.45,
+                     .scatterLevel = 1.2,
+                     .scatterHz = 1800.0});
+}
+
+SoundBuffer echoSea() {
+  // Over open water: almost nothing comes back, a short low rumble and one
+  // faint, dull return off the far shore.
+  return renderEcho("echoSea", {.seconds = 1.3,
+                                .seed = 0xec05eu,
+                                .washLevel = 0.22,
+                                .washLowpassHz = 450.0,
+                                .washDecay = 0.16,
+                                .washRise = 0.015,
+                                .rollHz = 0,
+                                .rollDepth = 0,
+                                .reflections = {{0.82, 0.86, 0.3, 500.0}},
+                                .scatterPerSecond = 0,
+                                .scatterSeconds = 0,
+                                .scatterLevel = 0,
+                                .scatterHz = 0});
+}
+
+SoundBuffer echoHall() {
+  // Inside a hall: quick, dense reflections off near walls and a bright,
+  // short reverberation.
+  return renderEcho("echoHall", {.seconds = 1.0,
+                                 .seed = 0xec0a1u,
+                                 .washLevel = 0.5,
+                                 .washLowpassHz = 2600.0,
+                                 .washDecay = 0.22,
+                                 .washRise = 0.008,
+                                 .rollHz = 0,
+                                 .rollDepth = 0,
+                                 .reflections = {{0.018, 0.025, 0.9, 3200.0},
+                                                 {0.041, 0.052, 0.7, 2800.0},
+                                                 {0.07, 0.083, 0.5, 2400.0},
+                                                 {0.11, 0.125, 0.3, 2000.0}},
+                                 .scatterPerSecond = 0,
+                                 .scatterSeconds = 0,
+                                 .scatterLevel = 0,
+                                 .scatterHz = 0});
 }
 
 SoundBuffer reloadClick() {

@@ -46,4 +46,21 @@ SoundBuffer sawBlade();
 // The saw biting under load, a heavy fall and the motor winding down, 1.6 s.
 SoundBuffer sawCut();
 
+// The echo of a rifle shot coming back from the place it was fired in,
+// played with the shot: off buildings (street), rolling through trees
+// (forest), thin and far over open water (sea), dense off near walls (hall).
+SoundBuffer echoStreet();
+SoundBuffer echoForest();
+SoundBuffer echoSea();
+SoundBuffer echoHall();
+// Where a bullet lands: a knock and a whining ricochet off stone, a ping
+// off metal, breaking glass, a splash, a bullet passing into the open, and
+// the dull slap of a hit on a person.
+SoundBuffer ricochetDust();
+SoundBuffer ricochetMetal();
+SoundBuffer glassBreak();
+SoundBuffer waterSplash();
+SoundBuffer bulletWhizz();
+SoundBuffer bulletHit();
+
 }  // namespace v2::sounds

@@ -20,7 +20,9 @@ Sound SoundLibrary::byName(std::string_view name) const {
 std::vector<Sound> SoundLibrary::all() const {
   return {cityMapSound, ak47,        airyWhoosh,   squeakyWhoosh, hightension,  click,
           rifleShot,    reloadClick, stoneThrow,   stoneLand,     assaultBurst, crowd,
-          punch,        bell,        revolverShot, dryFire,       sawBlade,     sawCut};
+          punch,        bell,        revolverShot, dryFire,       sawBlade,     sawCut,
+          echoStreet,   echoForest,  echoSea,      echoHall,      ricochetDust, ricochetMetal,
+          glassBreak,   waterSplash, bulletWhizz,  bulletHit};
 }
 
 namespace {
@@ -55,6 +57,16 @@ constexpr std::array<Part, kSoundNames.size()> kParts = {{
     {&SoundLibrary::dryFire, sounds::dryFire, kEffect},
     {&SoundLibrary::sawBlade, sounds::sawBlade, kEffect},
     {&SoundLibrary::sawCut, sounds::sawCut, kEffect},
+    {&SoundLibrary::echoStreet, sounds::echoStreet, kEffect},
+    {&SoundLibrary::echoForest, sounds::echoForest, kEffect},
+    {&SoundLibrary::echoSea, sounds::echoSea, kEffect},
+    {&SoundLibrary::echoHall, sounds::echoHall, kEffect},
+    {&SoundLibrary::ricochetDust, sounds::ricochetDust, kEffect},
+    {&SoundLibrary::ricochetMetal, sounds::ricochetMetal, kEffect},
+    {&SoundLibrary::glassBreak, sounds::glassBreak, kEffect},
+    {&SoundLibrary::waterSplash, sounds::waterSplash, kEffect},
+    {&SoundLibrary::bulletWhizz, sounds::bulletWhizz, kEffect},
+    {&SoundLibrary::bulletHit, sounds::bulletHit, kEffect},
 }};
 
 Sound share(const Part& part) {

@@ -19,6 +19,8 @@ struct SoundLibrary {
       stoneThrow, stoneLand, assaultBurst;
   Sound crowd, punch, bell, revolverShot, dryFire;
   Sound sawBlade, sawCut;
+  Sound echoStreet, echoForest, echoSea, echoHall;
+  Sound ricochetDust, ricochetMetal, glassBreak, waterSplash, bulletWhizz, bulletHit;
 
   // The sound whose asset name is `name`, or null for an unknown name.
   Sound byName(std::string_view name) const;
@@ -27,10 +29,12 @@ struct SoundLibrary {
 };
 
 // Asset names of the library, in the order of its fields.
-inline constexpr std::array<std::string_view, 18> kSoundNames = {
+inline constexpr std::array<std::string_view, 28> kSoundNames = {
     "cityMapSound", "ak47",        "airyWhoosh",   "squeakyWhoosh", "hightension",  "click",
     "rifleShot",    "reloadClick", "stoneThrow",   "stoneLand",     "assaultBurst", "crowd",
-    "punch",        "bell",        "revolverShot", "dryFire",       "sawBlade",     "sawCut"};
+    "punch",        "bell",        "revolverShot", "dryFire",       "sawBlade",     "sawCut",
+    "echoStreet",   "echoForest",  "echoSea",      "echoHall",      "ricochetDust", "ricochetMetal",
+    "glassBreak",   "waterSplash", "bulletWhizz",  "bulletHit"};
 
 // Synthesises the whole library. Deterministic: every call gives the same samples.
 SoundLibrary synthesiseSounds();

@@ -65,6 +65,7 @@ void btnFireAssault(GameRoot& g) {
   if (!rifle) return;
   rifle->gotoAndPlay("fire");
   g.playSound(g.soundLibrary().assaultBurst);
+  if (g.shotImpact) g.shotImpact();
   if (g.shot) g.shot();
 }
 

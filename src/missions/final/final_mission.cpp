@@ -6,6 +6,7 @@
 #include "game/scenes.hpp"
 #include "missions/assault/assault_rifle.hpp"
 #include "missions/final/final_stages.hpp"
+#include "missions/kit/shot_impacts.hpp"
 #include "missions/lifecycle/fail_screen.hpp"
 #include "missions/lifecycle/loading_clip.hpp"
 #include "missions/lifecycle/mission_lifecycle.hpp"
@@ -119,6 +120,25 @@ void addStages(ClipBuilder& b) {
   final_mission::placeStage(b, Stage::Office, kStage3, kFightLast);
 }
 
+// What the shots of each stage meet: the roof's water tank under the night
+// sky; the ship and the basin off the quay; the office's glass wall.
+mission_kit::SurfaceTable stageSurfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  const int roof = kStage1, roofLast = kSuccess0 + 9;
+  const int docks = kStage2, docksLast = kSuccess1 + 9;
+  const int office = kStage3, officeLast = kFightLast;
+  t.regions = {rect(Surface::Metal, 385, 200, 50, 64).during(roof, roofLast),
+               rect(Surface::Air, 0, 0, 480, 120).during(roof, roofLast),
+               rect(Surface::Metal, 250, 170, 220, 44).during(docks, docksLast),
+               rect(Surface::Water, 0, 170, 480, 56).during(docks, docksLast),
+               rect(Surface::Air, 0, 0, 480, 170).during(docks, docksLast),
+               rect(Surface::Dust, 14, 150, 50, 130).during(office, officeLast),
+               rect(Surface::Glass, 0, 0, 480, 230).during(office, officeLast)};
+  return t;
+}
+
 MissionDefinition definition() {
   MissionDefinition mission;
   mission.record = finalRecord();
@@ -130,6 +150,8 @@ MissionDefinition definition() {
   mission.playFirst = kStage1;
   mission.playLast = kFightLast;
   mission.symbol = "final_mission";
+  mission.surfaces = stageSurfaces();
+  mission.place = Place::Street;
   return mission;
 }
 
@@ -149,6 +171,7 @@ void addFinalMissionFrame(ClipBuilder& root) {
     g.resetStatsMission();
     const MissionEntry& m = finalMission();
     mission_engine::installSlots(g, m.record, m.circlePath);
+    mission_kit::installShotImpacts(g, m);
   });
 }
 

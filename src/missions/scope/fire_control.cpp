@@ -42,6 +42,7 @@ void GameRoot::btnFire() {
     if (Clip* bullets = mission->path("bullets_holder.bullets")) bullets->play();
   }
   playSound(soundLibrary().rifleShot);
+  if (shotImpact) shotImpact();
   if (shot) shot();
 }
 

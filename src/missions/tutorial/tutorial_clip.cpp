@@ -322,6 +322,11 @@ MissionDefinition rangeMission() {
   mission.playLast = kStep3;
   mission.ownTimeline = addRangeTimeline;
   mission.symbol = "tutorial";
+  // The targets are a straw dummy, a bottle and a clay plate over the roofs.
+  mission.surfaces.zoneSurfaces = {{"T1.h", mission_kit::Surface::Dust},
+                                   {"T2.h", mission_kit::Surface::Glass},
+                                   {"T3.h", mission_kit::Surface::Dust}};
+  mission.surfaces.regions = {mission_kit::rect(mission_kit::Surface::Air, 0, 0, 480, 60)};
   return mission;
 }
 

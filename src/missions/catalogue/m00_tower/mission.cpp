@@ -28,6 +28,8 @@ MissionDefinition towerMission() {
   MissionDefinition mission;
   mission.record = record00();
   mission.scene = scene00::placeScene;
+  mission.surfaces = scene00::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

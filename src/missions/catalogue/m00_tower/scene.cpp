@@ -120,4 +120,14 @@ void placeScene(ClipBuilder& b) {
       .place("holder", platformDef(), 1, mission_frames::kPlay, kPlatformX, kPlatformY);
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Glass, kTowerX, 0, kTowerW, 320),
+               rect(Surface::Air, 0, 0, kTowerX, 55),
+               rect(Surface::Air, kTowerX + kTowerW, 0, 120, 30)};
+  return t;
+}
+
 }  // namespace v2::scene00

@@ -29,6 +29,8 @@ MissionDefinition gateMission() {
   mission.record = record01();
   mission.scene = scene01::placeScene;
   mission.photo = scene01::drawPhoto;
+  mission.surfaces = scene01::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

@@ -453,4 +453,18 @@ void placeScene(ClipBuilder& b) {
   b.place("T1", guardDef(), 1, kPlay, kGuardX, kGuardY);
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Glass, kBoothX - 27, 176, 45, 22),
+               rect(Surface::Metal, kPillarL + kPillarW, kPillarTop + 8,
+                    kPillarR - kPillarL - kPillarW, kWallFoot - kPillarTop - 8),
+               rect(Surface::Metal, 150, kRoad - 10, 150, 14),
+               rect(Surface::Metal, 0, 176, kPillarL - 2, 28),
+               rect(Surface::Metal, 375, 176, 105, 28),
+               rect(Surface::Air, 0, 0, 480, 70)};
+  return t;
+}
+
 }  // namespace v2::scene01

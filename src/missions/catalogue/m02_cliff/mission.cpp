@@ -31,6 +31,8 @@ MissionDefinition cliffMission() {
   mission.record = record02();
   mission.scene = scene02::placeScene;
   mission.photo = scene02::drawPhoto;
+  mission.surfaces = scene02::surfaces();
+  mission.place = Place::Sea;
   return mission;
 }
 

@@ -534,4 +534,19 @@ void placeScene(ClipBuilder& b) {
       .place("T1", diverDef(), 1, kPlay, kDiverX, kCliffTop);
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::polygon;
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.markScale = kScale;
+  t.regions = {
+      polygon(
+          Surface::Water,
+          {{kEdge, kCliffTop}, {480, kCliffTop}, {480, 320}, {0, 320}, {0, kWater}, {312, kWater}}),
+      rect(Surface::Water, 0, kHorizon, 380, kCliffTop - kHorizon),
+      rect(Surface::Air, 0, 0, 480, 100)};
+  return t;
+}
+
 }  // namespace v2::scene02

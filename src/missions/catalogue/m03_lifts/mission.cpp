@@ -37,6 +37,8 @@ MissionDefinition liftsMission() {
   mission.record = record03();
   mission.scene = scene03::placeScene;
   mission.photo = scene03::drawPhoto;
+  mission.surfaces = scene03::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

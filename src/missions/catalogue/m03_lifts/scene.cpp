@@ -270,4 +270,15 @@ void placeScene(ClipBuilder& b) {
       .place("lift_holder", liftHolderDef(), 1, mission_frames::kPlay);
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.markScale = kScale;
+  t.regions = {rect(Surface::Glass, kTowerX, kTowerTop, kTowerW, kGround - kTowerTop),
+               rect(Surface::Air, 0, 0, kTowerX, 170),
+               rect(Surface::Air, kTowerX + kTowerW, 0, 140, 88)};
+  return t;
+}
+
 }  // namespace v2::scene03

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -12,5 +13,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The tower is glass from top to bottom; the city beside it stone;
+// above it the sky.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene03

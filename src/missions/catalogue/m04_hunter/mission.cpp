@@ -29,6 +29,8 @@ MissionDefinition hunterMission() {
   mission.record = record04();
   mission.scene = scene04::placeScene;
   mission.photo = scene04::drawPhoto;
+  mission.surfaces = scene04::surfaces();
+  mission.place = Place::Forest;
   return mission;
 }
 

@@ -323,4 +323,13 @@ void placeScene(ClipBuilder& b) {
              mission_frames::kSuccess);
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.markScale = kScale;
+  t.regions = {rect(Surface::Air, 0, 0, 480, 35)};
+  return t;
+}
+
 }  // namespace v2::scene04

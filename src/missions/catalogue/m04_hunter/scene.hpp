@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -12,5 +13,8 @@ void placeScene(ClipBuilder& b);
 
 // The results photo, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: Earth, grass and trees; the sky over the treetops.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene04

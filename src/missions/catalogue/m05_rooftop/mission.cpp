@@ -31,6 +31,8 @@ MissionDefinition rooftopMission() {
   mission.record = record05();
   mission.scene = scene05::placeScene;
   mission.photo = scene05::drawPhoto;
+  mission.surfaces = scene05::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

@@ -500,4 +500,17 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, kDoorX, kHutBase - kHutH, kDoorW, kHutH),
+               rect(Surface::Metal, 384, 236, 42, 26),
+               rect(Surface::Dust, kHutX, kHutBase - kHutH, kHutW, kHutH),
+               rect(Surface::Dust, 20, 170, 58, 70),
+               // The skyline is too far off for a bullet to be seen landing.
+               rect(Surface::Air, 0, 0, 480, kDeckTop - 8)};
+  return t;
+}
+
 }  // namespace v2::scene05

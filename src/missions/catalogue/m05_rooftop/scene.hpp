@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -15,5 +16,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the waiting man on his roof, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The roof is concrete; the hut has a steel door, the air conditioner
+// is metal, the skyline is far.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene05

@@ -33,6 +33,8 @@ MissionDefinition gardenPartyMission() {
   mission.record = record06();
   mission.scene = scene06::placeScene;
   mission.photo = scene06::drawPhoto;
+  mission.surfaces = scene06::surfaces();
+  mission.place = Place::Forest;
   return mission;
 }
 

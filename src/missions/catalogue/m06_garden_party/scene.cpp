@@ -481,4 +481,13 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Water, 0, 290, 110, 30), rect(Surface::Metal, 150, 198, 82, 38),
+               rect(Surface::Glass, 30, 90, 200, 22), rect(Surface::Air, 0, 0, 480, 56)};
+  return t;
+}
+
 }  // namespace v2::scene06

@@ -31,6 +31,8 @@ MissionDefinition scaffoldMission() {
   mission.record = record07();
   mission.scene = scene07::placeScene;
   mission.photo = scene07::drawPhoto;
+  mission.surfaces = scene07::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

@@ -291,4 +291,12 @@ void drawPhoto(Canvas& c) {
       });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, 318, 278, 92, 36), rect(Surface::Air, 0, 0, 480, kWall.y - 4)};
+  return t;
+}
+
 }  // namespace v2::scene07

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -13,5 +14,8 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the two painters at their wall, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The painted wall, the van in the street, the sky above the roofs.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene07

@@ -33,6 +33,8 @@ MissionDefinition cemeteryMission() {
   mission.record = record08();
   mission.scene = scene08::placeScene;
   mission.photo = scene08::drawPhoto;
+  mission.surfaces = scene08::surfaces();
+  mission.place = Place::Forest;
   return mission;
 }
 

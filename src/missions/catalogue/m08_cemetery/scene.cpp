@@ -357,4 +357,13 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, 438, 205, 14, 80), rect(Surface::Air, 0, 0, 340, 185),
+               rect(Surface::Air, 340, 0, 140, 70)};
+  return t;
+}
+
 }  // namespace v2::scene08

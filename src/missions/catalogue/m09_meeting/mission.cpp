@@ -51,6 +51,8 @@ MissionDefinition meetingMission() {
   mission.record = record09();
   mission.scene = scene09::placeScene;
   mission.photo = scene09::drawPhoto;
+  mission.surfaces = scene09::surfaces();
+  mission.place = Place::Hall;
   return mission;
 }
 

@@ -554,4 +554,15 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.fallback = Surface::Metal;
+  t.regions = {
+      rect(Surface::Metal, kTableX - kTableW / 2, kTableSurface, kTableW, kTableY - kTableSurface),
+      rect(Surface::Dust, 0, kFloorY, 480, 320 - kFloorY)};
+  return t;
+}
+
 }  // namespace v2::scene09

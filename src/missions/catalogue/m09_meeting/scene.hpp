@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -19,5 +20,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the target signing, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: A cold store of steel panels: the steel table, the rail, the fan;
+// the floor is concrete.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene09

@@ -32,6 +32,8 @@ MissionDefinition riverbankMission() {
   mission.photo = scene10::drawPhoto;
   mission.controls = Controls::Rock;
   mission.circlePath = rock::kCircle;
+  mission.surfaces = scene10::surfaces();
+  mission.place = Place::Forest;
   return mission;
 }
 

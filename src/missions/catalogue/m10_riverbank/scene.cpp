@@ -347,4 +347,13 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Water, kRiver.x, kRiver.y, kRiver.width, kRiver.height),
+               rect(Surface::Air, 0, 0, 480, kFarBank - 40)};
+  return t;
+}
+
 }  // namespace v2::scene10

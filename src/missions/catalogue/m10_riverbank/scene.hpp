@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -14,5 +15,8 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the singer at his microphone, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The river behind the bandstand, the park and the bank.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene10

@@ -34,6 +34,8 @@ MissionDefinition marketMission() {
   mission.record = record11();
   mission.scene = scene11::placeScene;
   mission.photo = scene11::drawPhoto;
+  mission.surfaces = scene11::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

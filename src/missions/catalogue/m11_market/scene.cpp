@@ -481,4 +481,19 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {
+      rect(Surface::Water, 236, 300, 64, 12),
+      rect(Surface::Dust, kFruitX0, kCounterTop, kFruitX1 - kFruitX0, kStreetY - kCounterTop),
+      rect(Surface::Dust, kRadioX0, kCounterTop, kRadioX1 - kRadioX0, kStreetY - kCounterTop),
+      rect(Surface::Dust, 0, kStreetY, 480, 320 - kStreetY),
+      rect(Surface::Metal, 0, 100, 480, kStreetY - 100),
+      rect(Surface::Metal, 220, 50, 200, 50),
+      rect(Surface::Air, 0, 0, 480, 60)};
+  return t;
+}
+
 }  // namespace v2::scene11

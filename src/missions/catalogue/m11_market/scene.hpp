@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -17,5 +18,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the radio seller at his stall, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: Shacks of corrugated iron, wooden counters, the dirt street and its
+// puddle.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene11

@@ -32,6 +32,8 @@ MissionDefinition terraceMission() {
   mission.record = record12();
   mission.scene = scene12::placeScene;
   mission.photo = scene12::drawPhoto;
+  mission.surfaces = scene12::surfaces();
+  mission.place = Place::Sea;
   return mission;
 }
 

@@ -349,4 +349,14 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, 400, 220, 32, 36),
+               rect(Surface::Water, 0, kHorizon, 480, kBeachTop - kHorizon),
+               rect(Surface::Air, 0, 0, 480, kHorizon)};
+  return t;
+}
+
 }  // namespace v2::scene12

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -15,5 +16,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the guru against the sunrise, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The sea to the horizon, the sand and the wooden deck, the brass
+// gong.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene12

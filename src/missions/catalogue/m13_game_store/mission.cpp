@@ -33,6 +33,8 @@ MissionDefinition gameStoreMission() {
   mission.record = record13();
   mission.scene = scene13::placeScene;
   mission.photo = scene13::drawPhoto;
+  mission.surfaces = scene13::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

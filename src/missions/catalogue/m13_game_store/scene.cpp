@@ -406,4 +406,13 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Glass, kWindow.x, kWindow.y, kWindow.width, kWindow.height),
+               rect(Surface::Glass, 410, 110, 50, 160), rect(Surface::Metal, 29, 65, 380, 32)};
+  return t;
+}
+
 }  // namespace v2::scene13

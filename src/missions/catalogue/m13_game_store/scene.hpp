@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -16,5 +17,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the owner at his counter, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The shop window and the glass door, the sign over them, brick and
+// pavement round them.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene13

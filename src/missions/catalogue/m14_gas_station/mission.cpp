@@ -35,6 +35,8 @@ MissionDefinition gasStationMission() {
   mission.record = record14();
   mission.scene = scene14::placeScene;
   mission.photo = scene14::drawPhoto;
+  mission.surfaces = scene14::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

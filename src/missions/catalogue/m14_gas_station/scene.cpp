@@ -349,4 +349,19 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {
+      rect(Surface::Metal, kPumpX - 22, kGround - 52, 44, 52),
+      rect(Surface::Metal, kTankerLeft, 180, kTankerRight - kTankerLeft, kTankerWheels + 8 - 180),
+      rect(Surface::Glass, 8, 188, 78, 50),
+      rect(Surface::Metal, kCanopyLeft, kCanopyTop, kCanopyRight - kCanopyLeft,
+           kCanopyBottom - kCanopyTop),
+      rect(Surface::Water, 0, kHorizon, 480, kSeaBottom - kHorizon),
+      rect(Surface::Air, 0, 0, 480, kHorizon)};
+  return t;
+}
+
 }  // namespace v2::scene14

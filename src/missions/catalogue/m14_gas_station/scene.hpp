@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -19,5 +20,9 @@ void drawPhoto(Canvas& c);
 // The wind hint: frame 1 shows nothing; from "wind" it slides in, holds,
 // slides out and stops on its empty last frame.
 ClipDefPtr windHintDef();
+
+// What the scene's shots meet: The tanker, the pump and the canopy are metal, the shop has a
+// window, the sea lies behind the road.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene14

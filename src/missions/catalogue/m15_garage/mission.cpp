@@ -31,6 +31,8 @@ MissionDefinition garageMission() {
   mission.record = record15();
   mission.scene = scene15::placeScene;
   mission.photo = scene15::drawPhoto;
+  mission.surfaces = scene15::surfaces();
+  mission.place = Place::Hall;
   return mission;
 }
 

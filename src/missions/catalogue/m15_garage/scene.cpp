@@ -347,4 +347,14 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Glass, 150, 199, 75, 16),
+               rect(Surface::Metal, 100, 196, 192, kFloor - 196),
+               rect(Surface::Metal, 336, 45, 140, 215)};
+  return t;
+}
+
 }  // namespace v2::scene15

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -20,5 +21,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the car settled on the floor, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The car (its windows glass), the roller door, and the garage's walls
+// and floor.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene15

@@ -34,6 +34,8 @@ MissionDefinition grillMission() {
   mission.record = record16();
   mission.scene = scene16::placeScene;
   mission.photo = scene16::drawPhoto;
+  mission.surfaces = scene16::surfaces();
+  mission.place = Place::Hall;
   return mission;
 }
 

@@ -236,4 +236,13 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Glass, 50, 30, 115, 60), rect(Surface::Metal, 228, 98, 140, 20),
+               rect(Surface::Metal, kGrillX - 50, kGrillY - 8, 100, 12)};
+  return t;
+}
+
 }  // namespace v2::scene16

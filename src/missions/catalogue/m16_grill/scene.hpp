@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -14,5 +15,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the inspector at the counter, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The window, the steel hood and the flat-top; the counter, walls and
+// floor.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene16

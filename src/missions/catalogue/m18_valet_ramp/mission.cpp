@@ -33,6 +33,8 @@ MissionDefinition valetRampMission() {
   mission.record = record18();
   mission.scene = scene18::placeScene;
   mission.photo = scene18::drawPhoto;
+  mission.surfaces = scene18::surfaces();
+  mission.place = Place::Street;
   return mission;
 }
 

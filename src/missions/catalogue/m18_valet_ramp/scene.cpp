@@ -359,4 +359,14 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, 125, 250, 135, 40), rect(Surface::Metal, 390, 195, 90, 12),
+               rect(Surface::Glass, 16, 160, 300, 54), rect(Surface::Glass, 15, 15, 300, 95),
+               rect(Surface::Air, kHotelRight, 0, 480 - kHotelRight, 150)};
+  return t;
+}
+
 }  // namespace v2::scene18

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -15,5 +16,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the captain at the open boot, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The hotel's windows and lobby, the guest's car, the ramp's barrier,
+// the city far off.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene18

@@ -78,6 +78,8 @@ MissionDefinition closeCombatMission() {
   mission.photo = scene19::drawPhoto;
   mission.controls = Controls::AssaultRifle;
   mission.circlePath = assault::kCircle;
+  mission.surfaces = scene19::surfaces();
+  mission.place = Place::Hall;
   return mission;
 }
 

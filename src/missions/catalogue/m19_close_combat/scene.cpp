@@ -287,4 +287,14 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.fallback = Surface::Metal;
+  t.regions = {rect(Surface::Dust, 5, 170, 140, 100), rect(Surface::Dust, 185, 236, 34, 30),
+               rect(Surface::Dust, 0, kFloor, 480, 320 - kFloor)};
+  return t;
+}
+
 }  // namespace v2::scene19

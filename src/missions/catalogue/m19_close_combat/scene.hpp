@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -10,5 +11,9 @@ namespace v2::scene19 {
 // the left (T1) and one by the loading door on the right (T2).
 void placeScene(ClipBuilder& b);
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: A warehouse of corrugated steel: wooden crates, the shutter, the
+// concrete floor.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene19

@@ -32,6 +32,8 @@ MissionDefinition casinoTerraceMission() {
   mission.record = record20();
   mission.scene = scene20::placeScene;
   mission.photo = scene20::drawPhoto;
+  mission.surfaces = scene20::surfaces();
+  mission.place = Place::Sea;
   return mission;
 }
 

@@ -304,4 +304,14 @@ void drawPhoto(Canvas& c) {
   });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, 0, kRailY - 6, 480, 10), rect(Surface::Glass, 0, 100, 112, 35),
+               rect(Surface::Water, 0, kWaterTop, 480, kRailY - 6 - kWaterTop),
+               rect(Surface::Air, 112, 0, 368, kWaterTop)};
+  return t;
+}
+
 }  // namespace v2::scene20

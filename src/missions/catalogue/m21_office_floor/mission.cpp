@@ -36,6 +36,8 @@ MissionDefinition officeFloorMission() {
   mission.record = record21();
   mission.scene = scene21::placeScene;
   mission.photo = scene21::drawPhoto;
+  mission.surfaces = scene21::surfaces();
+  mission.place = Place::Hall;
   return mission;
 }
 

@@ -402,4 +402,13 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, kCopierX - 2, 246, 46, 46),
+               rect(Surface::Glass, 0, kCeiling, 480, kSill - kCeiling)};
+  return t;
+}
+
 }  // namespace v2::scene21

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -20,5 +21,8 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the accountant at his ledgers, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The glass wall from ceiling to sill, the copier, desks and floor.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene21

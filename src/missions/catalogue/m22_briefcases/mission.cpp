@@ -36,6 +36,8 @@ MissionDefinition briefcasesMission() {
   mission.record = record22();
   mission.scene = scene22::placeScene;
   mission.photo = scene22::drawPhoto;
+  mission.surfaces = scene22::surfaces();
+  mission.place = Place::Sea;
   return mission;
 }
 

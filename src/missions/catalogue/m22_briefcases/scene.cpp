@@ -355,4 +355,17 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {rect(Surface::Metal, 226, 180, 10, 90),
+               rect(Surface::Metal, 300, 180, 180, 52),
+               rect(Surface::Glass, 0, 182, 135, 36),
+               rect(Surface::Water, 0, kWaterTop, 480, kQuayEdge - kWaterTop),
+               rect(Surface::Air, 137, 0, 343, kWaterTop),
+               rect(Surface::Air, 0, 0, 137, 100)};
+  return t;
+}
+
 }  // namespace v2::scene22

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -27,5 +28,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the brown case on the quay, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The water off the quay, the ferry, the terminal's windows, the lamp
+// post, the sky.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene22

@@ -31,6 +31,8 @@ MissionDefinition cuttingShedMission() {
   mission.record = record23();
   mission.scene = scene23::placeScene;
   mission.photo = scene23::drawPhoto;
+  mission.surfaces = scene23::surfaces();
+  mission.place = Place::Hall;
   return mission;
 }
 

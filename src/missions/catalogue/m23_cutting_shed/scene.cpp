@@ -262,4 +262,14 @@ void drawPhoto(Canvas& c) {
                               });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.fallback = Surface::Metal;
+  t.regions = {rect(Surface::Dust, 0, kFloorY, 480, 320 - kFloorY),
+               rect(Surface::Air, 0, 0, 110, 225)};
+  return t;
+}
+
 }  // namespace v2::scene23

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -14,5 +15,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the foreman at the hull, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: A shed of steel round a ship's hull; its floor is concrete; the
+// night outside.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene23

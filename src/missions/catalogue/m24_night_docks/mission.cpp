@@ -34,6 +34,8 @@ MissionDefinition nightDocksMission() {
   mission.record = record24();
   mission.scene = scene24::placeScene;
   mission.photo = scene24::drawPhoto;
+  mission.surfaces = scene24::surfaces();
+  mission.place = Place::Sea;
   return mission;
 }
 

@@ -265,4 +265,17 @@ void drawPhoto(Canvas& c) {
       });
 }
 
+mission_kit::SurfaceTable surfaces() {
+  using mission_kit::rect;
+  using mission_kit::Surface;
+  mission_kit::SurfaceTable t;
+  t.regions = {
+      rect(Surface::Glass, 40, 216, 40, 36),          rect(Surface::Metal, 34, 200, 56, 92),
+      rect(Surface::Metal, 326, 226, 52, 28),         rect(Surface::Metal, 408, 250, 72, 45),
+      rect(Surface::Water, 0, 205, 480, kQuay - 205), rect(Surface::Glass, 418, 40, 58, 90),
+      rect(Surface::Metal, 160, 65, 250, 65),         rect(Surface::Metal, 180, 128, 300, 78),
+      rect(Surface::Metal, 60, 18, 330, 10),          rect(Surface::Air, 0, 0, 59, 205)};
+  return t;
+}
+
 }  // namespace v2::scene24

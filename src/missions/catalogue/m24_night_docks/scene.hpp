@@ -1,5 +1,6 @@
 #pragma once
 
+#include "missions/kit/surfaces.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
 
@@ -16,5 +17,9 @@ void placeScene(ClipBuilder& b);
 
 // The results photo: the checker asleep in his booth, 156 by 110 from the origin.
 void drawPhoto(Canvas& c);
+
+// What the scene's shots meet: The harbour water, the containers, the ship, the crane, the booth
+// and its window.
+mission_kit::SurfaceTable surfaces();
 
 }  // namespace v2::scene24

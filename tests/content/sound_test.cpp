@@ -86,7 +86,7 @@ struct AssetCase {
 };
 
 const AssetCase kAssets[] = {
-    {"cityMapSound", 6.0, 8.0, true, 0.0},
+    {"cityMapSound", 23.0, 25.0, true, 0.0},
     {"ak47", 0.4, 0.6, false, 0.35},
     {"airyWhoosh", 0.6, 1.0, false, 0.85},
     {"squeakyWhoosh", 0.6, 1.0, false, 0.65},
@@ -251,6 +251,40 @@ TEST(SoundLibraryTest, WhooshesSoundDifferent) {
   const double airy = zeroCrossingRate(*library().airyWhoosh);
   const double squeaky = zeroCrossingRate(*library().squeakyWhoosh);
   EXPECT_GT(squeaky, 1.4 * airy) << "airy " << airy << "/s, squeaky " << squeaky << "/s";
+}
+
+// The share of a sound's energy above `hz`, through a two-pole high-pass.
+double shareAbove(const SoundBuffer& b, double hz) {
+  synth::Svf high(hz, 0.7071);
+  double all = 0.0, above = 0.0;
+  for (size_t i = 0; i < b.samples.size(); i += 2) {
+    const double x = b.samples[i] / kFullScale;
+    const double h = high.high(x);
+    all += x * x;
+    above += h * h;
+  }
+  return above / all;
+}
+
+TEST(SoundLibraryTest, TheRifleShotCracksAndDoesNotOnlyThump) {
+  // The supersonic crack and the blast carry a good part of the energy above
+  // 3 kHz; a shot that is all low boom falls to a few percent.
+  EXPECT_GT(shareAbove(*library().rifleShot, 3000.0), 0.15);
+}
+
+TEST(SoundLibraryTest, TheCityVariesOverItsLoop) {
+  // The loop's thirds hold different traffic: correlated thirds would mean
+  // one stretch played three times.
+  const std::vector<int16_t>& s = library().cityMapSound->samples;
+  const size_t third = s.size() / 6 * 2;
+  double ab = 0.0, aa = 0.0, bb = 0.0;
+  for (size_t i = 0; i < third; i += 2) {
+    const double a = s[i], b = s[i + third];
+    ab += a * b;
+    aa += a * a;
+    bb += b * b;
+  }
+  EXPECT_LT(ab / std::sqrt(aa * bb), 0.5);
 }
 
 TEST(SoundLibraryTest, LoopsJoinWithoutAJump) {

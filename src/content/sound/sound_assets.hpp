@@ -8,8 +8,9 @@
 
 namespace v2::sounds {
 
-// City ambience, 7 s, loops without a seam: traffic rumble, passing cars,
-// distant horns and a far siren.
+// City ambience, 24 s, loops without a seam: the rumble of traffic streets
+// away, cars, a motorbike and a lorry going by, horns, a siren passing and
+// people talking across the street.
 SoundBuffer cityMapSound();
 // Assault-rifle shot, 0.5 s: crack, body, thump, echo.
 SoundBuffer ak47();

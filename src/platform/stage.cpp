@@ -642,8 +642,16 @@ void Stage::dispatchKey(const PointerInput& e) {
     Clip* c = focused();
     const auto at = c ? tapPoint(*c) : std::nullopt;
     if (!at) return;
-    keyPressAt_ = at;
+    // A control that answers the finger lifting or leaving (a button held to
+    // push) is held for as long as Enter is; any other is tapped at once, so
+    // a slow key press still reads as the tap it means.
+    const bool holds = c->listens(EventKind::Release) || c->listens(EventKind::PointerLeave);
     dispatchPointer({PointerKind::Down, kKeyFinger, *at, false, std::nullopt});
+    if (holds) {
+      keyPressAt_ = at;
+    } else {
+      dispatchPointer({PointerKind::Up, kKeyFinger, *at, false, std::nullopt});
+    }
   } else if (keyPressAt_) {
     const Point at = *keyPressAt_;
     keyPressAt_.reset();

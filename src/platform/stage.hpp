@@ -132,8 +132,9 @@ class Stage {
   // release, click or touch-begin, not covered where they would be touched,
   // and not opted out by their symbol), in the direction pressed; Enter goes
   // down and up on the focused clip as finger kKeyFinger, so it does exactly
-  // what a tap there does. The ring shows from the first arrow and hides at
-  // the next touch of a finger. Keys are queued with the pointer input.
+  // what a tap there does (held while the key is, on a control that answers
+  // release or pointer-leave; tapped at once on any other). The ring shows from the first arrow and
+  // hides at the next touch of a finger. Keys are queued with the pointer input.
   enum class Key { Left, Right, Up, Down, Enter };
   void keyDown(Key key);
   void keyUp(Key key);

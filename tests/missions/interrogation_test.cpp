@@ -287,6 +287,21 @@ TEST_F(Interrogation, TwoFingersHoldBothButtonsAndLiftOneAtATime) {
   EXPECT_EQ(frameOf("right"), 1);
 }
 
+// From the keyboard: the arrows reach PUSH, and Enter held holds it.
+TEST_F(Interrogation, EnterHeldOnPushPushesUntilTheKeyComesUp) {
+  for (Stage::Key k : {Stage::Key::Down, Stage::Key::Down}) driver.key(k);
+  ASSERT_NE(stage.focused(), nullptr);
+  ASSERT_EQ(stage.focused()->name(), "right");
+  stage.keyDown(Stage::Key::Enter);
+  for (int i = 0; i < 11; ++i) stage.tick();
+  EXPECT_EQ(x(), in::kStartX + 10);
+  EXPECT_EQ(frameOf("right"), 2);
+  stage.keyUp(Stage::Key::Enter);
+  for (int i = 0; i < 5; ++i) stage.tick();
+  EXPECT_EQ(x(), in::kStartX + 10);
+  EXPECT_EQ(frameOf("right"), 1);
+}
+
 TEST_F(Interrogation, TheFingerSlidingOffAButtonStopsThePush) {
   press("right");
   for (int i = 0; i < 5; ++i) stage.tick();

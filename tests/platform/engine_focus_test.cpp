@@ -135,6 +135,23 @@ TEST_F(Focus, EnterDoesWhatATapDoes) {
   EXPECT_EQ(entries().front(), "b2.press@" + std::to_string(Stage::kKeyFinger));
 }
 
+// A button that does not care when the finger lifts is tapped whole when
+// Enter goes down, however long the key is held.
+TEST_F(Focus, EnterTapsAtOnceWhatIgnoresTheLift) {
+  clip("b1").off(EventKind::Release, "log");
+  key(K::Right);
+  ASSERT_EQ(focused(), "b1");
+  const std::string f = std::to_string(Stage::kKeyFinger);
+  stage.keyDown(K::Enter);
+  run(1);
+  EXPECT_EQ(entries(), (Log{"b1.press@" + f, "b1.touch@" + f, "b1.click@" + f}));
+  EXPECT_FALSE(clip("b1").pressed());
+  log.clear();
+  stage.keyUp(K::Enter);
+  run(1);
+  EXPECT_TRUE(entries().empty());
+}
+
 TEST_F(Focus, EnterWithoutTheRingDoesNothing) {
   key(K::Enter);
   EXPECT_TRUE(entries().empty());

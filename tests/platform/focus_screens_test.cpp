@@ -115,6 +115,18 @@ INSTANTIATE_TEST_SUITE_P(Screens, EnterLikeATap,
                                            EnterCase{"results", {K::Down}, "goHome_btn"},
                                            EnterCase{"mail", {K::Down, K::Down}, "btn2"}));
 
+// The loadout's guns stop answering a touch held longer than a tap (it
+// becomes a scroll of the strip); Enter held as long still picks the gun.
+TEST_F(FocusOnScreens, EnterHeldLongOnALoadoutGunStillPicksIt) {
+  enter("loadout");
+  EXPECT_EQ(walk({K::Down, K::Down, K::Down}), (std::vector<std::string>{"gun1", "gun2", "gun3"}));
+  run.stage.keyDown(K::Enter);
+  run.stage.runTicks(15);
+  run.stage.keyUp(K::Enter);
+  run.stage.runTicks(5);
+  EXPECT_EQ(run.root->state.selectID, "gun3");
+}
+
 // In a contract the hidden reload button is passed by until the empty gun
 // shows it; Enter on fire fires as a touch does.
 TEST_F(FocusOnScreens, TheReloadButtonIsReachedOnlyOnceItShows) {

@@ -400,10 +400,9 @@ void drawTitleStripText(Canvas& c, const std::string& title, int frame) {
             });
 }
 
-void drawFailBackdrop(Canvas& c, int frame) {
-  const double a = progress(frame, 1, 6);
-  if (a <= 0) return;
-  c.beginLayer();
+namespace {
+
+void paintFailBackdrop(Canvas& c) {
   drawDimCity(c, Color::hex(0x230409, 0.9), Color::hex(0x070208, 0.95));
   // Faint hazard stripes across the stage.
   c.save();
@@ -418,18 +417,16 @@ void drawFailBackdrop(Canvas& c, int frame) {
   c.stroke(palette::danger.withAlpha(0.035), 7);
   c.restore();
   drawVignette(c, 0.65);
-  c.endLayer(a);
 }
 
-void drawFailPanel(Canvas& c, int frame, int failedAttempts) {
-  const Drop d = failDrop(frame);
-  if (d.alpha <= 0) return;
+// Frames from which the fail panel and its texts have stopped moving.
+constexpr int kFailSettled = 12;
+
+// The fail panel at its own origin, with the count of failed attempts.
+void paintFailPanel(Canvas& c, int frame, int failedAttempts) {
   const Rect& p = L::kFailPanel;
   const double w = p.width;
   const double h = p.height;
-  c.beginLayer();
-  c.save();
-  c.translate(p.x, p.y + d.dy);
   drawPanel(c, w, h, "");
   c.save();
   c.roundedRect(0, 0, w, h - 4, 9);
@@ -464,14 +461,43 @@ void drawFailPanel(Canvas& c, int frame, int failedAttempts) {
          Align::Right);
 
   drawStamp(c, frame, 8, w - 40, 30, "VOID", 14, 0.22);
+}
+
+}  // namespace
+
+void drawFailBackdrop(Canvas& c, int frame) {
+  const double a = progress(frame, 1, 6);
+  if (a <= 0) return;
+  // Faded in, it is one bitmap of the stage.
+  if (a >= 1) {
+    c.cached("mission.fail.backdrop", {0, 0, kStageW, kStageH}, paintFailBackdrop);
+    return;
+  }
+  c.beginLayer();
+  paintFailBackdrop(c);
+  c.endLayer(a);
+}
+
+void drawFailPanel(Canvas& c, int frame, int failedAttempts) {
+  const Drop d = failDrop(frame);
+  if (d.alpha <= 0) return;
+  const Rect& p = L::kFailPanel;
+  c.save();
+  if (frame >= kFailSettled) {
+    // At rest the panel is one bitmap by its count.
+    c.translate(p.x, p.y);
+    c.cached(layerKey("mission.fail.panel", failedAttempts), {-2, -2, p.width + 4, p.height + 4},
+             [&](Canvas& cc) { paintFailPanel(cc, kFailSettled, failedAttempts); });
+  } else {
+    c.beginLayer();
+    c.translate(p.x, p.y + d.dy);
+    paintFailPanel(c, frame, failedAttempts);
+    c.endLayer(d.alpha);
+  }
   c.restore();
-  c.endLayer(d.alpha);
 }
 
 namespace {
-
-// Frames from which the fail panel's texts have stopped moving.
-constexpr int kFailSettled = 12;
 
 // A text of the fail panel in its w by h box: it drops and fades in with the
 // panel, and once the panel rests it is a bitmap by its text.

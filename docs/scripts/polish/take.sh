@@ -1,9 +1,10 @@
 #!/bin/sh
 # Plays each polish script at 960x640 and 1920x1080 and keeps its pictures
 # in DIR as NAME_SIZE.png:   docs/scripts/polish/take.sh docs/screenshots/polish/after
+# GAME=path/to/varnley2 plays them on another build (the pictures before).
 set -e
 here=$(cd "$(dirname "$0")" && pwd)
-game=$(cd "$here/../../.." && pwd)/build/varnley2
+game=${GAME:-$(cd "$here/../../.." && pwd)/build/varnley2}
 out=$(mkdir -p "$1" && cd "$1" && pwd)
 
 # run SCRIPT [MISSION]

@@ -52,7 +52,22 @@ void followPoint(Clip& slider, Point stagePoint) {
   g.applySettings();
 }
 
+// Enter on a slider (the arrows are for moving between controls) steps it
+// down by a quarter, from silence round to full.
+void stepSlider(Clip& slider) {
+  GameRoot& g = GameRoot::of(slider);
+  Settings s = g.settings;
+  double& v = s.*volumeOf(slider);
+  v = v <= 0 ? 1 : std::max(0.0, std::ceil(v * 4 - 1 - 1e-9) / 4);
+  g.changeSettings(s);
+  click(g);
+}
+
 void grabSlider(const Event& e) {
+  if (e.finger == Stage::kKeyFinger) {
+    stepSlider(*e.current);
+    return;
+  }
   e.current->vars["held"] = 1;
   followPoint(*e.current, e.stage);
 }
@@ -72,9 +87,11 @@ void followSlider(const Event& e) {
   click(g);
 }
 
-// ---- toggles: a tap picks the half it lands on
+// ---- toggles: a tap picks the half it lands on; Enter flips them
 
-bool rightHalf(const Event& e) {
+// Whether the event picks the right half, given which half is chosen now.
+bool picksRight(const Event& e, bool rightNow) {
+  if (e.finger == Stage::kKeyFinger) return !rightNow;
   const Clip& toggle = *e.current;
   const Rect& box = toggle.name() == "hand_toggle" ? L::kHand : L::kFit;
   return toggle.stageToLocal(e.stage).x >= box.width / 2;
@@ -83,7 +100,7 @@ bool rightHalf(const Event& e) {
 void chooseHand(const Event& e) {
   GameRoot& g = GameRoot::of(*e.current);
   Settings s = g.settings;
-  s.leftHanded = !rightHalf(e);
+  s.leftHanded = !picksRight(e, !s.leftHanded);
   g.changeSettings(s);
   click(g);
 }
@@ -91,7 +108,8 @@ void chooseHand(const Event& e) {
 void chooseFit(const Event& e) {
   GameRoot& g = GameRoot::of(*e.current);
   Settings s = g.settings;
-  s.fit = rightHalf(e) ? StageFit::proportional : StageFit::stretch;
+  s.fit =
+      picksRight(e, s.fit == StageFit::proportional) ? StageFit::proportional : StageFit::stretch;
   g.changeSettings(s);
   click(g);
 }

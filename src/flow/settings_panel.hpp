@@ -11,9 +11,11 @@ namespace v2 {
 // 10) takes it away and back to frame 1. While it shows, its dim layer takes
 // every touch. Its controls:
 //   music_slider, effects_slider   drag (or touch) to set a volume; it sounds
-//                                  at once and is written when let go
+//                                  at once and is written when let go; Enter
+//                                  steps it down a quarter (silence: back to full)
 //   hand_toggle                    tap LEFT or RIGHT: the side of the fire button
 //   fit_toggle                     tap STRETCH or BARS: how the stage fills the screen
+//                                  (Enter flips a toggle)
 //   close_btn
 namespace settings_panel {
 inline constexpr int kRest = 1;

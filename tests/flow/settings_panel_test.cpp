@@ -126,6 +126,43 @@ TEST_F(SettingsPanel, ATapOnAToggleChoosesTheHalfItLandsOn) {
   }
 }
 
+// The keys reach the panel too: the arrows move between its controls, Enter
+// flips a toggle and steps a slider down a quarter, round from silence.
+TEST_F(SettingsPanel, EnterFlipsTogglesAndStepsSliders) {
+  openFromMenu();
+  auto focusOn = [&](const char* name) {
+    for (int i = 0; i < 12 && !(stage.focused() && stage.focused()->name() == name); ++i) {
+      stage.keyDown(Stage::Key::Down);
+      stage.keyUp(Stage::Key::Down);
+      stage.tick();
+    }
+    ASSERT_TRUE(stage.focused());
+    ASSERT_EQ(stage.focused()->name(), name);
+  };
+  auto enter = [&] {
+    stage.keyDown(Stage::Key::Enter);
+    stage.keyUp(Stage::Key::Enter);
+    stage.runTicks(2);
+  };
+  focusOn("hand_toggle");
+  enter();
+  EXPECT_TRUE(root->settings.leftHanded);
+  enter();
+  EXPECT_FALSE(root->settings.leftHanded);
+  EXPECT_FALSE(stored().leftHanded);
+  stage.keyDown(Stage::Key::Up);
+  stage.keyUp(Stage::Key::Up);
+  stage.tick();
+  ASSERT_TRUE(stage.focused());
+  ASSERT_EQ(stage.focused()->name(), "effects_slider");
+  const double steps[] = {0.75, 0.5, 0.25, 0, 1};
+  for (double expected : steps) {
+    enter();
+    EXPECT_DOUBLE_EQ(root->settings.effectsVolume, expected);
+    EXPECT_DOUBLE_EQ(stored().effectsVolume, expected);
+  }
+}
+
 // From a mission: the in-mission menu's gear opens the panel over it, and a
 // hand chosen there moves the fire button at once.
 class SettingsFromMission : public MissionFixture {

@@ -380,6 +380,22 @@ void newsPoliceCar(Canvas& c, double x, double y, double w) {
   }
 }
 
+// An officer on guard, small in the photo, feet at (x, y): cap, dark
+// uniform, a pale face.
+void newsOfficer(Canvas& c, double x, double y) {
+  const Color uniform = newsprint(Color::hex(0x1f2a44));
+  c.fillRect(x - 3.2, y - 14, 2.6, 14, uniform);
+  c.fillRect(x + 0.6, y - 14, 2.6, 14, uniform);
+  c.roundedRect(x - 5, y - 27, 10, 15, 2.5);
+  c.fill(uniform);
+  c.circle(x, y - 30.5, 3.4);
+  c.fill(newsprint(Color::hex(0xc99a7a)));
+  c.roundedRect(x - 4, y - 35.5, 8, 3.4, 1.2);
+  c.fill(uniform);
+  c.fillRect(x - 5, y - 32.6, 10, 1, uniform);
+  c.fillRect(x + 1.4, y - 24, 2, 2, newsprint(Color::hex(0xe8c85a)));
+}
+
 // The striped tape of a police cordon from (x0, y0) to (x1, y1).
 void newsTape(Canvas& c, double x0, double y0, double x1, double y1) {
   art::line(c, x0, y0, x1, y1, newsprint(Color::hex(0xf2d024)), 2.4);
@@ -443,14 +459,8 @@ void newsPhoto(Canvas& c, const Rect& r, const std::string& kind) {
     newsPoliceCar(c, r.x + 8, ground + 10, 44);
     newsPoliceCar(c, r.x + 118, ground + 12, 48);
     newsTape(c, r.x, ground + 2, r.right(), ground - 2);
-    for (const double x : {r.x + 64.0, r.x + 104.0}) {
-      c.save();
-      c.translate(x, ground + 16);
-      c.scale(0.55, 0.55);
-      drawPerson(c, newsprintLook(story_art::castLook("cop")), Pose::Idle, 0,
-                 x < r.x + 80 ? 1 : -1);
-      c.restore();
-    }
+    newsOfficer(c, r.x + 64, ground + 16);
+    newsOfficer(c, r.x + 104, ground + 16);
   } else if (kind == "police") {
     // Calder at a cordon by the docks, a police car behind her.
     c.fillRect(r.x, ground, r.width, r.bottom() - ground, newsprint(Color::hex(0x5a5e66)));
@@ -471,10 +481,10 @@ void newsPhoto(Canvas& c, const Rect& r, const std::string& kind) {
   }
   // Printed: a fine line screen, grain, and the page's ink at the edges.
   c.beginPath();
-  for (double y = r.y + 0.5; y < r.bottom(); y += 1.6) c.rect(r.x, y, r.width, 0.45);
+  for (double y = r.y + 0.5; y < r.bottom(); y += 2) c.rect(r.x, y, r.width, 0.55);
   c.fill(Color::hex(0xeae3d2, 0.18));
   c.beginPath();
-  for (uint32_t i = 0; i < 160; ++i) {
+  for (uint32_t i = 0; i < 90; ++i) {
     c.rect(r.x + noise(63, i) * r.width, r.y + noise(64, i) * r.height, 0.9, 0.9);
   }
   c.fill(Color::hex(0x1d1b18, 0.25));

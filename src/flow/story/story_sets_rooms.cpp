@@ -556,9 +556,11 @@ void trainInside(Canvas& c, const SetFrame& f) {
 
 }  // namespace
 
-// The bulb in the corridor flickers now and then; nothing else moves.
+// The bulb in the corridor flickers now and then; nothing else moves. The
+// three dim frames are drawn, so that the panel's wide view keeps one bitmap.
 std::optional<std::string> doorwayStill(const SetFrame& f) {
-  return std::fmod(f.t, 97) < 3 ? "dim" : "lit";
+  if (std::fmod(f.t, 97) < 3) return std::nullopt;
+  return "lit";
 }
 
 // Calder's office holds still but while the board's strings grow.

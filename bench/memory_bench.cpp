@@ -2,15 +2,24 @@
 // draws it (one bitmap cache with its default budget, one output frame): the
 // boot and intro frame by frame, every story stretch, the menu and hub
 // screens, and every contract's play frames. Reports the bitmap cache's peak
-// bytes and the process's peak resident memory; run it on its own, since the
-// resident peak counts everything the process ever held.
+// bytes and the peak resident memory of the process that made the tour.
+//
+// A player's process starts once: it sets up its allocator, starts making
+// the sounds, and then holds one game at a time. The tour is made in a
+// process of its own, forked before anything else is done, so its peak is
+// that of such a process and not of the benchmark's, which may have run
+// other lines before.
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 
 #include "app/game.hpp"
+#include "content/sound/sound_library.hpp"
 #include "flow/story/stretches.hpp"
 #include "game/game_root.hpp"
 #include "game/scenes.hpp"
@@ -98,28 +107,62 @@ struct Tour {
   }
 };
 
-double peakResidentBytes() {
-  rusage usage{};
-  getrusage(RUSAGE_SELF, &usage);
-  return static_cast<double>(usage.ru_maxrss) * 1024.0;  // reported in KiB
-}
-
-void BM_WholeGameMemory(benchmark::State& state) {
-  v2::keepProcessMemoryCompact();  // as the game does
+// What the tour in its own process found, sent back through a pipe.
+struct TourFigures {
   double cachePeak = 0;
   int drawn = 0;
-  for (auto _ : state) {
+};
+
+// Makes the tour in a child process as the game starts one, and returns its
+// figures with the child's peak resident bytes; false if the child failed.
+bool tourInOwnProcess(TourFigures& figures, double& peakResident) {
+  int pipeEnds[2];
+  if (pipe(pipeEnds) != 0) return false;
+  const pid_t child = fork();
+  if (child < 0) {
+    close(pipeEnds[0]);
+    close(pipeEnds[1]);
+    return false;
+  }
+  if (child == 0) {
+    close(pipeEnds[0]);
+    v2::keepProcessMemoryCompact();  // as the game does first thing
+    v2::sharedSoundSynthesis();      // and the sounds it makes meanwhile
     Tour tour;
     tour.bootAndIntro();
     tour.stories();
     tour.screens();
     tour.contracts();
-    cachePeak = std::max(cachePeak, static_cast<double>(tour.cache.peakBytes()));
-    drawn = tour.drawn;
+    v2::sharedSoundSynthesis().library();  // every sound made, as in a long game
+    const TourFigures out{static_cast<double>(tour.cache.peakBytes()), tour.drawn};
+    const bool sent = write(pipeEnds[1], &out, sizeof out) == static_cast<ssize_t>(sizeof out);
+    _exit(sent ? 0 : 1);
   }
-  state.counters["peak_cache_bytes"] = cachePeak;
-  state.counters["peak_rss_bytes"] = peakResidentBytes();
-  state.counters["frames_drawn"] = drawn;
+  close(pipeEnds[1]);
+  TourFigures in;
+  const bool read_ = read(pipeEnds[0], &in, sizeof in) == static_cast<ssize_t>(sizeof in);
+  close(pipeEnds[0]);
+  int status = 0;
+  rusage usage{};
+  if (wait4(child, &status, 0, &usage) != child) return false;
+  if (!read_ || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return false;
+  figures = in;
+  peakResident = static_cast<double>(usage.ru_maxrss) * 1024.0;  // reported in KiB
+  return true;
+}
+
+void BM_WholeGameMemory(benchmark::State& state) {
+  TourFigures figures;
+  double peakResident = 0;
+  for (auto _ : state) {
+    if (!tourInOwnProcess(figures, peakResident)) {
+      state.SkipWithError("the tour's process failed");
+      return;
+    }
+  }
+  state.counters["peak_cache_bytes"] = figures.cachePeak;
+  state.counters["peak_rss_bytes"] = peakResident;
+  state.counters["frames_drawn"] = figures.drawn;
 }
 BENCHMARK(BM_WholeGameMemory)->Iterations(1)->Unit(benchmark::kSecond);
 

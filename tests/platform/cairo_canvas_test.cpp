@@ -326,6 +326,44 @@ TEST(CairoCanvas, CacheDetailKeepsOneBitmapThroughAZoom) {
   EXPECT_EQ(draws, 1);
 }
 
+// Text through a camera's zoom is drawn on a grid of scales (so a zoom does
+// not leave glyphs of every frame behind) with each character where the
+// layout puts it: it must look like the text drawn under the exact scale.
+TEST(CairoCanvas, TextThroughAZoomLooksAsDrawnAtItsExactScale) {
+  constexpr double kMaxZoom = 1.45;
+  const std::string lines[] = {"All three had once worked for Meridian Holdings.",
+                               "Caf\u00e9 \u2014 3 \u20ac, 14:05"};
+  for (double zoom : {1.013, 1.137, 1.29, 1.4449}) {
+    auto draw = [&](CairoCanvas& c, double detail) {
+      c.translate(240, 160);
+      c.scale(zoom, zoom);
+      c.translate(-240, -160);
+      c.setCacheDetail(detail);
+      c.text(lines[0], 30, 120, 14, Font::Sans, Color::hex(0xffffff));
+      c.text(lines[1], 240, 170, 11, Font::SerifBold, Color::hex(0xffffff), Align::Center);
+    };
+    Stage exact(1920, 1080);
+    draw(exact.canvas, 1);
+    Stage zoomed(1920, 1080);
+    draw(zoomed.canvas, kMaxZoom / zoom);
+    int ink = 0;
+    int off = 0;
+    for (int y = 0; y < 1080; ++y) {
+      for (int x = 0; x < 1920; ++x) {
+        const int a = channel(exact.frame.pixel(x, y), 8);
+        const int b = channel(zoomed.frame.pixel(x, y), 8);
+        if (a > 0 || b > 0) ++ink;
+        if (std::abs(a - b) > 64) ++off;
+      }
+    }
+    ASSERT_GT(ink, 2000) << zoom;
+
+    // A glyph is at most 0.75 % off its size: only its edges may differ, and
+    // a line laid out on the wrong font would drift by pixels.
+    EXPECT_LT(off, ink / 50) << "zoom " << zoom << ": " << off << " of " << ink;
+  }
+}
+
 TEST(CairoCanvas, CacheDetailEndsWithItsRestoreAndNeverCoarsens) {
   Stage s(960, 640);
   EXPECT_DOUBLE_EQ(s.canvas.pixelScale(), 2);

@@ -205,6 +205,29 @@ TEST(SurfaceCacheOnACanvas, ResizingTheOutputDropsTheOldBitmapsButALayerInsideAL
   EXPECT_GT(cache.bytes(), small);
 }
 
+// A new bitmap is made only once the budget has room for it: the process
+// never holds a full budget and the new bitmap at once.
+TEST(SurfaceCacheOnACanvas, RoomIsMadeBeforeANewLayerIsDrawn) {
+  // Three 40x40 bitmaps at 480x320 (6400 bytes each), then one of twice that.
+  SurfaceCache cache(3 * 6400);
+  CairoFrame frame(480, 320);
+  CairoCanvas c(frame.context(), cache);
+  for (const char* key : {"a", "b", "c"}) {
+    c.cached(key, Rect{0, 0, 40, 40},
+             [](Canvas& cc) { cc.fillRect(0, 0, 40, 40, Color::hex(kBlue)); });
+  }
+  ASSERT_EQ(cache.bytes(), 3u * 6400);
+  std::size_t heldWhileDrawing = 0;
+  c.cached("wide", Rect{0, 0, 80, 40}, [&](Canvas& cc) {
+    heldWhileDrawing = cache.bytes();
+    cc.fillRect(0, 0, 80, 40, Color::hex(kBlue));
+  });
+  EXPECT_LE(heldWhileDrawing + 2 * 6400, cache.budget());
+  EXPECT_LE(cache.peakBytes(), cache.budget());
+  EXPECT_EQ(cache.size(), 2u) << "the newest of the old bitmaps stays";
+  EXPECT_EQ(frame.pixel(70, 20), kBlue);
+}
+
 TEST(SurfaceCacheOnACanvas, TheLiveModeDrawsEveryLayerAndStoresNothing) {
   SurfaceCache cache;
   CairoFrame frame(480, 320);

@@ -343,9 +343,68 @@ void CairoCanvas::text(const std::string& s, double x, double y, double size, Fo
   setFont(size, font);
   setSource(cr_, color);
   cairo_new_path(cr_);
-  cairo_move_to(cr_, x, y);
-  cairo_show_text(cr_, s.c_str());
+  if (detail_ == 1 || !showOnZoomGrid(s, x, y, size, font)) {
+    cairo_move_to(cr_, x, y);
+    cairo_show_text(cr_, s.c_str());
+  }
   cairo_new_path(cr_);
+}
+
+bool CairoCanvas::showOnZoomGrid(const std::string& s, double x, double y, double size, Font font) {
+  // Cairo keeps a font and its glyph images for every transform text is drawn
+  // under and frees them only long after; text through a camera's zoom would
+  // leave a new set each frame (about 200 KB a frame of a paragraph at
+  // 1920x1080). Here the glyphs are drawn under the nearest transform of a
+  // grid of scales 2^(1/48) apart, each at its own place: a glyph is at most
+  // 0.75 % off its size, the line is where it would be, and a whole zoom uses a
+  // few sets of glyphs.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  const double det = m.xx * m.yy - m.xy * m.yx;
+  if (!(std::fabs(det) > 1e-12) || !std::isfinite(det)) return false;
+  const double scale = std::sqrt(std::fabs(det));
+  constexpr double kSteps = 48;
+  const double q = std::exp2(std::round(std::log2(scale) * kSteps) / kSteps);
+  // The transform's shape (its turn and its aspect) on a fixed grid too, so
+  // that equal shapes give equal transforms to the last bit.
+  const auto shape = [&](double v) { return std::round(v / scale * 0x1p20) * 0x1p-20 * q; };
+  const cairo_matrix_t grid{shape(m.xx), shape(m.yx), shape(m.xy), shape(m.yy), m.x0, m.y0};
+  const double gridDet = grid.xx * grid.yy - grid.xy * grid.yx;
+  if (!(std::fabs(gridDet) > 1e-12)) return false;
+
+  cairo_scaled_font_t* sf = cairo_get_scaled_font(cr_);
+  cairo_glyph_t* glyphs = nullptr;
+  int count = 0;
+  if (cairo_scaled_font_text_to_glyphs(sf, 0, 0, s.data(), static_cast<int>(s.size()), &glyphs,
+                                       &count, nullptr, nullptr, nullptr) != CAIRO_STATUS_SUCCESS) {
+    return false;
+  }
+  // One glyph a character: each goes where the layout puts that character.
+  const std::vector<double> pen = fonts_.advances(s, size, font);
+  std::vector<double> at;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    if ((static_cast<unsigned char>(s[i]) & 0xc0) != 0x80) at.push_back(pen[i]);
+  }
+  if (static_cast<std::size_t>(count) != at.size()) {
+    cairo_glyph_free(glyphs);
+    return false;
+  }
+  for (int i = 0; i < count; ++i) {
+    double gx = x + at[static_cast<std::size_t>(i)];
+    double gy = y;
+    cairo_user_to_device(cr_, &gx, &gy);
+    glyphs[i].x = gx;
+    glyphs[i].y = gy;
+  }
+  cairo_save(cr_);
+  cairo_set_matrix(cr_, &grid);
+  for (int i = 0; i < count; ++i) cairo_device_to_user(cr_, &glyphs[i].x, &glyphs[i].y);
+  cairo_set_font_face(cr_, fonts_.face(font));
+  cairo_set_font_size(cr_, size);
+  cairo_show_glyphs(cr_, glyphs, count);
+  cairo_restore(cr_);
+  cairo_glyph_free(glyphs);
+  return true;
 }
 
 double CairoCanvas::measureText(const std::string& s, double size, Font font) {
@@ -402,6 +461,7 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
       surface = builds_->build(cache_, fonts_, key, sx, sy, area, draw, shown);
       if (surface == nullptr) return;
     } else {
+      cache_.makeRoomFor(w, h);
       surface = SurfaceCache::createBitmap(w, h);
       drawBitmap(surface, sx, sy, area, draw);
       surface = cache_.store(key, sx, sy, area, surface);

@@ -89,6 +89,9 @@ class CairoCanvas : public Canvas {
   static constexpr long kBandsFromPixels = 512 * 1024;
   static constexpr unsigned kBandThreads = 4;
   void setFont(double size, Font font);
+  // Draws `s` as text() does, for text under a cache detail (a camera's
+  // zoom); false when it cannot, and nothing was drawn.
+  bool showOnZoomGrid(const std::string& s, double x, double y, double size, Font font);
 
   cairo_t* cr_;
   SurfaceCache& cache_;

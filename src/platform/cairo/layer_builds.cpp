@@ -68,6 +68,7 @@ cairo_surface_t* LayerBuilds::build(SurfaceCache& cache, FontCache& fonts, const
     }
     const int w = std::max(1, static_cast<int>(std::ceil(area.width * sx - 1e-6)));
     const int h = std::max(1, static_cast<int>(std::ceil(area.height * sy - 1e-6)));
+    cache.makeRoomFor(w, h);
     pending_.push_back({key, sx, sy, area, SurfaceCache::createBitmap(w, h)});
     it = pending_.end() - 1;
   }

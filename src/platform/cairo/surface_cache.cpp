@@ -103,6 +103,14 @@ bool SurfaceCache::fits(int w, int h) const {
          static_cast<std::size_t>(stride) * static_cast<std::size_t>(std::max(1, h)) <= budget_;
 }
 
+void SurfaceCache::makeRoomFor(int w, int h) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(1, w));
+  if (stride <= 0) return;
+  const std::size_t size =
+      static_cast<std::size_t>(stride) * static_cast<std::size_t>(std::max(1, h));
+  if (size <= budget_) trimTo(budget_ - size, nullptr);
+}
+
 cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy,
                                     const Rect& area) {
   const int64_t qx = quantize(sx);

@@ -50,6 +50,10 @@ class SurfaceCache {
   static bool opaque(cairo_surface_t* surface);
   // Whether a bitmap of w by h pixels can be kept at all.
   bool fits(int w, int h) const;
+  // Drops the least recently used bitmaps until one of w by h pixels fits in
+  // what the budget leaves, before that bitmap is made: the process then
+  // never holds the budget and the new bitmap at once.
+  void makeRoomFor(int w, int h);
 
   // Tells the cache the size of the output it draws for; a size different
   // from the last one drops every bitmap (and sets a budget that follows the

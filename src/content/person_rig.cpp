@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "content/art_kit.hpp"
@@ -26,6 +28,10 @@ using art::smoothClosed;
 using motion::clamp01;
 using motion::smooth;
 using motion::span;
+// `v` on steps of 1/n: a continuous value that a cached part is drawn for.
+double step(double v, int n) {
+  return std::round(v * n) / n;
+}
 // A sine that makes k cycles every `period` frames, so loops join seamlessly.
 double osc(double t, double period, double k, double phase = 0) {
   return std::sin(2 * kPi * k * t / period + phase);
@@ -1209,13 +1215,12 @@ void fillBelow(Canvas& c, double y, const Color& color) {
   c.fillRect(-20, y, 40, 30, color);
 }
 
-void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
-  const Dims& d = r.d;
+// The torso in its own frame (pelvis at the origin, x forward), clothes and
+// all: one rigid part.
+void drawTorsoInFrame(Canvas& c, const Dims& d, const PersonLook& look, double breath,
+                      double blood) {
   const double L = d.torso;
-  const std::vector<Point> prof = torsoProfile(d, r.s.p.breath);
-  c.save();
-  c.translate(r.pelvis.x, r.pelvis.y);
-  c.rotate(r.tilt);
+  const std::vector<Point> prof = torsoProfile(d, breath);
 
   if (look.backpack) {
     const double x0 = -d.chestB - 5.4;
@@ -1340,13 +1345,38 @@ void drawTorso(Canvas& c, const Rig& r, const PersonLook& look) {
     c.circle(d.chestF - 0.4, -L + 1.7, 0.9);
     c.fill(shade(look.tieColor, 0.2));
   }
-  if (r.s.blood > 0) {
-    const double k = r.s.blood;
+  if (blood > 0) {
+    const double k = blood;
     c.beginPath();
     c.ellipse(d.chestF - 1.6, -12.4, 1.5 * k, 1.2 * k);
     c.fill(kBlood);
     c.ellipse(d.chestF - 2.1, -10.9, 0.6 * k, 1.4 * k);
     c.fill(kBlood);
+  }
+}
+
+// The box a torso part's drawing stays in, in its own frame: the profile
+// with its outline and a unit more for the curve between its points, the
+// backpack behind and the tie in front. A tight box is fewer pixels to turn
+// into place each frame.
+Rect torsoArea(const Dims& d, const PersonLook& look) {
+  const double back = look.backpack ? d.chestB + 5.4 : std::max(d.hipB, d.chestB + 0.2);
+  const double front = std::max({d.chestF + 0.25, d.bellyF + 0.9, d.hipF});
+  return {-back - 1.2, -d.torso - 2.6, back + front + 2.4, d.torso + 7.4};
+}
+
+void drawTorso(Canvas& c, const Rig& r, const PersonLook& look, const std::string* part) {
+  const double breath = step(r.s.p.breath, 4);
+  const double blood = step(r.s.blood, 8);
+  c.save();
+  c.translate(r.pelvis.x, r.pelvis.y);
+  c.rotate(r.tilt);
+  if (part) {
+    c.cachedPart(*part + ":torso:" + std::to_string(breath) + ":" + std::to_string(blood),
+                 torsoArea(r.d, look),
+                 [&](Canvas& cc) { drawTorsoInFrame(cc, r.d, look, breath, blood); });
+  } else {
+    drawTorsoInFrame(c, r.d, look, breath, blood);
   }
   c.restore();
 }
@@ -1426,11 +1456,12 @@ std::vector<Point> headProfile(const Dims& d) {
   return pts;
 }
 
-void drawHairBack(Canvas& c, const Rig& r, const PersonLook& look) {
-  if (look.hairStyle != HairStyle::Long && look.hairStyle != HairStyle::Ponytail) return;
-  c.save();
-  c.translate(r.headC.x, r.headC.y);
-  c.rotate(r.headTilt);
+bool hasHairBack(const PersonLook& look) {
+  return look.hairStyle == HairStyle::Long || look.hairStyle == HairStyle::Ponytail;
+}
+
+// Long hair and a ponytail behind the neck, in the head's frame.
+void drawHairBackInFrame(Canvas& c, const PersonLook& look, double sway) {
   const Color hair = look.hair;
   if (look.hairStyle == HairStyle::Long) {
     outlined(c, shade(hair, 0.12), [&] {
@@ -1443,7 +1474,6 @@ void drawHairBack(Canvas& c, const Rig& r, const PersonLook& look) {
                        {-1.2, 1.5}});
     });
   } else {
-    const double sway = 0.6 * std::sin(r.s.p.head * 3);
     outlined(c, hair, [&] {
       smoothClosed(c, {{-4.2, -3.6},
                        {-7.6, -1.6},
@@ -1455,19 +1485,22 @@ void drawHairBack(Canvas& c, const Rig& r, const PersonLook& look) {
     c.circle(-5.2, -2.4, 1.1);
     c.fill(look.itemColor);
   }
-  c.restore();
 }
 
-void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
-  const Dims& d = r.d;
-  const Params& p = r.s.p;
-  // Neck.
-  const Point neckTop = r.headC + Point{std::sin(r.headTilt), -std::cos(r.headTilt)} * -2.5;
-  limb(c, {r.top + screenDir(r.tilt) * 0.6, neckTop}, 3.4, shade(look.skin, 0.12));
+// What the face shows: eyes open (1) to shut (0), wide with fright, worried
+// brows and the mouth's opening, each on a few steps so that a head part is
+// drawn for a handful of faces.
+struct Face {
+  double eyes, wide, brow, mouth;
+};
 
-  c.save();
-  c.translate(r.headC.x, r.headC.y);
-  c.rotate(r.headTilt);
+Face faceOf(const Params& p) {
+  return {step(p.eyes, 8), step(p.wide, 8), step(p.brow, 8), step(p.mouth, 8)};
+}
+
+// The head in its own frame (centre at the origin, facing +x): face, hair
+// and headwear, one rigid part.
+void drawHeadInFrame(Canvas& c, const Dims& d, const PersonLook& look, const Face& p) {
   const std::vector<Point> prof = headProfile(d);
   const Color skin = look.skin;
   const Color skinDark = shade(skin, 0.28);
@@ -1635,6 +1668,69 @@ void drawHead(Canvas& c, const Rig& r, const PersonLook& look) {
       break;
     default:
       break;
+  }
+}
+
+// The boxes the head's parts stay in, in the head's frame, outlines
+// included: the face with its ear, hair and beard, grown by the headwear;
+// long hair or a swinging ponytail behind.
+Rect headArea(const PersonLook& look) {
+  double x0 = -6.7, y0 = -7.4, x1 = 6.9, y1 = 6.8;
+  switch (look.hairStyle) {
+    case HairStyle::Cap:
+      x1 = 10.1;
+      y0 = -8.1;
+      break;
+    case HairStyle::Hat:
+      x0 = -9.2;
+      x1 = 9.8;
+      y0 = -10.2;
+      break;
+    case HairStyle::Helmet:
+      x0 = -7.4;
+      x1 = 9.0;
+      y0 = -9.3;
+      break;
+    default:
+      break;
+  }
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+Rect hairBackArea(const PersonLook& look) {
+  if (look.hairStyle == HairStyle::Long) return {-7.2, -4.6, 7.4, 16.6};
+  return {-10.2, -4.8, 7.2, 13.5};
+}
+
+// Hair behind the neck, the neck, then the head: the two parts turn with the
+// head.
+void drawHead(Canvas& c, const Rig& r, const PersonLook& look, const std::string* part) {
+  if (hasHairBack(look)) {
+    const double sway = std::round(6 * std::sin(r.s.p.head * 3)) / 10 + 0.0;  // never -0
+    c.save();
+    c.translate(r.headC.x, r.headC.y);
+    c.rotate(r.headTilt);
+    if (part) {
+      c.cachedPart(*part + ":hair:" + std::to_string(sway), hairBackArea(look),
+                   [&](Canvas& cc) { drawHairBackInFrame(cc, look, sway); });
+    } else {
+      drawHairBackInFrame(c, look, sway);
+    }
+    c.restore();
+  }
+  const Point neckTop = r.headC + Point{std::sin(r.headTilt), -std::cos(r.headTilt)} * -2.5;
+  limb(c, {r.top + screenDir(r.tilt) * 0.6, neckTop}, 3.4, shade(look.skin, 0.12));
+
+  const Face face = faceOf(r.s.p);
+  c.save();
+  c.translate(r.headC.x, r.headC.y);
+  c.rotate(r.headTilt);
+  if (part) {
+    c.cachedPart(*part + ":head:" + std::to_string(face.eyes) + ":" + std::to_string(face.wide) +
+                     ":" + std::to_string(face.brow) + ":" + std::to_string(face.mouth),
+                 headArea(look), [&](Canvas& cc) { drawHeadInFrame(cc, r.d, look, face); });
+  } else {
+    drawHeadInFrame(c, r.d, look, face);
   }
   c.restore();
 }
@@ -1846,7 +1942,10 @@ Item frontItem(const PersonLook& look, const PoseState& s) {
   return look.item;
 }
 
-void drawRig(Canvas& c, const Rig& r, const PersonLook& look, Pose pose, double t) {
+// Draws the posed person. With `part` (the look's key), the head and the
+// torso are cached parts, turned and placed each frame.
+void drawRig(Canvas& c, const Rig& r, const PersonLook& look, Pose pose, double t,
+             const std::string* part) {
   const Outfit o = outfit(look);
   const Item item = frontItem(look, r.s);
   const Params& p = r.s.p;
@@ -1880,11 +1979,10 @@ void drawRig(Canvas& c, const Rig& r, const PersonLook& look, Pose pose, double 
   if (look.backItem == Item::Bucket && r.s.bucket) drawBucket(c, r.armB.hand);
   drawLeg(c, r, r.legB, o, look, true);
   drawArm(c, r, r.armB, o, look, true);
-  drawTorso(c, r, look);
+  drawTorso(c, r, look, part);
   drawLeg(c, r, r.legF, o, look, false);
   drawHem(c, r, look);
-  drawHairBack(c, r, look);
-  drawHead(c, r, look);
+  drawHead(c, r, look, part);
   if (r.hasProp) drawProp(c, r, look, item);
   drawArm(c, r, r.armF, o, look, false, !r.hasProp || item != Item::None || r.s.rifle);
   if (!r.hasProp && item == Item::Glass) {
@@ -1909,6 +2007,30 @@ void drawRig(Canvas& c, const Rig& r, const PersonLook& look, Pose pose, double 
     }
   }
   if (r.s.flash > 0 && r.hasProp) drawFlash(c, r);
+}
+
+// The key of a look's parts: everything a look holds, folded into a number.
+std::string partKey(const PersonLook& look) {
+  uint64_t h = 1469598103934665603ull;
+  const auto mix = [&h](uint64_t v) {
+    h ^= v;
+    h *= 1099511628211ull;
+  };
+  const auto number = [&](double v) { mix(std::bit_cast<uint64_t>(v)); };
+  for (const Color& k :
+       {look.skin, look.hair, look.hat, look.top, look.shirt, look.trousers, look.shoes,
+        look.tieColor, look.backpackColor, look.vestColor, look.itemColor}) {
+    for (double v : {k.r, k.g, k.b, k.a}) number(v);
+  }
+  for (int v :
+       {static_cast<int>(look.hairStyle), static_cast<int>(look.topType),
+        static_cast<int>(look.build), static_cast<int>(look.item), static_cast<int>(look.backItem),
+        static_cast<int>(look.tie), static_cast<int>(look.sunglasses), static_cast<int>(look.beard),
+        static_cast<int>(look.backpack), static_cast<int>(look.vest)}) {
+    mix(static_cast<uint64_t>(v));
+  }
+  number(look.height);
+  return "person.part:" + std::to_string(h);
 }
 
 Rig rigFor(const PersonLook& look, Pose pose, double t) {
@@ -1974,12 +2096,13 @@ bool poseLoops(Pose pose) {
 
 void drawPerson(Canvas& c, const PersonLook& look, Pose pose, double t, double facing) {
   const Rig r = rigFor(look, pose, std::max(0.0, t));
-  auto draw = [&](Canvas& on) {
+  auto drawWith = [&](Canvas& on, const std::string* part) {
     on.save();
     on.scale((facing < 0 ? -1 : 1) * r.s.flip * r.s.squash, 1);
-    drawRig(on, r, look, pose, std::max(0.0, t));
+    drawRig(on, r, look, pose, std::max(0.0, t), part);
     on.restore();
   };
+  auto draw = [&](Canvas& on) { drawWith(on, nullptr); };
   // A person is many round-capped strokes. Where its picture comes back soon
   // (a walk or run cycle, a body lying still) it is drawn once into a bitmap
   // per distinct picture and blitted after. Idling, talking and working
@@ -1989,7 +2112,10 @@ void drawPerson(Canvas& c, const PersonLook& look, Pose pose, double t, double f
   const bool repeatsSoon =
       pose == Pose::Walk || pose == Pose::Run || (pose == Pose::Death && t >= kPoolSpreadFrames);
   if (!repeatsSoon) {
-    draw(c);
+    // Drawn live, but its head and torso, which move rigidly, are bitmaps of
+    // their own turned into place: far fewer shapes a frame.
+    const std::string part = partKey(look);
+    drawWith(c, &part);
     return;
   }
   // The key is the drawing's own fingerprint to a third of a bitmap pixel,

@@ -109,6 +109,15 @@ class Canvas {
   // key and device scale, and paints the bitmap; for static layers.
   virtual void cached(const std::string& key, const Rect& area,
                       const std::function<void(Canvas&)>& draw) = 0;
+  // Like cached(), for a small part that moves rigidly: its bitmap may be
+  // painted under any transform (turned, mirrored, on a fraction of a pixel),
+  // drawn at the current transform's pixel density and resampled smoothly.
+  // A person's head and torso are such parts. Where there are no pixels it is
+  // cached().
+  virtual void cachedPart(const std::string& key, const Rect& area,
+                          const std::function<void(Canvas&)>& draw) {
+    cached(key, area, draw);
+  }
   // Cached drawings up to the matching restore() get bitmaps `detail` times
   // finer than the current transform, painted smoothly scaled down to it. A
   // camera zoom sets maxZoom / zoom, so every frame of the zoom shares the

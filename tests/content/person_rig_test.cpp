@@ -5,8 +5,10 @@
 #include <functional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <vector>
 
+#include "content/drawing_probe.hpp"
 #include "content/person_rig.hpp"
 #include "content/scene_kit.hpp"
 #include "platform/cairo/cairo_canvas.hpp"
@@ -308,10 +310,15 @@ class LiveCanvas : public CairoCanvas {
     draw(*this);
     restore();
   }
+  void cachedPart(const std::string& key, const Rect& area,
+                  const std::function<void(Canvas&)>& draw) override {
+    cached(key, area, draw);
+  }
 };
 
-// Pixels of a 4x stage frame where some channel differs by more than 24.
-int pixelsApart(const std::function<void(Canvas&)>& draw, SurfaceCache& cache) {
+// Pixels of a 4x stage frame where some channel differs by more than
+// `tolerance`.
+int pixelsApart(const std::function<void(Canvas&)>& draw, SurfaceCache& cache, int tolerance = 24) {
   CairoFrame cachedFrame(1920, 1280);
   CairoFrame liveFrame(1920, 1280);
   {
@@ -330,7 +337,7 @@ int pixelsApart(const std::function<void(Canvas&)>& draw, SurfaceCache& cache) {
       const uint32_t b = liveFrame.pixel(x, y);
       for (int shift : {0, 8, 16}) {
         if (std::abs(static_cast<int>((a >> shift) & 0xff) -
-                     static_cast<int>((b >> shift) & 0xff)) > 24) {
+                     static_cast<int>((b >> shift) & 0xff)) > tolerance) {
           ++apart;
           break;
         }
@@ -367,9 +374,20 @@ TEST(CachedPerson, CyclesAndRestsComeFromBitmapsThatLookLikeTheLivePerson) {
   for (const PersonLook& look : dressedLooks()) {
     for (const Case& k : cases) {
       SurfaceCache cache;
-      EXPECT_LE(pixelsApart(personAt(look, k.pose, k.t, k.x, 1, k.facing), cache), 8)
-          << static_cast<int>(k.pose) << " at " << k.t;
-      EXPECT_EQ(cache.size(), k.cached ? 1u : 0u) << static_cast<int>(k.pose) << " at " << k.t;
+      const auto person = personAt(look, k.pose, k.t, k.x, 1, k.facing);
+      if (k.cached) {
+        EXPECT_LE(pixelsApart(person, cache), 8) << static_cast<int>(k.pose) << " at " << k.t;
+      } else {
+        // The parts are resampled where they land: their edges soften by
+        // part of a pixel; a part cut short or out of place differs by far
+        // more, over whole areas.
+        EXPECT_LE(pixelsApart(person, cache, 64), 120) << static_cast<int>(k.pose) << " at " << k.t;
+      }
+      // Drawn live, a person still takes its head and torso (and long hair
+      // behind) from bitmaps of their own.
+      const std::size_t parts =
+          look.hairStyle == HairStyle::Long || look.hairStyle == HairStyle::Ponytail ? 3 : 2;
+      EXPECT_EQ(cache.size(), k.cached ? 1u : parts) << static_cast<int>(k.pose) << " at " << k.t;
     }
   }
 }
@@ -409,6 +427,55 @@ TEST(CachedPerson, RepeatedPicturesShareABitmap) {
     personAt(look, Pose::Walk, 5, 100, 1, -1)(c);
   }
   EXPECT_EQ(cache.size(), 2u) << "facing the other way is another picture";
+}
+
+// Follows a drawing and checks that every cached part's ink stays inside the
+// box it declares: a part cut short would lose an ear or a brim.
+class PartBoxes : public DrawingProbe {
+ public:
+  void cachedPart(const std::string& key, const Rect& area,
+                  const std::function<void(Canvas&)>& draw) override {
+    DrawingProbe ink;
+    draw(ink);
+    const Rect b = ink.bounds();
+    ++parts;
+    if (b.empty()) return;
+    if (b.x < area.x - 1e-6 || b.y < area.y - 1e-6 || b.right() > area.right() + 1e-6 ||
+        b.bottom() > area.bottom() + 1e-6) {
+      outside.push_back(key);
+    }
+  }
+  int parts = 0;
+  std::vector<std::string> outside;
+};
+
+TEST(CachedPerson, EveryPartStaysInsideItsBox) {
+  for (const PersonLook& look : dressedLooks()) {
+    for (int p = 0; p < kPoseCount; ++p) {
+      for (double t : {0.0, 9.0, 21.0, 47.0, 100.0}) {
+        PartBoxes probe;
+        drawPerson(probe, look, static_cast<Pose>(p), t, t > 40 ? -1 : 1);
+        for (const std::string& key : probe.outside) ADD_FAILURE() << key << " pose " << p;
+      }
+    }
+  }
+}
+
+// Every frame of a talk, a blink and a fright through one cache looks like
+// the frame drawn live: a face missing from a part's key would show a stale
+// mouth or eyes. Large, so that a mouth is many pixels and an edge few.
+TEST(CachedPerson, PartsFollowTheFaceFrameByFrame) {
+  PersonLook look = dressedLooks()[2];
+  SurfaceCache cache;
+  for (const auto& [pose, from, to] :
+       {std::tuple{Pose::Talk, 0, 40}, std::tuple{Pose::Idle, 60, 75},
+        std::tuple{Pose::Flinch, 0, 9}}) {
+    for (int t = from; t <= to; ++t) {
+      std::printf("APART %d\n", pixelsApart(personAt(look, pose, t, 240, 4, 1), cache, 64));
+      EXPECT_LE(pixelsApart(personAt(look, pose, t, 240, 4, 1), cache, 64), 12)
+          << static_cast<int>(pose) << " at " << t;
+    }
+  }
 }
 
 TEST(CachedPerson, AFigureShownLargeIsDrawnLive) {

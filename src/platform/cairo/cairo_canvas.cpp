@@ -510,6 +510,51 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
   cairo_restore(cr_);
 }
 
+void CairoCanvas::cachedPart(const std::string& key, const Rect& area,
+                             const std::function<void(Canvas&)>& draw) {
+  if (area.empty()) return;
+  const auto live = [&] {
+    save();
+    draw(*this);
+    restore();
+  };
+  if (layers_ == Layers::Live) return live();
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  // The larger of the transform's two scales, which no turn changes, on steps
+  // of 2^(1/16) upwards: a part turning or breathing keeps its bitmap, and a
+  // bitmap is never coarser than the pixels it lands on.
+  const double a = m.xx * m.xx + m.yx * m.yx;
+  const double b = m.xy * m.xy + m.yy * m.yy;
+  const double c = m.xx * m.xy + m.yx * m.yy;
+  const double largest =
+      std::sqrt((a + b) / 2 + std::sqrt((a - b) * (a - b) / 4 + c * c)) * detail_;
+  if (!std::isfinite(largest) || largest <= 1e-6) return live();
+  const double s = std::exp2(std::ceil(std::log2(largest) * 16 - 1e-9) / 16);
+  const int w = std::max(1, static_cast<int>(std::ceil(area.width * s - 1e-6)));
+  const int h = std::max(1, static_cast<int>(std::ceil(area.height * s - 1e-6)));
+  if (static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4 > kLargestPartBytes ||
+      !cache_.fits(w, h)) {
+    return live();
+  }
+  cairo_surface_t* surface = cache_.find(key, s, s, area);
+  if (surface == nullptr) {
+    cache_.makeRoomFor(w, h);
+    surface = SurfaceCache::createBitmap(w, h);
+    drawBitmap(surface, s, s, area, draw);
+    surface = cache_.store(key, s, s, area, surface);
+    if (surface == nullptr) return live();
+  }
+  cairo_save(cr_);
+  cairo_translate(cr_, area.x, area.y);
+  cairo_scale(cr_, 1 / s, 1 / s);
+  cairo_set_source_surface(cr_, surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
+  cairo_new_path(cr_);
+  cairo_paint(cr_);
+  cairo_restore(cr_);
+}
+
 void CairoCanvas::drawBitmap(cairo_surface_t* surface, double sx, double sy, const Rect& area,
                              const std::function<void(Canvas&)>& draw) {
   const int w = cairo_image_surface_get_width(surface);

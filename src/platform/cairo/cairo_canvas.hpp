@@ -65,6 +65,8 @@ class CairoCanvas : public Canvas {
 
   void cached(const std::string& key, const Rect& area,
               const std::function<void(Canvas&)>& draw) override;
+  void cachedPart(const std::string& key, const Rect& area,
+                  const std::function<void(Canvas&)>& draw) override;
   void setCacheDetail(double detail) override;
   double pixelScale() const override;
   Point deviceScale() const override;
@@ -88,6 +90,9 @@ class CairoCanvas : public Canvas {
   // threads, a band of rows each.
   static constexpr long kBandsFromPixels = 512 * 1024;
   static constexpr unsigned kBandThreads = 4;
+  // A part whose bitmap would be larger than this is drawn live: a figure
+  // shown large (a story close-up) would fill the cache with its parts.
+  static constexpr std::size_t kLargestPartBytes = 256 * 1024;
   void setFont(double size, Font font);
   // Draws `s` as text() does, for text under a cache detail (a camera's
   // zoom); false when it cannot, and nothing was drawn.

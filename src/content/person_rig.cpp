@@ -2095,6 +2095,14 @@ bool poseLoops(Pose pose) {
 }
 
 void drawPerson(Canvas& c, const PersonLook& look, Pose pose, double t, double facing) {
+  // A person wholly outside the clip (behind the scope's surround) costs
+  // nothing. The box holds the tallest build too.
+  const Rect bounds = personBounds();
+  const double tallest = 1.4 / 1.15;
+  if (!c.mayShow({bounds.x * tallest, bounds.y * tallest, bounds.width * tallest,
+                  bounds.height * tallest + 1})) {
+    return;
+  }
   const Rig r = rigFor(look, pose, std::max(0.0, t));
   auto drawWith = [&](Canvas& on, const std::string* part) {
     on.save();

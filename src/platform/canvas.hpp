@@ -135,6 +135,11 @@ class Canvas {
   virtual Point deviceScale() const { return {1, 1}; }
   virtual Point deviceOrigin() const { return {0, 0}; }
 
+  // False when nothing drawn inside `area` (in current units) could reach a
+  // pixel, because it lies wholly outside the clip: art may then skip
+  // drawing it. True where that is not known.
+  virtual bool mayShow(const Rect& /*area*/) const { return true; }
+
   // Helpers built on the primitives above.
   void roundedRect(double x, double y, double w, double h, double r);
   void circle(double cx, double cy, double r);

@@ -364,6 +364,39 @@ TEST(CairoCanvas, TextThroughAZoomLooksAsDrawnAtItsExactScale) {
   }
 }
 
+// Art skips what lies wholly outside the clip (persons behind the scope's
+// surround); anything that may reach a pixel must still be drawn.
+TEST(CairoCanvas, MayShowOnlyWhatCouldReachAPixelInsideTheClip) {
+  struct Case {
+    const char* name;
+    double turn;  // radians, about the stage's corner
+    Rect area;
+    bool shows;
+  };
+  // The clip: the stage's middle, 200..280 by 120..200 units.
+  const std::vector<Case> cases = {
+      {"wholly left of the clip", 0, {100, 140, 50, 20}, false},
+      {"wholly below it", 0, {200, 260, 80, 40}, false},
+      {"a sliver over its edge", 0, {150, 140, 50.2, 20}, true},
+      {"inside it", 0, {230, 150, 10, 10}, true},
+      {"larger than it", 0, {0, 0, 480, 320}, true},
+      {"turned into it", 0.5, {280, 20, 15, 10}, true},
+      {"turned but still beside it", 0.5, {0, 150, 20, 20}, false},
+  };
+  for (const Case& k : cases) {
+    Stage s(960, 640);
+    s.canvas.beginPath();
+    s.canvas.rect(200, 120, 80, 80);
+    s.canvas.clip();
+    s.canvas.rotate(k.turn);
+    EXPECT_EQ(s.canvas.mayShow(k.area), k.shows) << k.name;
+  }
+  Stage unclipped(960, 640);
+  EXPECT_TRUE(unclipped.canvas.mayShow({470, 310, 30, 30})) << "partly on the frame";
+  EXPECT_FALSE(unclipped.canvas.mayShow({-100, -100, 10, 10})) << "off the frame";
+  EXPECT_FALSE(unclipped.canvas.mayShow({}));
+}
+
 TEST(CairoCanvas, CacheDetailEndsWithItsRestoreAndNeverCoarsens) {
   Stage s(960, 640);
   EXPECT_DOUBLE_EQ(s.canvas.pixelScale(), 2);

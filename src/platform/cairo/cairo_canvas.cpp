@@ -616,4 +616,26 @@ Point CairoCanvas::deviceOrigin() const {
   return {m.x0, m.y0};
 }
 
+bool CairoCanvas::mayShow(const Rect& area) const {
+  if (area.empty()) return false;
+  // The area's box on the device against the clip's box there.
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (Point p : {Point{area.x, area.y}, Point{area.right(), area.y}, Point{area.x, area.bottom()},
+                  Point{area.right(), area.bottom()}}) {
+    cairo_user_to_device(cr_, &p.x, &p.y);
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
+  cairo_set_matrix(cr_, &m);
+  // A pixel more each side for antialiased edges.
+  return x1 + 1 > cx0 && x0 - 1 < cx1 && y1 + 1 > cy0 && y0 - 1 < cy1;
+}
+
 }  // namespace v2

@@ -71,6 +71,7 @@ class CairoCanvas : public Canvas {
   double pixelScale() const override;
   Point deviceScale() const override;
   Point deviceOrigin() const override;
+  bool mayShow(const Rect& area) const override;
 
   cairo_t* context() const { return cr_; }
   // Builds missing layers within the frame's budget instead of all at once

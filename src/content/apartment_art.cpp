@@ -306,12 +306,34 @@ void drawPagePhoto(Canvas& c, const Rect& photo, NewsPhoto kind, int issue) {
         c.fillRect(bx, y1 - bh, 11, bh, mid);
       }
       if (kind == NewsPhoto::Tower) {
-        const double tx = x0 + w * (0.35 + noise(seed, 1) * 0.3);
-        c.fillRect(tx - 6, photo.y + 8, 12, h, near);
-        polygon(c, {{tx - 6, photo.y + 8}, {tx, photo.y + 2}, {tx + 6, photo.y + 8}}, near);
-        // The gondola on its cables, or the glass lifts.
-        line(c, tx + 8, photo.y + 10, tx + 8, photo.y + h * 0.5, near, 0.5);
-        c.fillRect(tx + 5, photo.y + h * 0.5, 8, 3, near);
+        // A glass tower seen from the street: bands of glass, the stepped
+        // crown and the spire, and a gondola hanging on its cables.
+        const double tw = w * 0.3;
+        const double tx = x0 + w * (0.3 + noise(seed, 1) * 0.22);
+        const double top = photo.y + 14;
+        c.beginPath();
+        c.rect(tx, top, tw, y1 - top);
+        c.fill(Gradient::linear(
+            tx, 0, tx + tw, 0,
+            {{0, Color::hex(0x5a5a56)}, {0.45, Color::hex(0x8e8e88)}, {1, Color::hex(0x3a3a38)}}));
+        c.beginPath();
+        for (double y = top + 3; y < y1; y += 4) c.rect(tx, y, tw, 0.8);
+        for (double x = tx + tw / 5; x < tx + tw - 1; x += tw / 5) c.rect(x, top, 0.6, y1 - top);
+        c.fill(Color::hex(0x2e2e2c, 0.8));
+        polygon(c,
+                {{tx - 1, top + 0.5},
+                 {tx + 4, top - 6},
+                 {tx + tw - 4, top - 6},
+                 {tx + tw + 1, top + 0.5}},
+                near);
+        c.fillRect(tx + tw / 2 - 0.8, photo.y + 1, 1.6, top - photo.y - 5, near);
+        const double gx = tx + tw * 0.62;
+        const double gy = photo.y + h * 0.5;
+        line(c, gx, top, gx, gy, near, 0.4);
+        line(c, gx + 9, top, gx + 9, gy, near, 0.4);
+        c.fillRect(gx - 1, gy, 11, 2.6, near);
+        c.fillRect(gx - 1, gy - 3, 0.6, 3, near);
+        c.fillRect(gx + 9.4, gy - 3, 0.6, 3, near);
       } else {
         c.fillRect(x0, y1 - 12, w, 12, near);
         for (int i = 0; i < 3; ++i) c.fillRect(x0 + 12 + i * 34, y1 - 22, 2, 12, near);
@@ -319,19 +341,46 @@ void drawPagePhoto(Canvas& c, const Rect& photo, NewsPhoto kind, int issue) {
       break;
     }
     case NewsPhoto::Sea: {
-      c.fillRect(x0, y1 - h * 0.35, w, h * 0.35, Color::hex(0x8a8a84));
+      // The bay from below the cliff: a far headland, the water with its
+      // swell, and the cliff's face in layers with the grass along its lip.
+      const double horizon = photo.y + h * 0.42;
       polygon(c,
-              {{x0, photo.y + h * 0.2},
-               {x0 + w * 0.42, photo.y + h * 0.3},
-               {x0 + w * 0.5, y1},
+              {{x0 + w * 0.55, horizon},
+               {x0 + w * 0.7, horizon - 6},
+               {x0 + w * 0.9, horizon - 8},
+               {x0 + w, horizon - 7},
+               {x0 + w, horizon}},
+              far);
+      vGradient(c, {x0, horizon, w, y1 - horizon},
+                {{0, Color::hex(0x9a9a94)}, {1, Color::hex(0x6a6a64)}});
+      c.beginPath();
+      for (double yy = horizon + 3; yy < y1; yy += 3 + (yy - horizon) * 0.12) {
+        c.moveTo(x0 + w * 0.4, yy);
+        c.curveTo(x0 + w * 0.6, yy - 1, x0 + w * 0.8, yy + 1, x0 + w, yy);
+      }
+      c.stroke(Color::hex(0xffffff, 0.3), 0.6);
+      polygon(c,
+              {{x0, photo.y + h * 0.16},
+               {x0 + w * 0.36, photo.y + h * 0.24},
+               {x0 + w * 0.4, photo.y + h * 0.46},
+               {x0 + w * 0.47, photo.y + h * 0.7},
+               {x0 + w * 0.52, y1},
                {x0, y1}},
               near);
       c.beginPath();
-      for (double yy = y1 - h * 0.3; yy < y1; yy += 5) {
-        c.moveTo(x0 + w * 0.5, yy);
-        c.lineTo(x0 + w, yy + 1);
+      for (int k = 1; k < 5; ++k) {
+        const double yy = photo.y + h * (0.24 + k * 0.14);
+        c.moveTo(x0, yy);
+        c.lineTo(x0 + w * (0.38 + k * 0.03), yy + 2);
       }
-      c.stroke(Color::hex(0xffffff, 0.25), 0.6);
+      c.stroke(mid, 0.8);
+      c.fillRect(x0, photo.y + h * 0.14, w * 0.36, 2.2, Color::hex(0x5a5a56));
+      // The foam where the water meets the rock.
+      c.beginPath();
+      for (int k = 0; k < 6; ++k) {
+        c.rect(x0 + w * 0.5 + k * 5, y1 - 5 - (k % 2) * 2, 4, 1.2);
+      }
+      c.fill(Color::hex(0xffffff, 0.55));
       break;
     }
     case NewsPhoto::Forest: {

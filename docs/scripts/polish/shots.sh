@@ -31,7 +31,13 @@ for step in 1 3 13 25; do
       "$work/new/Varnley2.json" >"$work/s$step/Varnley2.json"
 done
 run apartment.script "$work/s1"
+run paper_tower.script "$work/s1"
 run cutscene1.script "$work/s3"
+# Step 3 once cutscene 1 has been seen: the apartment, with the cliff in the paper.
+mkdir "$work/p3"
+sed -e 's/"cutscene1played": [a-z]*/"cutscene1played": true/' "$work/new/Varnley2.json" |
+  sed -e 's/"missionsPlayed": [0-9]*/"missionsPlayed": 3/' >"$work/p3/Varnley2.json"
+run paper_cliff.script "$work/p3"
 run cutscene2.script "$work/s13"
 run final.script "$work/s25"
 mkdir "$work/m2"

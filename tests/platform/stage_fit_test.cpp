@@ -8,6 +8,8 @@
 #include <cstring>
 #include <string>
 
+#include <unistd.h>
+
 #include "platform/cairo/surface_cache.hpp"
 #include "platform/canvas.hpp"
 #include "platform/clip_def.hpp"
@@ -123,7 +125,8 @@ TEST(StageFit, HeadlessPicturesArePresentedAsTheFitSays) {
       {StageFit::proportional, 152, 0xffffff}, {StageFit::proportional, 1767, 0xffffff},
       {StageFit::proportional, 1771, 0},       {StageFit::proportional, 1915, 0},
   };
-  const std::string path = ::testing::TempDir() + "varnley2_fit.png";
+  const std::string path =
+      ::testing::TempDir() + "varnley2_fit_" + std::to_string(::getpid()) + ".png";
   SurfaceCache cache;
   for (const StageFit fit : {StageFit::stretch, StageFit::proportional}) {
     stage.setFit(fit);

@@ -4,6 +4,7 @@
 
 #include "content/city_art.hpp"
 #include "content/motion.hpp"
+#include "content/ui_clips.hpp"
 #include "content/ui_kit.hpp"
 #include "game/game_root.hpp"
 #include "game/screen_kit.hpp"
@@ -14,18 +15,9 @@ namespace {
 
 namespace L = city_layout;
 
-// Message clips: frame 1 empty, in over kPopIn frames, out from kPopOut,
-// back to rest at kPopLast.
-constexpr int kPopIn = 12;
-constexpr int kPopOut = 120;
-constexpr int kPopLast = 132;
-
-double popAmount(int f) {
-  if (f <= 1) return 0;
-  if (f < kPopIn) return motion::easeOutBack(motion::progress(f, 2, kPopIn));
-  if (f < kPopOut) return 1;
-  return 1 - motion::easeIn(motion::progress(f, kPopOut, kPopLast));
-}
+// Message clips: frame 1 empty, in over 12 frames, out from frame 120, back
+// to rest at 132.
+constexpr motion::PopTiming kMessagePop{.in = 12, .out = 120, .last = 132};
 
 }  // namespace
 
@@ -62,22 +54,7 @@ ClipDefPtr lockDef(const std::string& symbol) {
 
 ClipDefPtr messageDef(const std::string& symbol, const std::string& title,
                       const std::string& body) {
-  const Rect box = L::kMessage;
-  ClipBuilder b(symbol);
-  b.frames(kPopLast)
-      .script(1, [](Clip& c) { c.stop(); })
-      .script(kPopLast, [](Clip& c) { c.gotoAndStop(1); })
-      .art([title, body, box](Canvas& c, const Clip& self) {
-        const double t = popAmount(self.currentFrame());
-        if (t <= 0) return;
-        c.save();
-        c.translate(box.x, box.y + (1 - t) * 80);
-        c.beginLayer();
-        drawNotice(c, box.width, box.height, title, body);
-        c.endLayer(std::clamp(t, 0.0, 1.0));
-        c.restore();
-      });
-  return b.build();
+  return makePopNoticeDef(symbol, L::kMessage, title, body, kMessagePop);
 }
 
 ClipDefPtr cardDef(const std::string& symbol, const std::string& title, const std::string& body) {

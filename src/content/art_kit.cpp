@@ -2,6 +2,14 @@
 
 namespace v2::art {
 
+void glow(Canvas& c, double cx, double cy, double r, const Color& color, double alpha) {
+  c.circle(cx, cy, r);
+  c.fill(Gradient::radialFrom(cx, cy, 0, r,
+                              {{0, color.withAlpha(alpha)},
+                               {0.5, color.withAlpha(alpha * 0.35)},
+                               {1, color.withAlpha(0)}}));
+}
+
 void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& color, double width) {
   c.beginPath();
   c.moveTo(x0, y0);

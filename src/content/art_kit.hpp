@@ -43,6 +43,10 @@ constexpr Color lighter(const Color& c, double t) {
 // A stroked straight line.
 void line(Canvas& c, double x0, double y0, double x1, double y1, const Color& color, double width);
 
+// A soft round pool of light filled at (cx, cy): `alpha` of `color` at the
+// centre, a third of that halfway out, nothing at radius r.
+void glow(Canvas& c, double cx, double cy, double r, const Color& color, double alpha);
+
 // A new path of straight edges through the points, closed back to the first;
 // the caller fills, strokes or clips it.
 void polygonPath(Canvas& c, std::span<const Point> pts);

@@ -26,4 +26,12 @@ inline double noise24(uint32_t seed, uint32_t i) {
   return static_cast<double>(hash32(seed * 0x9e3779b9u + i) & 0xffffff) / 16777216.0;
 }
 
+// A value in [0, 1] from one index alone: the integer hash the city's rooms
+// draw their brick, plank and velvet grain with.
+inline double noise(uint32_t n) {
+  n = (n << 13) ^ n;
+  return static_cast<double>((n * (n * n * 15731u + 789221u) + 1376312589u) & 0x7fffffffu) /
+         2147483647.0;
+}
+
 }  // namespace v2::art

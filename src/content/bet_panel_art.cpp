@@ -68,12 +68,7 @@ void drawBetPanel(Canvas& c, BetLook look) {
 void drawPanelStake(Canvas& c, const std::string& text) {
   const Rect& s = L::kStake;
   c.cached(layerKey("bet.stake", text), grown(s.width, s.height), [&](Canvas& cc) {
-    cc.beginPath();
-    cc.roundedRect(0, 0, s.width, s.height, 6);
-    cc.fill(P::night.withAlpha(0.8));
-    cc.beginPath();
-    cc.roundedRect(0.5, 0.5, s.width - 1, s.height - 1, 6);
-    cc.stroke(P::steel, 1);
+    drawEdgedCard(cc, s.width, s.height, 6, P::night.withAlpha(0.8), P::steel, 1);
     cc.text("STAKE", 10, s.height / 2 + 4, 10, Font::CondensedBold, P::inkMuted);
     cc.text("$", s.width - 12 - cc.measureText(text, 20, Font::MonoBold) - 4, s.height / 2 + 7, 16,
             Font::MonoBold, P::amberDim, Align::Right);
@@ -157,12 +152,7 @@ void drawResultLine(Canvas& c, const std::string& text) {
 void drawResultStake(Canvas& c, const std::string& text) {
   const Rect& r = L::kResultStake;
   c.cached(layerKey("bet.resultstake", text), grown(r.width, r.height), [&](Canvas& cc) {
-    cc.beginPath();
-    cc.roundedRect(0, 0, r.width, r.height, 8);
-    cc.fill(P::night.withAlpha(0.8));
-    cc.beginPath();
-    cc.roundedRect(0.5, 0.5, r.width - 1, r.height - 1, 8);
-    cc.stroke(P::amberDim, 1);
+    drawEdgedCard(cc, r.width, r.height, 8, P::night.withAlpha(0.8), P::amberDim, 1);
     cc.text("STAKE", 12, r.height / 2 + 4, 10, Font::CondensedBold, P::inkMuted);
     cc.text(text, r.width - 12, r.height / 2 + 8, 22, Font::MonoBold, P::amber, Align::Right);
   });

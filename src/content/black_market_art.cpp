@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "content/art_kit.hpp"
+#include "content/art_noise.hpp"
 #include "content/ui_kit.hpp"
 
 namespace v2 {
@@ -14,7 +15,9 @@ namespace {
 
 namespace L = black_market_layout;
 using art::darker;
+using art::glow;
 using art::lighter;
+using art::noise;
 
 constexpr double kW = 480;
 constexpr double kH = 320;
@@ -36,20 +39,6 @@ const MarketFirm kFirms[] = {
     {"NINE LANTERNS", "Card rooms and late-night tables", Color::hex(0xc8283c),
      Color::hex(0xffc95a)},
 };
-
-double noise(uint32_t n) {
-  n = (n << 13) ^ n;
-  return static_cast<double>((n * (n * n * 15731u + 789221u) + 1376312589u) & 0x7fffffffu) /
-         2147483647.0;
-}
-
-void glow(Canvas& c, double cx, double cy, double r, const Color& color, double alpha) {
-  c.circle(cx, cy, r);
-  c.fill(Gradient::radialFrom(cx, cy, 0, r,
-                              {{0, color.withAlpha(alpha)},
-                               {0.5, color.withAlpha(alpha * 0.35)},
-                               {1, color.withAlpha(0)}}));
-}
 
 // ---- the room --------------------------------------------------------------------
 
@@ -281,11 +270,10 @@ void drawBoardPanel(Canvas& c, int company) {
   c.cached(layerKey("market.board", company), {-4, -4, b.width + 8, b.height + 8}, [&](Canvas& cc) {
     const MarketFirm& f = marketFirm(company);
     drawSoftShadow(cc, 0, 2, b.width, b.height - 2, 12, 4, 0.5);
-    cc.roundedRect(0, 0, b.width, b.height, 12);
-    cc.fill(Gradient::linear(0, 0, 0, b.height,
-                             {{0, Color::hex(0x1b202b)}, {1, Color::hex(0x0f121a)}}));
-    cc.roundedRect(0.5, 0.5, b.width - 1, b.height - 1, 12);
-    cc.stroke(f.brand.withAlpha(0.8), 1.2);
+    drawEdgedCard(
+        cc, b.width, b.height, 12,
+        Gradient::linear(0, 0, 0, b.height, {{0, Color::hex(0x1b202b)}, {1, Color::hex(0x0f121a)}}),
+        f.brand.withAlpha(0.8), 1.2);
     // The header in the firm's colours.
     cc.save();
     cc.roundedRect(0, 0, b.width, 44, 12);

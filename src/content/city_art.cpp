@@ -351,18 +351,7 @@ void paintCentralView(Canvas& c) {
 void paintClubNeon(Canvas& c, bool lit) {
   const Rect k = L::kClubNeon;
   const Color glow = lit ? kNeon : kNeon.mix(Color::hex(0x2a0f1c), 0.75);
-  c.beginPath();
-  for (int i = 0; i <= 24; ++i) {
-    const double x = k.x + 18 + i * 3.8;
-    const double y = k.y + 36 + 7 * std::sin(i * 0.55);
-    if (i == 0) {
-      c.moveTo(x, y);
-    } else {
-      c.lineTo(x, y);
-    }
-  }
-  if (lit) {
-    c.stroke(kNeon.withAlpha(0.25), 9);
+  const auto snakePath = [&c, &k] {
     c.beginPath();
     for (int i = 0; i <= 24; ++i) {
       const double x = k.x + 18 + i * 3.8;
@@ -373,6 +362,12 @@ void paintClubNeon(Canvas& c, bool lit) {
         c.lineTo(x, y);
       }
     }
+  };
+  snakePath();
+  if (lit) {
+    // A wide faint stroke first, then the tube again over it.
+    c.stroke(kNeon.withAlpha(0.25), 9);
+    snakePath();
   }
   c.stroke(glow, 2.4);
   c.circle(k.x + 18 + 24 * 3.8 + 3, k.y + 36 + 7 * std::sin(24 * 0.55), 3.2);

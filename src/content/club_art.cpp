@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "content/art_kit.hpp"
+#include "content/art_noise.hpp"
 #include "content/motion.hpp"
 #include "content/ui_kit.hpp"
 
@@ -15,7 +16,9 @@ namespace {
 
 namespace L = club_layout;
 using art::darker;
+using art::glow;
 using art::lighter;
+using art::noise;
 
 constexpr double kW = 480;
 constexpr double kH = 320;
@@ -28,20 +31,6 @@ constexpr Color kNeon = Color::hex(0x4dff9a);
 constexpr Color kGold = Color::hex(0xf2c14e);
 constexpr Color kVelvet = Color::hex(0xa3162f);
 constexpr Color kPanel = Color::hex(0x140d14, 0.92);
-
-double noise(uint32_t n) {
-  n = (n << 13) ^ n;
-  return static_cast<double>((n * (n * n * 15731u + 789221u) + 1376312589u) & 0x7fffffffu) /
-         2147483647.0;
-}
-
-void glow(Canvas& c, double cx, double cy, double r, const Color& color, double alpha) {
-  c.circle(cx, cy, r);
-  c.fill(Gradient::radialFrom(cx, cy, 0, r,
-                              {{0, color.withAlpha(alpha)},
-                               {0.5, color.withAlpha(alpha * 0.35)},
-                               {1, color.withAlpha(0)}}));
-}
 
 void bulb(Canvas& c, double x, double y, double r, const Color& color) {
   glow(c, x, y, r * 4, color, 0.45);
@@ -530,10 +519,8 @@ void drawConfirmWindow(Canvas& c, int frame) {
   drawCachedFaded(c, layerKey("club.confirm"), {-6, -6, r.width + 12, r.height + 12},
                   std::clamp(t * 1.4, 0.0, 1.0), [&](Canvas& cc) {
                     drawSoftShadow(cc, 0, 0, r.width, r.height, 12, 5, 0.6);
-                    cc.roundedRect(0, 0, r.width, r.height, 12);
-                    cc.fill(Color::hex(0x1a0c1a));
-                    cc.roundedRect(0.5, 0.5, r.width - 1, r.height - 1, 12);
-                    cc.stroke(kNeon.withAlpha(0.7), 1.2);
+                    drawEdgedCard(cc, r.width, r.height, 12, Color::hex(0x1a0c1a),
+                                  kNeon.withAlpha(0.7), 1.2);
                     cc.text("BUY CLUB SNAKE?", r.width / 2, 30, 16, Font::CondensedBold,
                             palette::ink, Align::Center);
                     cc.paragraph(
@@ -558,10 +545,7 @@ void drawBoughtNotice(Canvas& c, int frame) {
   drawCachedFaded(c, layerKey("club.bought"), {-6, -6, r.width + 12, r.height + 12}, t,
                   [&](Canvas& cc) {
                     drawSoftShadow(cc, 0, 0, r.width, r.height, 12, 5, 0.6);
-                    cc.roundedRect(0, 0, r.width, r.height, 12);
-                    cc.fill(Color::hex(0x0c1a12));
-                    cc.roundedRect(0.5, 0.5, r.width - 1, r.height - 1, 12);
-                    cc.stroke(kGold, 1.5);
+                    drawEdgedCard(cc, r.width, r.height, 12, Color::hex(0x0c1a12), kGold, 1.5);
                     glow(cc, r.width / 2, 34, 90, kNeon, 0.15);
                     cc.text("THE SNAKE IS YOURS", r.width / 2, 38, 17, Font::CondensedBold, kNeon,
                             Align::Center);
@@ -581,17 +565,9 @@ void drawBoughtNotice(Canvas& c, int frame) {
 }
 
 void drawClubNotice(Canvas& c, int frame, const std::string& title, const std::string& body) {
-  if (frame <= 1) return;
-  const Rect r = L::kNoticeCard;
-  double t = 1;
-  if (frame < 10) t = motion::easeOutBack(motion::progress(frame, 2, 9));
-  if (frame > 78) t = 1 - motion::easeIn(motion::progress(frame, 78, 89));
-  c.save();
-  c.translate(r.x, r.y + (1 - t) * 40);
-  c.beginLayer();
-  drawNotice(c, r.width, r.height, title, body);
-  c.endLayer(std::clamp(t, 0.0, 1.0));
-  c.restore();
+  // In by frame 9, out from 78 to 89.
+  constexpr motion::PopTiming kPop{.in = 9, .out = 78, .last = 89};
+  drawRisingNotice(c, L::kNoticeCard, title, body, motion::popAmount(kPop, frame), 40);
 }
 
 }  // namespace v2

@@ -40,4 +40,21 @@ inline double easeOutBack(double t) {
   return 1 + c3 * u * u * u + c1 * u * u;
 }
 
+// How a card pops up on a timeline of its own: it rests empty on frame 1;
+// played from 2 it comes in until `in`, stays until `out` and leaves by
+// `last`.
+struct PopTiming {
+  int in = 12;
+  int out = 0;
+  int last = 0;
+};
+// How far the card stands in on frame f: 0 gone, 1 in place (overshooting a
+// little as it arrives).
+inline double popAmount(const PopTiming& timing, int f) {
+  if (f <= 1) return 0;
+  if (f < timing.in) return easeOutBack(progress(f, 2, timing.in));
+  if (f < timing.out) return 1;
+  return 1 - easeIn(progress(f, timing.out, timing.last));
+}
+
 }  // namespace v2::motion

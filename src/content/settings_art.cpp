@@ -70,10 +70,7 @@ void paintKnob(Canvas& c, bool held) {
 void paintToggle(Canvas& c, double w, double h, const std::string& left, const std::string& right,
                  bool rightChosen, bool pressed) {
   const double r = 7;
-  c.roundedRect(0, 0, w, h, r);
-  c.fill(palette::night.withAlpha(0.8));
-  c.roundedRect(0.5, 0.5, w - 1, h - 1, r);
-  c.stroke(palette::tealBright.withAlpha(0.25), 1);
+  drawEdgedCard(c, w, h, r, palette::night.withAlpha(0.8), palette::tealBright.withAlpha(0.25), 1);
   const double half = w / 2;
   const double sx = rightChosen ? half : 0;
   c.roundedRect(sx + 2, 2, half - 4, h - 4, r - 2);

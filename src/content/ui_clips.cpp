@@ -1,5 +1,6 @@
 #include "content/ui_clips.hpp"
 
+#include "content/ui_kit.hpp"
 #include "platform/clip.hpp"
 
 namespace v2 {
@@ -29,6 +30,23 @@ ClipDefPtr makeTextFieldDef(const std::string& symbol, double w, double h, doubl
       })
       .shape({0, 0, w, h})
       .build();
+}
+
+ClipBuilder popTimeline(const std::string& symbol, const motion::PopTiming& timing) {
+  ClipBuilder b(symbol);
+  b.frames(timing.last).script(1, [](Clip& c) { c.stop(); }).script(timing.last, [](Clip& c) {
+    c.gotoAndStop(1);
+  });
+  return b;
+}
+
+ClipDefPtr makePopNoticeDef(const std::string& symbol, const Rect& box, const std::string& title,
+                            const std::string& body, const motion::PopTiming& timing) {
+  ClipBuilder b = popTimeline(symbol, timing);
+  b.art([title, body, box, timing](Canvas& c, const Clip& self) {
+    drawRisingNotice(c, box, title, body, motion::popAmount(timing, self.currentFrame()), 80);
+  });
+  return b.build();
 }
 
 }  // namespace v2

@@ -65,6 +65,31 @@ void drawSoftShadow(Canvas& c, double x, double y, double w, double h, double r,
   }
 }
 
+namespace {
+
+template <typename Fill>
+void edgedCard(Canvas& c, double w, double h, double r, const Fill& fill, const Color& edge,
+               double edgeWidth) {
+  c.beginPath();
+  c.roundedRect(0, 0, w, h, r);
+  c.fill(fill);
+  c.beginPath();
+  c.roundedRect(0.5, 0.5, w - 1, h - 1, r);
+  c.stroke(edge, edgeWidth);
+}
+
+}  // namespace
+
+void drawEdgedCard(Canvas& c, double w, double h, double r, const Color& fill, const Color& edge,
+                   double edgeWidth) {
+  edgedCard(c, w, h, r, fill, edge, edgeWidth);
+}
+
+void drawEdgedCard(Canvas& c, double w, double h, double r, const Gradient& fill, const Color& edge,
+                   double edgeWidth) {
+  edgedCard(c, w, h, r, fill, edge, edgeWidth);
+}
+
 double measureTrackedText(Canvas& c, const std::string& s, double size, Font font,
                           double tracking) {
   if (s.empty()) return 0;
@@ -479,6 +504,17 @@ void drawTextField(Canvas& c, double w, double h, const std::string& text, doubl
 void drawNotice(Canvas& c, double w, double h, const std::string& title, const std::string& body) {
   c.cached(layerKey("ui.notice", w, h, title, body), pieceArea(w, h),
            [&](Canvas& cc) { paintNotice(cc, w, h, title, body); });
+}
+
+void drawRisingNotice(Canvas& c, const Rect& box, const std::string& title, const std::string& body,
+                      double t, double rise) {
+  if (t <= 0) return;
+  c.save();
+  c.translate(box.x, box.y + (1 - t) * rise);
+  c.beginLayer();
+  drawNotice(c, box.width, box.height, title, body);
+  c.endLayer(std::clamp(t, 0.0, 1.0));
+  c.restore();
 }
 
 void drawIconButton(Canvas& c, double size, Icon icon, bool pressed) {

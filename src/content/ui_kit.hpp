@@ -118,6 +118,10 @@ void drawTextField(Canvas& c, double w, double h, const std::string& text, doubl
                    Align align);
 // A small card with an accent edge: bold title, wrapped body.
 void drawNotice(Canvas& c, double w, double h, const std::string& title, const std::string& body);
+// The notice card in `box` as it pops up, `t` of the way in (0 nothing, 1 in
+// place): it rises `rise` units into place and fades in with t.
+void drawRisingNotice(Canvas& c, const Rect& box, const std::string& title, const std::string& body,
+                      double t, double rise);
 // The keyboard's focus ring around `around` (stage units): a bright outline
 // with a dark edge a few units outside the control, readable on light and
 // dark art alike; cached per size.
@@ -144,6 +148,12 @@ void drawIcon(Canvas& c, Icon icon, double cx, double cy, double size, const Col
 // spread outwards by `spread` units in total.
 void drawSoftShadow(Canvas& c, double x, double y, double w, double h, double r, double spread,
                     double alpha, int steps = 4);
+// A card of w by h with corners of radius r, filled, then edged with a
+// line of `edgeWidth` half a unit inside its border.
+void drawEdgedCard(Canvas& c, double w, double h, double r, const Color& fill, const Color& edge,
+                   double edgeWidth);
+void drawEdgedCard(Canvas& c, double w, double h, double r, const Gradient& fill, const Color& edge,
+                   double edgeWidth);
 // Text with extra space of `tracking` units after each character (ASCII).
 void drawTrackedText(Canvas& c, const std::string& s, double x, double y, double size, Font font,
                      const Color& color, double tracking, Align align = Align::Left);

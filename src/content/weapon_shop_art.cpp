@@ -6,6 +6,7 @@
 #include <numbers>
 
 #include "content/art_kit.hpp"
+#include "content/art_noise.hpp"
 #include "content/rifle_art.hpp"
 #include "content/ui_kit.hpp"
 
@@ -15,7 +16,9 @@ namespace {
 
 namespace L = weapon_shop_layout;
 using art::darker;
+using art::glow;
 using art::lighter;
+using art::noise;
 
 constexpr double kW = 480;
 constexpr double kH = 320;
@@ -26,13 +29,6 @@ bool shore(ShopLook look) {
 }
 int lookId(ShopLook look) {
   return shore(look) ? 0 : 1;
-}
-
-// A small repeatable noise for grain and wear.
-double noise(uint32_t n) {
-  n = (n << 13) ^ n;
-  return static_cast<double>((n * (n * n * 15731u + 789221u) + 1376312589u) & 0x7fffffffu) /
-         2147483647.0;
 }
 
 // The colours of each shop.
@@ -55,15 +51,6 @@ const Scheme& scheme(ShopLook look) {
       Color::hex(0x141c2e), Color::hex(0x080c18), palette::ink,         palette::inkDim,
       palette::tealBright,  Color::hex(0xff5a6a)};
   return shore(look) ? shoreScheme : showroomScheme;
-}
-
-// A pool of lamp light.
-void glow(Canvas& c, double cx, double cy, double r, const Color& color, double alpha) {
-  c.circle(cx, cy, r);
-  c.fill(Gradient::radialFrom(cx, cy, 0, r,
-                              {{0, color.withAlpha(alpha)},
-                               {0.5, color.withAlpha(alpha * 0.35)},
-                               {1, color.withAlpha(0)}}));
 }
 
 // ---- the shore store -----------------------------------------------------------

@@ -25,26 +25,9 @@ double ticksOf(const Clip& c) {
   return static_cast<double>(c.stage()->ticks());
 }
 
-// Notice and hint clips: frame 1 empty, in over kPopIn frames, out from
-// kPopOut, gone at kPopLast.
-constexpr int kPopIn = 12;
-constexpr int kPopOut = 140;
-constexpr int kPopLast = 152;
-
-double popAmount(int f) {
-  if (f <= 1) return 0;
-  if (f < kPopIn) return motion::easeOutBack(motion::progress(f, 2, kPopIn));
-  if (f < kPopOut) return 1;
-  return 1 - motion::easeIn(motion::progress(f, kPopOut, kPopLast));
-}
-
-ClipBuilder popTimeline(const std::string& symbol) {
-  ClipBuilder b(symbol);
-  b.frames(kPopLast).script(1, [](Clip& c) { c.stop(); }).script(kPopLast, [](Clip& c) {
-    c.gotoAndStop(1);
-  });
-  return b;
-}
+// Notice and hint clips: frame 1 empty, in over 12 frames, out from frame
+// 140, gone at 152.
+constexpr motion::PopTiming kPop{.in = 12, .out = 140, .last = 152};
 
 // Phone frames: one ring cycle is 90 frames, ringing for the first 36, as
 // the bell sound does.
@@ -155,27 +138,15 @@ ClipDefPtr scorePanelDef() {
 }
 
 ClipDefPtr noticeDef(const std::string& symbol, const std::string& title, const std::string& body) {
-  const Rect box = L::kNotice;
-  ClipBuilder b = popTimeline(symbol);
-  b.art([title, body, box](Canvas& c, const Clip& self) {
-    const double t = popAmount(self.currentFrame());
-    if (t <= 0) return;
-    c.save();
-    c.translate(box.x, box.y + (1 - t) * 80);
-    c.beginLayer();
-    drawNotice(c, box.width, box.height, title, body);
-    c.endLayer(std::clamp(t, 0.0, 1.0));
-    c.restore();
-  });
-  return b.build();
+  return makePopNoticeDef(symbol, L::kNotice, title, body, kPop);
 }
 
 ClipDefPtr hintDef(const std::string& symbol, const Rect& box, double pointerX,
                    const std::string& title, const std::string& body) {
-  ClipBuilder b = popTimeline(symbol);
+  ClipBuilder b = popTimeline(symbol, kPop);
   b.art([box, pointerX, title, body](Canvas& c, const Clip& self) {
     const int f = self.currentFrame();
-    const double t = popAmount(f);
+    const double t = motion::popAmount(kPop, f);
     if (t <= 0) return;
     // The bubble bobs gently while it is shown.
     const double bob = std::sin(f * 0.15) * 1.5;

@@ -218,6 +218,35 @@ void placeBetFields(ClipBuilder& d, const BettingFrames& f) {
           L::kStats.x, L::kStats.y);
 }
 
+void placeBetVenue(ClipBuilder& d, const BettingFrames& f, const BetVenue& v) {
+  d.place(v.walkName,
+          ClipBuilder(v.walkName)
+              .art([f, v](Canvas& c, const Clip& self) {
+                const Clip* parent = self.parent();
+                const double t =
+                    motion::progress(parent ? parent->currentFrame() : 1, f.walk, f.bet - 1);
+                v.walk(c, t);
+                // The bet screen's bitmaps are made on the way in.
+                if (t > 0.5) {
+                  warmBetScreen(c, v.look, kit::wholeText(GameRoot::of(self).state.money));
+                }
+              })
+              .build(),
+          f.walk, f.bet - 1);
+  d.place(v.waitingName,
+          ClipBuilder(v.waitingName).art([v](Canvas& c, const Clip&) { v.waiting(c); }).build(),
+          f.bet, f.bet);
+  d.place(v.gameName, v.game, f.bet, f.bet);
+  d.place(bet_panel::kHolder, betHolderDef(v.look, v.begins), f.bet, f.bet);
+  d.place(
+      v.settlementName,
+      ClipBuilder(v.settlementName).art([v](Canvas& c, const Clip&) { v.settlement(c); }).build(),
+      f.results, f.results);
+  placeBetFields(d, f);
+  d.script(f.bet, openBetScreen);
+  d.script(f.results, settleBet);
+}
+
 bool raiseStake(GameState& s, double amount) {
   s.money_bet += amount;
   if (s.money_bet >= s.money) {

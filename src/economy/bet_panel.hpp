@@ -60,6 +60,32 @@ ClipDefPtr betHolderDef(BetLook look, BetBegins begins);
 // screens (see BettingFrames).
 void placeBetFields(ClipBuilder& district, const BettingFrames& frames);
 
+// The pictures and clips of one betting game's three screens, each clip
+// under its own name in the district.
+struct BetVenue {
+  BetLook look;
+  // The way in, drawn at its progress t in [0, 1] (its last frames also make
+  // the bet screen's bitmaps).
+  const char* walkName;
+  void (*walk)(Canvas& c, double t);
+  // The room while the bets come in, until the game itself draws it.
+  const char* waitingName;
+  void (*waiting)(Canvas& c);
+  // What runs between an accepted start and the settlement, on the bet
+  // screen; `begins` sets it going.
+  const char* gameName;
+  ClipDefPtr game;
+  BetBegins begins;
+  // The backdrop of the settlement screen.
+  const char* settlementName;
+  void (*settlement)(Canvas& c);
+};
+
+// Places a betting game on its district: its way in, its bet screen with the
+// panel and its settlement screen, the district's fields on both (see
+// placeBetFields) and the steps of entering each.
+void placeBetVenue(ClipBuilder& district, const BettingFrames& frames, const BetVenue& venue);
+
 // The rules of the panel, on the record.
 // Raises the stake by `amount` unless that would bring it to `money` or over;
 // true when it was raised.

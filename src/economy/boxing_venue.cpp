@@ -16,11 +16,6 @@ namespace FF = fights_frames;
 // The crowd's play, kept on the fight that started it.
 constexpr const char* kCrowdVar = "crowdChannel";
 
-int frameOfParent(const Clip& self) {
-  const Clip* p = self.parent();
-  return p ? p->currentFrame() : 1;
-}
-
 // The end of a fight: the winner's flag, the bell, and the district on to
 // its settlement.
 void endFight(Clip& fight, const BettingFrames& frames, bool blueWon) {
@@ -86,38 +81,23 @@ void fightgenerator(Clip& panel) {
 }
 
 void placeBoxingVenue(ClipBuilder& d, const BettingFrames& f) {
-  d.place("venue_walk",
-          ClipBuilder("venue_walk")
-              .art([f](Canvas& c, const Clip& self) {
-                const double t = motion::progress(frameOfParent(self), f.walk, f.bet - 1);
-                drawVenueWalk(c, t);
-                // The bet screen's bitmaps are made on the way in.
-                if (t > 0.5) {
-                  warmBetScreen(c, BetLook::Ring, kit::wholeText(GameRoot::of(self).state.money));
-                }
-              })
-              .build(),
-          f.walk, f.bet - 1);
-  d.place("venue_bg",
-          ClipBuilder("venue_bg")
-              .art([](Canvas& c, const Clip&) {
-                // The boxers wait in their corners while the bets come in.
-                drawArena(c);
-                drawFight(c, fightMoment(1, 1));
-                drawArenaFront(c, 0, 0);
-              })
-              .build(),
-          f.bet, f.bet);
-  d.place("fights_holder", fightsHolderDef(f), f.bet, f.bet);
-  d.place(bet_panel::kHolder, betHolderDef(BetLook::Ring, fightgenerator), f.bet, f.bet);
-  d.place("venue_result_bg",
-          ClipBuilder("venue_result_bg")
-              .art([](Canvas& c, const Clip&) { drawSettlementBackdrop(c); })
-              .build(),
-          f.results, f.results);
-  placeBetFields(d, f);
-  d.script(f.bet, openBetScreen);
-  d.script(f.results, settleBet);
+  placeBetVenue(d, f,
+                {.look = BetLook::Ring,
+                 .walkName = "venue_walk",
+                 .walk = drawVenueWalk,
+                 .waitingName = "venue_bg",
+                 .waiting =
+                     [](Canvas& c) {
+                       // The boxers wait in their corners while the bets come in.
+                       drawArena(c);
+                       drawFight(c, fightMoment(1, 1));
+                       drawArenaFront(c, 0, 0);
+                     },
+                 .gameName = "fights_holder",
+                 .game = fightsHolderDef(f),
+                 .begins = fightgenerator,
+                 .settlementName = "venue_result_bg",
+                 .settlement = drawSettlementBackdrop});
 }
 
 }  // namespace v2

@@ -48,11 +48,6 @@ TableMoment momentOf(const Clip& duel) {
   return m;
 }
 
-int frameOfParent(const Clip& self) {
-  const Clip* p = self.parent();
-  return p ? p->currentFrame() : 1;
-}
-
 ClipDefPtr duelDef(const BettingFrames& frames) {
   ClipBuilder b("duel");
   b.frames(D::kEnd);
@@ -119,31 +114,17 @@ void judgeBegins(Clip& panel) {
 }
 
 void placeRouletteTable(ClipBuilder& d, const BettingFrames& f) {
-  d.place("backroom_walk",
-          ClipBuilder("backroom_walk")
-              .art([f](Canvas& c, const Clip& self) {
-                const double t = progress(frameOfParent(self), f.walk, f.bet - 1);
-                drawBackroomWalk(c, t);
-                // The bet screen's bitmaps are made on the way in.
-                if (t > 0.5) {
-                  warmBetScreen(c, BetLook::Table, kit::wholeText(GameRoot::of(self).state.money));
-                }
-              })
-              .build(),
-          f.walk, f.bet - 1);
-  d.place("backroom_bg",
-          ClipBuilder("backroom_bg").art([](Canvas& c, const Clip&) { drawTable(c, {}); }).build(),
-          f.bet, f.bet);
-  d.place("duel_holder", duelHolderDef(f), f.bet, f.bet);
-  d.place(bet_panel::kHolder, betHolderDef(BetLook::Table, judgeBegins), f.bet, f.bet);
-  d.place("backroom_result_bg",
-          ClipBuilder("backroom_result_bg")
-              .art([](Canvas& c, const Clip&) { drawTableSettlementBackdrop(c); })
-              .build(),
-          f.results, f.results);
-  placeBetFields(d, f);
-  d.script(f.bet, openBetScreen);
-  d.script(f.results, settleBet);
+  placeBetVenue(d, f,
+                {.look = BetLook::Table,
+                 .walkName = "backroom_walk",
+                 .walk = drawBackroomWalk,
+                 .waitingName = "backroom_bg",
+                 .waiting = [](Canvas& c) { drawTable(c, {}); },
+                 .gameName = "duel_holder",
+                 .game = duelHolderDef(f),
+                 .begins = judgeBegins,
+                 .settlementName = "backroom_result_bg",
+                 .settlement = drawTableSettlementBackdrop});
 }
 
 }  // namespace v2

@@ -1,19 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <optional>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "content/ui_clips.hpp"
 #include "economy/black_market.hpp"
-#include "game/game_root.hpp"
-#include "platform/clip.hpp"
-#include "platform/headless/recording_audio.hpp"
-#include "platform/memory_store.hpp"
-#include "platform/random.hpp"
-#include "platform/stage.hpp"
+#include "support/district_fixture.hpp"
 
 namespace v2 {
 namespace {
@@ -22,46 +14,21 @@ constexpr int kMarketFrame = 2;
 
 // A stand-in for the Central district clip (its view on frame 1, the market
 // on frame 2, every frame stopping) on a root with fixed random draws.
-class BlackMarketTest : public ::testing::Test {
+class BlackMarketTest : public testing::DistrictFixture {
  protected:
-  BlackMarketTest() : random({}), stage(Services{&audio, &store, nullptr, &random}) {
+  BlackMarketTest() {
     const auto stop = [](Clip& c) { c.stop(); };
     ClipBuilder d("central");
     d.frames(kMarketFrame).script(1, stop).script(kMarketFrame, stop);
     placeBlackMarket(d, kMarketFrame);
-    ClipBuilder r("test_root");
-    r.script(1, stop).place("district", d.build(), 1, 1);
-    r.place("xet", makeButtonDef("xet", 30, 30, [](Canvas&, bool) {}), 1, 1, 440, 0);
-    auto root = std::make_shared<GameRoot>(r.build(), &stage);
-    stage.setRoot(root);
-    g = root.get();
-    stage.tick();
+    mount(d, true);
   }
-
-  GameState& state() { return g->state; }
-  Clip& district() { return *g->child("district"); }
-  Clip& at(const std::string& path) {
-    Clip* c = district().path(path);
-    if (!c) throw std::runtime_error("no clip " + path);
-    return *c;
-  }
-  std::string text(const std::string& path) { return at(path).text; }
 
   // Enters the market afresh from the district view.
-  void open() {
-    district().gotoAndStop(1);
-    district().gotoAndStop(kMarketFrame);
-    stage.tick();
-  }
+  void open() { enter(kMarketFrame); }
   // Uniform numbers for the draws of the next steps, five a step.
   void draws(const std::vector<double>& rs) {
     for (double r : rs) random.push(r);
-  }
-  void tap(const std::string& path) {
-    const Point p = at(path).stageBounds()->center();
-    stage.pointer(Stage::PointerKind::Down, 0, p.x, p.y);
-    stage.pointer(Stage::PointerKind::Up, 0, p.x, p.y);
-    stage.tick();
   }
   // What company k's line shows: "+10", "-30", or "" with no arrow.
   std::string shownMove(int k) {
@@ -87,12 +54,6 @@ class BlackMarketTest : public ::testing::Test {
     for (int k = 1; k <= kMarketCompanies; ++k) out.push_back(company(state(), k));
     return out;
   }
-
-  RecordingAudio audio;
-  MemoryStore store;
-  FixedRandom random;
-  Stage stage;
-  GameRoot* g = nullptr;
 };
 
 // ---- the draws and their buckets -------------------------------------------------

@@ -1,16 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <stdexcept>
 #include <string>
 
-#include "content/ui_clips.hpp"
 #include "economy/club.hpp"
 #include "game/game_root.hpp"
-#include "platform/clip.hpp"
-#include "platform/headless/recording_audio.hpp"
-#include "platform/memory_store.hpp"
-#include "platform/stage.hpp"
+#include "support/district_fixture.hpp"
 
 namespace v2 {
 namespace {
@@ -22,12 +16,11 @@ constexpr int kClubFrame = 2;
 // A stand-in for the Central district clip: its view on frame 1, the club on
 // frame 2, where, as the city does, an owned club goes on to its frame 2 at
 // once and `redDen` shows the level of upgrade 2.
-class ClubTest : public ::testing::Test {
+class ClubTest : public testing::DistrictFixture {
  protected:
-  ClubTest() : stage(Services{&audio, &store, nullptr, nullptr}) {
-    const auto stop = [](Clip& c) { c.stop(); };
+  ClubTest() {
     ClipBuilder d("central");
-    d.frames(kClubFrame).script(1, stop);
+    d.frames(kClubFrame).script(1, [](Clip& c) { c.stop(); });
     d.script(kClubFrame, [](Clip& central) {
       central.stop();
       const GameState& s = GameRoot::of(central).state;
@@ -37,35 +30,13 @@ class ClubTest : public ::testing::Test {
       if (Clip* den = central.child("redDen")) den->gotoAndStop(static_cast<int>(s.upgrade2));
     });
     placeClub(d, kClubFrame);
-    ClipBuilder r("test_root");
-    r.script(1, stop).place("district", d.build(), 1, 1);
-    auto root = std::make_shared<GameRoot>(r.build(), &stage);
-    stage.setRoot(root);
-    g = root.get();
-    stage.tick();
+    mount(d, false);
   }
 
-  GameState& state() { return g->state; }
-  Clip& district() { return *g->child("district"); }
-  Clip& at(const std::string& path) {
-    Clip* c = district().path(path);
-    if (!c) throw std::runtime_error("no clip " + path);
-    return *c;
-  }
   Clip& club() { return at("club_info"); }
   std::string text(const std::string& path) { return at("club_info." + path).text; }
 
-  void visit() {
-    district().gotoAndStop(1);
-    district().gotoAndStop(kClubFrame);
-    stage.tick();
-  }
-  void tap(const std::string& path) {
-    const Point p = at(path).stageBounds()->center();
-    stage.pointer(Stage::PointerKind::Down, 0, p.x, p.y);
-    stage.pointer(Stage::PointerKind::Up, 0, p.x, p.y);
-    stage.tick();
-  }
+  void visit() { enter(kClubFrame); }
   void ticks(int n) { stage.runTicks(n); }
   // Buys the club through its two windows.
   void buy() {
@@ -81,11 +52,6 @@ class ClubTest : public ::testing::Test {
     state().money = money;
     visit();
   }
-
-  RecordingAudio audio;
-  MemoryStore store;
-  Stage stage;
-  GameRoot* g = nullptr;
 };
 
 // ---- buying --------------------------------------------------------------------------

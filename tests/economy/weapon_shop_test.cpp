@@ -2,24 +2,18 @@
 
 #include <algorithm>
 #include <functional>
-#include <memory>
-#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "content/drawing_probe.hpp"
 #include "content/loadout_art.hpp"
-#include "content/ui_clips.hpp"
 #include "content/weapon_shop_art.hpp"
 #include "economy/weapon_shop.hpp"
 #include "game/game_root.hpp"
 #include "game/rifle_facts.hpp"
 #include "game/screen_kit.hpp"
-#include "platform/clip.hpp"
-#include "platform/headless/recording_audio.hpp"
-#include "platform/memory_store.hpp"
 #include "platform/stage.hpp"
-#include "state/save_load.hpp"
+#include "support/district_fixture.hpp"
 
 namespace v2 {
 namespace {
@@ -31,10 +25,8 @@ constexpr int kNevilleShopFrame = 4;
 // district ("Map" on frame 1, the shop on frame 83) or Central (the view on
 // frame 1, the shop on frame 4), every frame stopping, with the map's back
 // control `xet` beside it.
-class WeaponShopTest : public ::testing::Test {
+class WeaponShopTest : public testing::DistrictFixture {
  protected:
-  WeaponShopTest() : stage(Services{&audio, &store, nullptr, nullptr}) {}
-
   void build(WeaponShop shop) {
     shop_ = shop;
     const auto stop = [](Clip& c) { c.stop(); };
@@ -44,22 +36,9 @@ class WeaponShopTest : public ::testing::Test {
     for (int f = 1; f <= frames; ++f) d.script(f, stop);
     if (shop == WeaponShop::Shore) d.label("Map", 1);
     placeWeaponShop(d, shop, frames);
-    ClipBuilder r("test_root");
-    r.script(1, stop).place("district", d.build(), 1, 1);
-    r.place("xet", makeButtonDef("xet", 30, 30, [](Canvas&, bool) {}), 1, 1, 440, 0);
-    auto root = std::make_shared<GameRoot>(r.build(), &stage);
-    stage.setRoot(root);
-    g = root.get();
-    stage.tick();
+    mount(d, true);
   }
 
-  GameState& state() { return g->state; }
-  Clip& district() { return *g->child("district"); }
-  Clip& at(const std::string& path) {
-    Clip* c = district().path(path);
-    if (!c) throw std::runtime_error("no clip " + path);
-    return *c;
-  }
   Clip* find(const std::string& path) { return district().path(path); }
   int shopFrame() const { return shop_ == WeaponShop::Shore ? kShoreShopFrame : kNevilleShopFrame; }
   const char* priceName() const { return shop_ == WeaponShop::Shore ? "gun_price" : "price"; }
@@ -67,17 +46,7 @@ class WeaponShopTest : public ::testing::Test {
   std::string status() { return at("shower.status_txt").text; }
 
   // Enters the shop afresh from its district view.
-  void open() {
-    district().gotoAndStop(1);
-    district().gotoAndStop(shopFrame());
-    stage.tick();
-  }
-  void tapAt(Point p) {
-    stage.pointer(Stage::PointerKind::Down, 0, p.x, p.y);
-    stage.pointer(Stage::PointerKind::Up, 0, p.x, p.y);
-    stage.tick();
-  }
-  void tap(const std::string& path) { tapAt(at(path).stageBounds()->center()); }
+  void open() { enter(shopFrame()); }
   void showGun(int n) { tap("gun" + std::to_string(n) + "show"); }
   void buyGun(int n) { tap("shower.gun" + std::to_string(n) + "buy"); }
   bool buyShown(int n) {
@@ -86,15 +55,7 @@ class WeaponShopTest : public ::testing::Test {
   }
   bool markShown(int n) { return at("owned" + std::to_string(n)).visible; }
   void waitMs(int64_t ms) { stage.runTicks(Stage::ticksForMs(ms)); }
-  const StoreValue* stored(const std::string& key) {
-    const auto it = store.stores.find(SaveLoad::NAME);
-    return it == store.stores.end() ? nullptr : it->second.find(key);
-  }
 
-  RecordingAudio audio;
-  MemoryStore store;
-  Stage stage;
-  GameRoot* g = nullptr;
   WeaponShop shop_ = WeaponShop::Shore;
 };
 

@@ -19,4 +19,12 @@ void drawScenePhoto(Canvas& c, const std::string& key, double zoom, Point centre
   });
 }
 
+void drawPersonAt(Canvas& c, Point feet, const PersonLook& look, Pose pose, double t,
+                  double facing) {
+  c.save();
+  c.translate(feet.x, feet.y);
+  drawPerson(c, look, pose, t, facing);
+  c.restore();
+}
+
 }  // namespace v2::mission_kit

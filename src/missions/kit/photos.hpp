@@ -3,6 +3,7 @@
 #include <functional>
 #include <string>
 
+#include "content/person_rig.hpp"
 #include "platform/canvas.hpp"
 #include "platform/geometry.hpp"
 
@@ -13,5 +14,10 @@ namespace v2::mission_kit {
 // window, clipped to it and cached under `key`.
 void drawScenePhoto(Canvas& c, const std::string& key, double zoom, Point centre,
                     const std::function<void(Canvas&)>& draw);
+
+// A person of the scene in a photo, drawn as drawPerson draws it at the
+// origin but standing at `feet`.
+void drawPersonAt(Canvas& c, Point feet, const PersonLook& look, Pose pose, double t,
+                  double facing = 1);
 
 }  // namespace v2::mission_kit

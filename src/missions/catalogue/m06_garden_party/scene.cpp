@@ -472,12 +472,8 @@ void drawPhoto(Canvas& c) {
   mission_kit::drawScenePhoto(c, "mission6.photo", 1.4, {kHostX + 14, kHostY - 36}, [](Canvas& cc) {
     drawBackdrop(cc);
     drawLights(cc, 1);
-    cc.save();
-    cc.translate(kGuestX, kGuestY);
-    drawPerson(cc, guestLook(), Pose::Idle, 30, -1);
-    cc.restore();
-    cc.translate(kHostX, kHostY);
-    drawPerson(cc, hostLook(), Pose::Talk, 30);
+    mission_kit::drawPersonAt(cc, {kGuestX, kGuestY}, guestLook(), Pose::Idle, 30, -1);
+    mission_kit::drawPersonAt(cc, {kHostX, kHostY}, hostLook(), Pose::Talk, 30);
   });
 }
 

@@ -282,10 +282,8 @@ void drawPhoto(Canvas& c) {
       {(kLowerX + kUpperX + kRollerReach) / 2, (boardY(0) + boardY(1)) / 2 - 32}, [](Canvas& cc) {
         drawBackdrop(cc);
         for (bool upper : {true, false}) {
-          cc.save();
-          cc.translate(upper ? kUpperX : kLowerX, boardY(upper ? 1 : 0));
-          drawPerson(cc, painterLook(upper), Pose::Work, upper ? 10 : 40);
-          cc.restore();
+          mission_kit::drawPersonAt(cc, {upper ? kUpperX : kLowerX, boardY(upper ? 1 : 0)},
+                                    painterLook(upper), Pose::Work, upper ? 10 : 40);
         }
         drawFrontRails(cc);
       });

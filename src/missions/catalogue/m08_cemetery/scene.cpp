@@ -344,17 +344,13 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  mission_kit::drawScenePhoto(c, "mission8.photo", 1.3, {kTargetX - 6, kTargetY - 30},
-                              [](Canvas& cc) {
-                                drawTop(cc);
-                                drawGround(cc);
-                                cc.save();
-                                cc.translate(kLeanerX, kLeanerY);
-                                drawPerson(cc, diggerLook(1), Pose::Idle, 20, -1);
-                                cc.restore();
-                                cc.translate(kTargetX, kTargetY);
-                                drawPerson(cc, diggerLook(2), Pose::Work, 12, -1);
-                              });
+  mission_kit::drawScenePhoto(
+      c, "mission8.photo", 1.3, {kTargetX - 6, kTargetY - 30}, [](Canvas& cc) {
+        drawTop(cc);
+        drawGround(cc);
+        mission_kit::drawPersonAt(cc, {kLeanerX, kLeanerY}, diggerLook(1), Pose::Idle, 20, -1);
+        mission_kit::drawPersonAt(cc, {kTargetX, kTargetY}, diggerLook(2), Pose::Work, 12, -1);
+      });
 }
 
 mission_kit::SurfaceTable surfaces() {

@@ -545,10 +545,7 @@ void drawPhoto(Canvas& c) {
     drawPerson(cc, signerLook(), Pose::Sit, 40);
     drawPaper(cc, 560, true);
     cc.restore();
-    cc.save();
-    cc.translate(kT3X, kBackY);
-    drawPerson(cc, receiverLook(), Pose::Sit, 40, -1);
-    cc.restore();
+    mission_kit::drawPersonAt(cc, {kT3X, kBackY}, receiverLook(), Pose::Sit, 40, -1);
     cc.translate(kTableX, kTableY);
     drawTableArt(cc);
   });

@@ -336,15 +336,12 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  mission_kit::drawScenePhoto(c, "mission10.photo", 1.7, {kSingerX + 10, kStageFloor - 40},
-                              [](Canvas& cc) {
-                                drawBackdrop(cc);
-                                cc.save();
-                                cc.translate(kSingerX, kStageFloor);
-                                drawPerson(cc, singerLook(), Pose::Talk, 30);
-                                cc.restore();
-                                drawBandstandFront(cc);
-                              });
+  mission_kit::drawScenePhoto(
+      c, "mission10.photo", 1.7, {kSingerX + 10, kStageFloor - 40}, [](Canvas& cc) {
+        drawBackdrop(cc);
+        mission_kit::drawPersonAt(cc, {kSingerX, kStageFloor}, singerLook(), Pose::Talk, 30);
+        drawBandstandFront(cc);
+      });
 }
 
 mission_kit::SurfaceTable surfaces() {

@@ -470,14 +470,10 @@ void placeScene(ClipBuilder& b) {
 void drawPhoto(Canvas& c) {
   mission_kit::drawScenePhoto(c, "mission11.photo", 1.5, {kT4X - 8, kT4Y - 36}, [](Canvas& cc) {
     drawBackdrop(cc);
-    cc.save();
-    cc.translate(kT4X, kT4Y);
-    drawPerson(cc, sellerLook(), Pose::Wave, 140, -1);
-    cc.restore();
+    mission_kit::drawPersonAt(cc, {kT4X, kT4Y}, sellerLook(), Pose::Wave, 140, -1);
     drawRadioCounter(cc);
     drawRadioLife(cc, 20);
-    cc.translate(kT3X, kT3Y);
-    drawPerson(cc, customerLook(), Pose::Talk, 30);
+    mission_kit::drawPersonAt(cc, {kT3X, kT3Y}, customerLook(), Pose::Talk, 30);
   });
 }
 

@@ -344,8 +344,7 @@ void drawPhoto(Canvas& c) {
     drawTop(cc);
     drawBackground(cc);
     drawProps(cc, 1);
-    cc.translate(kT3X, kT3Y);
-    drawPerson(cc, guruLook(), Pose::Wave, 40, -1);
+    mission_kit::drawPersonAt(cc, {kT3X, kT3Y}, guruLook(), Pose::Wave, 40, -1);
   });
 }
 

@@ -396,10 +396,7 @@ void drawPhoto(Canvas& c) {
   mission_kit::drawScenePhoto(c, "mission13.photo", 1.5, {kT3X - 20, kT3Y - 40}, [](Canvas& cc) {
     drawInterior(cc);
     drawArcadeScreen(cc, 30);
-    cc.save();
-    cc.translate(kT3X, kT3Y);
-    drawPerson(cc, ownerLook(), Pose::Talk, 30, -1);
-    cc.restore();
+    mission_kit::drawPersonAt(cc, {kT3X, kT3Y}, ownerLook(), Pose::Talk, 30, -1);
     drawCounter(cc);
     drawFront(cc);
     drawNeon(cc, 0);

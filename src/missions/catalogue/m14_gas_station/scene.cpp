@@ -339,14 +339,11 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  mission_kit::drawScenePhoto(c, "mission14.photo", 1.6, {kDriverX - 6, kGround - 40},
-                              [](Canvas& cc) {
-                                drawBackdrop(cc);
-                                cc.save();
-                                cc.translate(kDriverX, kGround);
-                                drawPerson(cc, driverLook(), Pose::Work, 20, -1);
-                                cc.restore();
-                              });
+  mission_kit::drawScenePhoto(
+      c, "mission14.photo", 1.6, {kDriverX - 6, kGround - 40}, [](Canvas& cc) {
+        drawBackdrop(cc);
+        mission_kit::drawPersonAt(cc, {kDriverX, kGround}, driverLook(), Pose::Work, 20, -1);
+      });
 }
 
 mission_kit::SurfaceTable surfaces() {

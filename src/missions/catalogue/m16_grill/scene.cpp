@@ -226,14 +226,11 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  mission_kit::drawScenePhoto(c, "mission16.photo", 1.7, {kInspectorX, kStoolTop - 30},
-                              [](Canvas& cc) {
-                                drawBackdrop(cc);
-                                cc.save();
-                                cc.translate(kInspectorX, kStoolTop);
-                                drawPerson(cc, inspectorLook(), Pose::Sit, 20, -1);
-                                cc.restore();
-                              });
+  mission_kit::drawScenePhoto(
+      c, "mission16.photo", 1.7, {kInspectorX, kStoolTop - 30}, [](Canvas& cc) {
+        drawBackdrop(cc);
+        mission_kit::drawPersonAt(cc, {kInspectorX, kStoolTop}, inspectorLook(), Pose::Sit, 20, -1);
+      });
 }
 
 mission_kit::SurfaceTable surfaces() {

@@ -292,14 +292,10 @@ void placeScene(ClipBuilder& b) {
 void drawPhoto(Canvas& c) {
   mission_kit::drawScenePhoto(c, "mission20.photo", 1.45, {kTableX, kFeetY - 30}, [](Canvas& cc) {
     drawBackdrop(cc);
-    cc.save();
-    cc.translate(kShooterX, kFeetY);
-    drawPerson(cc, brotherLook(0xe8e0d0, 0x2a1a3a, false), Pose::Work, 30);
-    cc.restore();
-    cc.save();
-    cc.translate(kBrotherX, kFeetY);
-    drawPerson(cc, brotherLook(0x5a1a2a, 0xe8e0d0, true), Pose::Talk, 30, -1);
-    cc.restore();
+    mission_kit::drawPersonAt(cc, {kShooterX, kFeetY}, brotherLook(0xe8e0d0, 0x2a1a3a, false),
+                              Pose::Work, 30);
+    mission_kit::drawPersonAt(cc, {kBrotherX, kFeetY}, brotherLook(0x5a1a2a, 0xe8e0d0, true),
+                              Pose::Talk, 30, -1);
     drawTable(cc);
   });
 }

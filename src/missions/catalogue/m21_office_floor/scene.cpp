@@ -391,15 +391,12 @@ void placeScene(ClipBuilder& b) {
 }
 
 void drawPhoto(Canvas& c) {
-  mission_kit::drawScenePhoto(c, "mission21.photo", 1.7, {kAccountantX + 18, kFloorY - 36},
-                              [](Canvas& cc) {
-                                drawBackdrop(cc);
-                                cc.save();
-                                cc.translate(kAccountantX, kFloorY);
-                                drawPerson(cc, accountantLook(), Pose::Sit, 20);
-                                cc.restore();
-                                drawDesks(cc);
-                              });
+  mission_kit::drawScenePhoto(
+      c, "mission21.photo", 1.7, {kAccountantX + 18, kFloorY - 36}, [](Canvas& cc) {
+        drawBackdrop(cc);
+        mission_kit::drawPersonAt(cc, {kAccountantX, kFloorY}, accountantLook(), Pose::Sit, 20);
+        drawDesks(cc);
+      });
 }
 
 mission_kit::SurfaceTable surfaces() {

@@ -69,6 +69,18 @@ void Driver::touch(Point p) {
 }
 
 bool Driver::aim(const std::string& path, std::string& error) {
+  Point grab;
+  Point end;
+  if (!aimPlan(path, grab, end, error)) return false;
+  stage_.pointer(Stage::PointerKind::Down, kPrimaryFinger, grab.x, grab.y);
+  stage_.pointer(Stage::PointerKind::Move, kPrimaryFinger, end.x, end.y);
+  stage_.pointer(Stage::PointerKind::Up, kPrimaryFinger, end.x, end.y);
+  stage_.tick();
+  return true;
+}
+
+bool Driver::aimPlan(const std::string& path, Point& grabAt, Point& dropAt,
+                     std::string& error) const {
   Clip* root = stage_.root();
   Clip* mission = root ? root->child("mission_holder") : nullptr;
   if (!mission) {
@@ -133,11 +145,8 @@ bool Driver::aim(const std::string& path, std::string& error) {
     error = "the scope cannot be touched";
     return false;
   }
-  const Point end{grab->x + delta.x, grab->y + delta.y};
-  stage_.pointer(Stage::PointerKind::Down, kPrimaryFinger, grab->x, grab->y);
-  stage_.pointer(Stage::PointerKind::Move, kPrimaryFinger, end.x, end.y);
-  stage_.pointer(Stage::PointerKind::Up, kPrimaryFinger, end.x, end.y);
-  stage_.tick();
+  grabAt = *grab;
+  dropAt = {grab->x + delta.x, grab->y + delta.y};
   return true;
 }
 

@@ -38,6 +38,9 @@ class Driver {
   // on the centre of the clip at `path`. False, with `error` set, when it
   // cannot (out of its drag bounds, or no longer to be picked up).
   bool aim(const std::string& path, std::string& error);
+  // Where that drag would press the scope and where it would let go, in
+  // stage points, without touching anything; false as for aim.
+  bool aimPlan(const std::string& path, Point& grab, Point& drop, std::string& error) const;
   // Another finger touches the mission's fire button (one tick).
   bool fire(std::string& error);
 

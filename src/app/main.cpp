@@ -9,6 +9,9 @@
 #include "missions/missions_scene.hpp"
 #include "platform/process_memory.hpp"
 #include "platform/sdl/desktop.hpp"
+#if defined(__EMSCRIPTEN__)
+#include "platform/web/browser_loop.hpp"
+#endif
 
 int main(int argc, char** argv) {
   v2::keepProcessMemoryCompact();
@@ -43,6 +46,14 @@ int main(int argc, char** argv) {
     desktop.screenshot = options.screenshot;
     desktop.dataDir = options.dataDir;
     desktop.keys = v2::defaultKeyBindings();
+#if defined(__EMSCRIPTEN__)
+    // The page keeps stepping the game after main returns: nothing here may
+    // be captured by reference.
+    return v2::runInBrowser(desktop, [options](v2::Stage& stage) {
+      v2::GameRoot& root = v2::buildGame(stage);
+      if (options.mission >= 0) v2::startMissionDirectly(root, options.mission, options.gun);
+    });
+#endif
     return v2::runDesktop(desktop, [&options](v2::Stage& stage) {
       v2::GameRoot& root = v2::buildGame(stage);
       if (options.mission >= 0) v2::startMissionDirectly(root, options.mission, options.gun);

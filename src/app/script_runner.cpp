@@ -40,6 +40,27 @@ bool toDouble(const std::string& s, double& out) {
 
 }  // namespace
 
+nlohmann::ordered_json clipReport(const std::string& path, const Clip& clip) {
+  // The clip's origin in stage coordinates; "visible" is whether it is
+  // shown on the stage (it and every ancestor visible).
+  const Point origin = clip.localToStage({0, 0});
+  nlohmann::ordered_json j;
+  j["path"] = path;
+  j["x"] = origin.x;
+  j["y"] = origin.y;
+  j["frame"] = clip.currentFrame();
+  j["label"] = clip.currentLabel();
+  j["visible"] = clip.shownOnStage();
+  return j;
+}
+
+nlohmann::ordered_json frameReport(const GameRoot& root) {
+  nlohmann::ordered_json j;
+  j["scene"] = root.currentScene();
+  j["frame"] = root.currentFrame();
+  return j;
+}
+
 ScriptRunner::ScriptRunner(Stage& stage, GameRoot& root, std::ostream& out, std::ostream& err,
                            SurfaceCache& cache, int shotWidth, int shotHeight)
     : stage_(stage),
@@ -201,25 +222,12 @@ bool ScriptRunner::runLine(const std::string& line, std::string& error) {
       error = "no clip at '" + w[1] + "'";
       return false;
     }
-    // The clip's origin in stage coordinates; "visible" is whether it is
-    // shown on the stage (it and every ancestor visible).
-    const Point origin = clip->localToStage({0, 0});
-    nlohmann::ordered_json j;
-    j["path"] = w[1];
-    j["x"] = origin.x;
-    j["y"] = origin.y;
-    j["frame"] = clip->currentFrame();
-    j["label"] = clip->currentLabel();
-    j["visible"] = clip->shownOnStage();
-    out_ << j.dump() << "\n" << std::flush;
+    out_ << clipReport(w[1], *clip).dump() << "\n" << std::flush;
     return true;
   }
   if (cmd == "frame") {
     if (!argCount(0)) return false;
-    nlohmann::ordered_json j;
-    j["scene"] = root_.currentScene();
-    j["frame"] = root_.currentFrame();
-    out_ << j.dump() << "\n" << std::flush;
+    out_ << frameReport(root_).dump() << "\n" << std::flush;
     return true;
   }
   error = "unknown command '" + cmd + "'";

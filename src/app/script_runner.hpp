@@ -1,14 +1,21 @@
 #pragma once
 
 #include <iosfwd>
+#include <nlohmann/json.hpp>
 #include <string>
 
 namespace v2 {
 
+class Clip;
 class GameRoot;
 class Stage;
 class SurfaceCache;
 class System;
+
+// What the `clip` command prints for the clip at `path`.
+nlohmann::ordered_json clipReport(const std::string& path, const Clip& clip);
+// What the `frame` command prints: the root's scene and frame.
+nlohmann::ordered_json frameReport(const GameRoot& root);
 
 // Runs a headless script line by line (see the README for the commands).
 // Returns 0 when the script ends or the game quits, 2 when a line is unknown,

@@ -245,7 +245,8 @@ SoundBuffer hightension() {
     // seed: each is made on a thread of its own, then mixed in the same order.
     std::array<std::future<Stereo>, kChordCount> pads;
     for (int chord = 0; chord < kChordCount; ++chord) {
-      pads[chord] = std::async(std::launch::async, [chord] {
+      // Made here when no thread can be had (a page without threads).
+      pads[chord] = std::async(std::launch::async | std::launch::deferred, [chord] {
         return renderPad(kChords[chord], 0x9a0d1u + static_cast<uint32_t>(chord));
       });
     }

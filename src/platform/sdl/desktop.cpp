@@ -68,6 +68,9 @@ void logLine(const std::string& s) {
 }
 
 bool displayNamed() {
+#if defined(__EMSCRIPTEN__)
+  return true;  // the page is the display
+#endif
   const char* x11 = std::getenv("DISPLAY");
   const char* wayland = std::getenv("WAYLAND_DISPLAY");
   return (x11 && *x11) || (wayland && *wayland);
@@ -203,14 +206,16 @@ struct FrameStats {
 class DesktopLoop {
  public:
   DesktopLoop(const DesktopOptions& options, SDL_Window* window, SDL_Renderer* renderer,
-              Stage& stage, SdlSystem& system, uint64_t start)
+              Stage& stage, System& system, SdlSystem* reaper, uint64_t start)
       : start_(start),
         options_(options),
         window_(window),
         renderer_(renderer),
         stage_(stage),
         system_(system),
+        reaper_(reaper),
         frequency_(static_cast<double>(SDL_GetPerformanceFrequency())),
+        base_(SDL_GetPerformanceCounter()),
         measureSurface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)),
         measureCr_(cairo_create(measureSurface_)),
         builds_(kBuildBudgetMs, [this] { return msSince(0); }) {}
@@ -221,62 +226,47 @@ class DesktopLoop {
   DesktopLoop(const DesktopLoop&) = delete;
   DesktopLoop& operator=(const DesktopLoop&) = delete;
 
-  int run() {
-    if (options_.frames >= 0) return runFrames();
-    uint64_t base = SDL_GetPerformanceCounter();
-    uint64_t ticksSinceBase = 0;
-    bool dirty = true;
-    while (!quitting()) {
-      if (pollEvents()) {
-        dirty = true;
-        gate_.lose();
-      }
-      if (quitting()) break;
-      const uint64_t now = SDL_GetPerformanceCounter();
-      int ran = 0;
-      while (ran < kMaxTicksPerFrame && now >= dueTime(base, ticksSinceBase + 1) && !quitting()) {
-        stage_.tick();
-        ++ticksSinceBase;
-        ++ran;
-      }
-      if (now >= dueTime(base, ticksSinceBase + 1)) {
-        // Too far behind: drop the backlog rather than fast-forward the game.
-        base = now;
-        ticksSinceBase = 0;
-      }
-      if (quitting()) break;
-      if (ran > 0 || dirty) {
-        if (!showFrame(nullptr)) return 1;
-        dirty = false;
-      }
-      system_.reap();
-      const uint64_t after = SDL_GetPerformanceCounter();
-      const uint64_t due = dueTime(base, ticksSinceBase + 1);
-      if (after < due) {
-        const double ms = static_cast<double>(due - after) * 1000.0 / frequency_;
-        if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
-      }
+  // One pass of the real-time loop: the events, the ticks due by now and the
+  // frame when anything changed. False once quitting or when drawing failed.
+  bool step() {
+    drewLast_ = false;
+    if (quitting()) return false;
+    if (pollEvents()) {
+      dirty_ = true;
+      gate_.lose();
     }
-    return 0;
+    if (quitting()) return false;
+    const uint64_t now = SDL_GetPerformanceCounter();
+    int ran = 0;
+    while (ran < kMaxTicksPerFrame && now >= dueTime(base_, ticksSinceBase_ + 1) && !quitting()) {
+      stage_.tick();
+      ++ticksSinceBase_;
+      ++ran;
+    }
+    if (now >= dueTime(base_, ticksSinceBase_ + 1)) {
+      // Too far behind: drop the backlog rather than fast-forward the game.
+      base_ = now;
+      ticksSinceBase_ = 0;
+    }
+    if (quitting()) return false;
+    if (ran > 0 || dirty_) {
+      if (!showFrame(nullptr)) {
+        failed_ = true;
+        return false;
+      }
+      dirty_ = false;
+    }
+    if (reaper_) reaper_->reap();
+    return true;
   }
 
- private:
-  bool quitting() const {
-    const System* s = stage_.services().system;
-    return s ? s->quitRequested() : system_.quitRequested();
+  double msUntilNextTick() const {
+    const uint64_t now = SDL_GetPerformanceCounter();
+    const uint64_t due = dueTime(base_, ticksSinceBase_ + 1);
+    return now < due ? static_cast<double>(due - now) * 1000.0 / frequency_ : 0.0;
   }
-  // The path the game itself quits by.
-  void requestQuit() {
-    if (System* s = stage_.services().system) s->quit();
-    system_.quit();
-  }
-
-  uint64_t dueTime(uint64_t base, uint64_t tick) const {
-    return base + static_cast<uint64_t>(static_cast<double>(tick) * frequency_ / Stage::kFps);
-  }
-  double msSince(uint64_t start) const {
-    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency_;
-  }
+  bool failed() const { return failed_; }
+  bool drewLast() const { return drewLast_; }
 
   // Ticks as fast as they go, showing each frame, then writes the screenshot
   // and reports what the frames cost.
@@ -295,7 +285,7 @@ class DesktopLoop {
       // Writing the screenshot is not part of showing the frame.
       stats.add(threadCpuMs() - cpuStart - shotCpuMs_, msSince(start), drewLast_,
                 builds_.complete(), paintMs_, presentMs_);
-      system_.reap();
+      if (reaper_) reaper_->reap();
     }
     if (stats.count > 0) {
       const int drawn = stats.count - stats.skipped;
@@ -323,6 +313,24 @@ class DesktopLoop {
       }
     }
     return 0;
+  }
+
+ private:
+  bool quitting() const {
+    const System* s = stage_.services().system;
+    return s ? s->quitRequested() : system_.quitRequested();
+  }
+  // The path the game itself quits by.
+  void requestQuit() {
+    if (System* s = stage_.services().system) s->quit();
+    system_.quit();
+  }
+
+  uint64_t dueTime(uint64_t base, uint64_t tick) const {
+    return base + static_cast<uint64_t>(static_cast<double>(tick) * frequency_ / Stage::kFps);
+  }
+  double msSince(uint64_t start) const {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) * 1000.0 / frequency_;
   }
 
   void pressKey(SDL_Keycode key) {
@@ -638,8 +646,13 @@ class DesktopLoop {
   SDL_Window* window_;
   SDL_Renderer* renderer_;
   Stage& stage_;
-  SdlSystem& system_;
+  System& system_;
+  SdlSystem* reaper_;  // the desktop's system, whose openers are collected each frame
   const double frequency_;
+  uint64_t base_;  // the real-time loop: when tick ticksSinceBase_ was due
+  uint64_t ticksSinceBase_ = 0;
+  bool dirty_ = true;
+  bool failed_ = false;
   TexturePtr texture_;
   SDL_Point drawSize_{0, 0};
   SDL_Rect viewport_{0, 0, 0, 0};  // where the stage lands in the window, in pixels
@@ -669,11 +682,33 @@ uint64_t timeSeed() {
 
 }  // namespace
 
-int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>& build) {
-  const uint64_t start = SDL_GetPerformanceCounter();
+struct DesktopSession::Parts {
+  DesktopOptions options;
+  uint64_t start = 0;  // when the desktop began opening
+  // Declared first so that SDL_Quit comes after everything else is gone.
+  std::unique_ptr<SdlVideo> video;
+  WindowPtr window;
+  RendererPtr renderer;
+  std::unique_ptr<SdlAudio> audio;
+  PosixFileOps fileOps;  // the desktop's store reads and writes through these
+  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<System> system;
+  SdlSystem* desktopSystem = nullptr;  // `system` when it is the desktop's own
+  std::unique_ptr<SeededRandom> random;
+  Services services;
+  // After the services, so the game is gone before they are.
+  std::unique_ptr<Stage> stage;
+  std::unique_ptr<DesktopLoop> loop;
+};
+
+std::unique_ptr<DesktopSession> DesktopSession::open(const DesktopOptions& options,
+                                                     DeviceServices device) {
+  auto parts = std::make_unique<Parts>();
+  parts->options = options;
+  parts->start = SDL_GetPerformanceCounter();
   if (!displayNamed()) {
     reportNoDisplay();
-    return 1;
+    return nullptr;
   }
   // The window surface is written directly rather than through a hidden GL
   // texture, which costs 8 to 25 ms a frame without a GPU.
@@ -685,70 +720,138 @@ int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>&
   // minimise itself when it merely loses focus.
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
 
-  SdlVideo video;
-  if (!video.ok || windowlessDriver()) {
+  parts->video = std::make_unique<SdlVideo>();
+  if (!parts->video->ok || windowlessDriver()) {
     reportNoDisplay();
-    logLine(format("(%s could not be opened%s%s)", displayNames().c_str(), video.ok ? "" : ": ",
-                   video.ok ? "" : SDL_GetError()));
-    return 1;
+    const bool ok = parts->video->ok;
+    logLine(format("(%s could not be opened%s%s)", displayNames().c_str(), ok ? "" : ": ",
+                   ok ? "" : SDL_GetError()));
+    return nullptr;
   }
 
   Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | SDL_WINDOW_SHOWN;
   if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-  WindowPtr window(SDL_CreateWindow("Varnley 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                    std::max(1, options.width), std::max(1, options.height),
-                                    flags));
-  if (!window) {
+  parts->window.reset(SDL_CreateWindow("Varnley 2", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       std::max(1, options.width), std::max(1, options.height),
+                                       flags));
+  if (!parts->window) {
     reportNoDisplay();
     logLine(format("(SDL: %s)", SDL_GetError()));
-    return 1;
+    return nullptr;
   }
   // Cairo draws on the CPU, so the software renderer only copies the frame
   // to the window; SDL_RENDER_DRIVER still picks another.
-  RendererPtr renderer(SDL_CreateRenderer(window.get(), -1, SDL_RENDERER_SOFTWARE));
-  if (!renderer) renderer.reset(SDL_CreateRenderer(window.get(), -1, 0));
-  if (!renderer) {
+  SDL_Window* window = parts->window.get();
+  parts->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  if (!parts->renderer) parts->renderer.reset(SDL_CreateRenderer(window, -1, 0));
+  if (!parts->renderer) {
     logLine(format("cannot create a renderer: %s", SDL_GetError()));
-    return 1;
+    return nullptr;
   }
   {
     SDL_RendererInfo info{};
-    SDL_GetRendererInfo(renderer.get(), &info);
+    SDL_GetRendererInfo(parts->renderer.get(), &info);
     int pw = 0;
     int ph = 0;
-    SDL_GetRendererOutputSize(renderer.get(), &pw, &ph);
+    SDL_GetRendererOutputSize(parts->renderer.get(), &pw, &ph);
     const char* driver = SDL_GetCurrentVideoDriver();
     logLine(format("video driver %s, renderer %s, window %dx%d pixels", driver ? driver : "?",
                    info.name ? info.name : "?", pw, ph));
   }
 
   // Silent when there is no sound device: the game plays on without sound.
-  std::unique_ptr<SdlAudio> audio = SdlAudio::open();
-  SdlSystem system;
-  PosixFileOps fileOps;
-  bool fellBack = false;
-  const std::string dataDir = saveFolder(options.dataDir, fellBack);
-  if (fellBack) logLine("no home folder found: saving in '" + dataDir + "'");
-  auto fileStore = std::make_unique<FileStore>(dataDir, fileOps);
-  fileStore->removeStaleTemporaries();
-  std::unique_ptr<KeyValueStore> store = std::move(fileStore);
-  SeededRandom random(timeSeed());
+  parts->audio = SdlAudio::open();
+  if (device.system) {
+    parts->system = std::move(device.system);
+  } else {
+    auto own = std::make_unique<SdlSystem>();
+    parts->desktopSystem = own.get();
+    parts->system = std::move(own);
+  }
+  if (device.store) {
+    parts->store = std::move(device.store);
+  } else {
+    bool fellBack = false;
+    const std::string dataDir = saveFolder(options.dataDir, fellBack);
+    if (fellBack) logLine("no home folder found: saving in '" + dataDir + "'");
+    auto fileStore = std::make_unique<FileStore>(dataDir, parts->fileOps);
+    fileStore->removeStaleTemporaries();
+    parts->store = std::move(fileStore);
+  }
+  parts->random = std::make_unique<SeededRandom>(timeSeed());
+  parts->services.audio = parts->audio.get();
+  parts->services.store = parts->store.get();
+  parts->services.system = parts->system.get();
+  parts->services.random = parts->random.get();
+  parts->services.settingsStore = parts->store.get();
+  return std::unique_ptr<DesktopSession>(new DesktopSession(std::move(parts)));
+}
 
-  Services services;
-  services.audio = audio.get();
-  services.store = store.get();
-  services.system = &system;
-  services.random = &random;
-  services.settingsStore = store.get();
-  // Declared after the services, so the game is gone before they are.
-  Stage stage(services);
-  build(stage);
+DesktopSession::DesktopSession(std::unique_ptr<Parts> parts) : parts_(std::move(parts)) {}
 
-  DesktopLoop loop(options, window.get(), renderer.get(), stage, system, start);
-  const int code = loop.run();
+DesktopSession::~DesktopSession() {
+  endGame();
+}
+
+void DesktopSession::startGame(const std::function<void(Stage&)>& build) {
+  endGame();
+  Parts& p = *parts_;
+  p.stage = std::make_unique<Stage>(p.services);
+  build(*p.stage);
+  p.loop = std::make_unique<DesktopLoop>(p.options, p.window.get(), p.renderer.get(), *p.stage,
+                                         *p.system, p.desktopSystem, p.start);
+}
+
+void DesktopSession::endGame() {
+  Parts& p = *parts_;
   // Nothing may still be playing from the game's sounds once the game is gone.
-  if (audio) audio->stopAll();
-  return code;
+  if (p.audio) p.audio->stopAll();
+  p.loop.reset();
+  p.stage.reset();
+}
+
+bool DesktopSession::hasGame() const {
+  return parts_->loop != nullptr;
+}
+
+Stage* DesktopSession::stage() const {
+  return parts_->stage.get();
+}
+
+System& DesktopSession::system() {
+  return *parts_->system;
+}
+
+bool DesktopSession::step() {
+  return parts_->loop && parts_->loop->step();
+}
+
+bool DesktopSession::failed() const {
+  return parts_->loop && parts_->loop->failed();
+}
+
+bool DesktopSession::drewFrame() const {
+  return parts_->loop && parts_->loop->drewLast();
+}
+
+double DesktopSession::msUntilNextTick() const {
+  return parts_->loop ? parts_->loop->msUntilNextTick() : 0.0;
+}
+
+int DesktopSession::runFrames() {
+  return parts_->loop ? parts_->loop->runFrames() : 1;
+}
+
+int runDesktop(const DesktopOptions& options, const std::function<void(Stage&)>& build) {
+  std::unique_ptr<DesktopSession> session = DesktopSession::open(options);
+  if (!session) return 1;
+  session->startGame(build);
+  if (options.frames >= 0) return session->runFrames();
+  while (session->step()) {
+    const double ms = session->msUntilNextTick();
+    if (ms >= 1.0) SDL_Delay(static_cast<Uint32>(ms));
+  }
+  return session->failed() ? 1 : 0;
 }
 
 }  // namespace v2

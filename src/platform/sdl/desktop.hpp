@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -10,7 +11,9 @@
 
 namespace v2 {
 
+class KeyValueStore;
 class Stage;
+class System;
 
 // A key that stands in for touching a named control: on key down, the
 // topmost visible clip of that name receives each kind of event in order.
@@ -30,6 +33,54 @@ struct DesktopOptions {
   std::string screenshot;  // PNG of the last frame drawn, in frames mode
   std::string dataDir;     // empty: defaultDataDir()
   std::vector<KeyBinding> keys;
+};
+
+// What a platform gives the game instead of the desktop's own store and
+// system (the browser's); those left empty are the desktop's.
+struct DeviceServices {
+  std::unique_ptr<KeyValueStore> store;
+  std::unique_ptr<System> system;
+};
+
+// The window, the sound device and the services around one game at a time,
+// run a frame at a time: the desktop's loop and the browser's main loop both
+// step it.
+class DesktopSession {
+ public:
+  // Opens the window, the audio device and the store; null, with the reason
+  // logged, when there is no display or no renderer.
+  static std::unique_ptr<DesktopSession> open(const DesktopOptions& options,
+                                              DeviceServices device = {});
+  ~DesktopSession();
+  DesktopSession(const DesktopSession&) = delete;
+  DesktopSession& operator=(const DesktopSession&) = delete;
+
+  // A fresh game on a new stage, made by `build`; any previous one is dropped.
+  void startGame(const std::function<void(Stage&)>& build);
+  // Silences and drops the game: what quitting leaves behind.
+  void endGame();
+  bool hasGame() const;
+  // The stage of the game being played; null without one.
+  Stage* stage() const;
+  System& system();
+
+  // One pass of the loop: the events waiting, the ticks due by now (a few
+  // at most) and the frame when it changed. False once the game asked to
+  // quit, or when the frame could not be drawn (then failed() is true).
+  bool step();
+  bool failed() const;
+  // Whether the last step drew a frame.
+  bool drewFrame() const;
+  // Milliseconds until the next tick is due (0 when it is due already).
+  double msUntilNextTick() const;
+  // Frames mode (DesktopOptions::frames >= 0): runs them all and reports;
+  // returns the exit code.
+  int runFrames();
+
+ private:
+  struct Parts;
+  explicit DesktopSession(std::unique_ptr<Parts> parts);
+  std::unique_ptr<Parts> parts_;
 };
 
 // Opens the window, the audio device and the store, builds the game on a

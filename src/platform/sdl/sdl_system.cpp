@@ -1,7 +1,9 @@
 #include "platform/sdl/sdl_system.hpp"
 
 #include <fcntl.h>
+#if defined(__GLIBC__)
 #include <malloc.h>
+#endif
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
@@ -72,7 +74,9 @@ void SdlSystem::openUrl(const std::string& url) {
 }
 
 void SdlSystem::collectMemory() {
+#if defined(__GLIBC__)
   malloc_trim(0);
+#endif
 }
 
 }  // namespace v2

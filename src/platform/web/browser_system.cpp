@@ -1,0 +1,24 @@
+#include "platform/web/browser_system.hpp"
+
+#include <emscripten.h>
+
+#include "platform/web/web_link.hpp"
+
+namespace {
+
+EM_JS(void, varnley_open_link, (const char* url), {
+  try {
+    window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
+  } catch (e) {
+  }
+});
+
+}  // namespace
+
+namespace v2 {
+
+void BrowserSystem::openUrl(const std::string& url) {
+  if (isWebLink(url)) varnley_open_link(url.c_str());
+}
+
+}  // namespace v2

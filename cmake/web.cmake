@@ -37,9 +37,11 @@ add_link_options(-fexceptions)
 function(varnley_web_game target)
   set(out "${VARNLEY_WEB_OUT}")
   set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY "${out}" SUFFIX ".js")
-  set(preload --preload-file "${CMAKE_SOURCE_DIR}/content@/content" --exclude-file "*.md")
+  # SHELL: keeps each option with its value; CMake would merge repeated ones.
+  set(preload "SHELL:--preload-file ${CMAKE_SOURCE_DIR}/content@/content"
+      "SHELL:--exclude-file *.md")
   foreach(face ${VARNLEY_FONT_FACES})
-    list(APPEND preload --preload-file "${VARNLEY_FONT_DIR}/${face}@${VARNLEY_FONT_DIR}/${face}")
+    list(APPEND preload "SHELL:--preload-file ${VARNLEY_FONT_DIR}/${face}@${VARNLEY_FONT_DIR}/${face}")
   endforeach()
   # SDL's page code needs these library functions; a literal $ does not
   # survive the generators and the shell, so they come from a response file.
@@ -52,9 +54,10 @@ function(varnley_web_game target)
     -sALLOW_MEMORY_GROWTH=1
     -sINITIAL_MEMORY=67108864
     -sENVIRONMENT=web
-    "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free]"
+    # Named here so that the linker keeps them: nothing in the game calls them.
+    "-sEXPORTED_FUNCTIONS=[_main,_malloc,_free,_varnley_page_shown,_varnley_frame,_varnley_clip,_varnley_aim_plan,_varnley_step_times,_varnley_reset_step_times]"
     "-sEXPORTED_RUNTIME_METHODS=[UTF8ToString,stringToUTF8,lengthBytesUTF8]"
-    --pre-js "${page}"
+    "SHELL:--pre-js ${page}"
     ${preload})
   set_property(TARGET ${target} APPEND PROPERTY LINK_DEPENDS "${page}")
   configure_file("${CMAKE_SOURCE_DIR}/src/platform/web/index.html" "${out}/index.html" COPYONLY)

@@ -1,7 +1,9 @@
 #include "platform/frame_signature.hpp"
 
-#include <bit>
+#include <cstdint>
 #include <string_view>
+
+#include "platform/double_bits.hpp"
 
 namespace v2 {
 
@@ -28,7 +30,7 @@ void SignatureCanvas::word(uint64_t w) {
 
 void SignatureCanvas::number(double d) {
   // -0 and 0 paint alike; every other value is taken bit for bit.
-  word(d == 0 ? 0 : std::bit_cast<uint64_t>(d));
+  word(d == 0 ? 0 : doubleBits(d));
 }
 
 void SignatureCanvas::color(const Color& c) {

@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "content/sound/sound_assets.hpp"
+#include "platform/threads.hpp"
 #include "platform/wav.hpp"
 
 namespace v2 {
@@ -86,6 +87,10 @@ SoundLibrary synthesiseSounds() {
 SoundSynthesis::SoundSynthesis(unsigned threads) {
   for (std::size_t i = 0; i < kParts.size(); ++i) parts_[i] = made_[i].get_future().share();
   const std::size_t count = std::clamp<std::size_t>(threads, 1, kParts.size());
+  if (!kCanStartThreads) {
+    work();
+    return;
+  }
   workers_.reserve(count);
   try {
     for (std::size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });

@@ -8,6 +8,7 @@
 
 #include "content/sound/sound_assets.hpp"
 #include "content/sound/synth.hpp"
+#include "platform/threads.hpp"
 
 namespace v2::sounds {
 
@@ -245,10 +246,9 @@ SoundBuffer hightension() {
     // seed: each is made on a thread of its own, then mixed in the same order.
     std::array<std::future<Stereo>, kChordCount> pads;
     for (int chord = 0; chord < kChordCount; ++chord) {
-      // Made here when no thread can be had (a page without threads).
-      pads[chord] = std::async(std::launch::async | std::launch::deferred, [chord] {
-        return renderPad(kChords[chord], 0x9a0d1u + static_cast<uint32_t>(chord));
-      });
+      pads[chord] = std::async(
+          kCanStartThreads ? std::launch::async : std::launch::deferred,
+          [chord] { return renderPad(kChords[chord], 0x9a0d1u + static_cast<uint32_t>(chord)); });
     }
     std::vector<Stereo> rendered;
     rendered.reserve(kChordCount);

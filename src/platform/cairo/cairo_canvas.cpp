@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cairo/layer_builds.hpp"
+#include "platform/threads.hpp"
 
 namespace v2 {
 
@@ -579,7 +580,7 @@ void CairoCanvas::drawBitmap(cairo_surface_t* surface, double sx, double sy, con
   // for it far less, and the picture is the same whatever the threads' timing.
   const int threads =
       static_cast<int>(std::min(kBandThreads, std::max(1u, std::thread::hardware_concurrency())));
-  if (threads < 2 || static_cast<long>(w) * h < kBandsFromPixels) {
+  if (!kCanStartThreads || threads < 2 || static_cast<long>(w) * h < kBandsFromPixels) {
     rows(0, h, draw);
   } else {
     Recording recording(fonts_, sx, sy, area);

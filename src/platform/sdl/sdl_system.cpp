@@ -39,6 +39,9 @@ void SdlSystem::reap() {
 void SdlSystem::openUrl(const std::string& url) {
   reap();
   if (url.empty() || url.front() == '-' || opener_.empty()) return;
+#if defined(__EMSCRIPTEN__)
+  return;  // a page starts no programs: the browser's System opens its links
+#else
 
   posix_spawn_file_actions_t actions;
   posix_spawnattr_t attr;
@@ -71,6 +74,7 @@ void SdlSystem::openUrl(const std::string& url) {
   }
   posix_spawnattr_destroy(&attr);
   posix_spawn_file_actions_destroy(&actions);
+#endif
 }
 
 void SdlSystem::collectMemory() {

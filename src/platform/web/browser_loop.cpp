@@ -15,8 +15,12 @@
 
 namespace {
 
+// clang-format off
 EM_JS(int, varnley_page_width, (), { return window.innerWidth | 0; });
+// clang-format on
+// clang-format off
 EM_JS(int, varnley_page_height, (), { return window.innerHeight | 0; });
+// clang-format on
 
 }  // namespace
 

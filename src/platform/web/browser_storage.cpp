@@ -8,10 +8,11 @@ namespace {
 
 // 0: found (the text, allocated with malloc, lands in *text), 1: no such
 // slot, 2: the storage could not be read.
+// clang-format off
 EM_JS(int, varnley_slot_get, (const char* key, char** text), {
   try {
     var value = window.localStorage.getItem(UTF8ToString(key));
-    if (value == = null) return 1;
+    if (value === null) return 1;
     var size = lengthBytesUTF8(value) + 1;
     var buffer = _malloc(size);
     if (!buffer) return 2;
@@ -22,8 +23,10 @@ EM_JS(int, varnley_slot_get, (const char* key, char** text), {
     return 2;
   }
 });
+// clang-format on
 
 // 1 when kept; 0 when the storage refused it (full, or switched off).
+// clang-format off
 EM_JS(int, varnley_slot_set, (const char* key, const char* text), {
   try {
     window.localStorage.setItem(UTF8ToString(key), UTF8ToString(text));
@@ -32,6 +35,7 @@ EM_JS(int, varnley_slot_set, (const char* key, const char* text), {
     return 0;
   }
 });
+// clang-format on
 
 }  // namespace
 

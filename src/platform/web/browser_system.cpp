@@ -6,12 +6,14 @@
 
 namespace {
 
+// clang-format off
 EM_JS(void, varnley_open_link, (const char* url), {
   try {
     window.open(UTF8ToString(url), "_blank", "noopener,noreferrer");
   } catch (e) {
   }
 });
+// clang-format on
 
 }  // namespace
 

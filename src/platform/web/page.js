@@ -42,7 +42,6 @@ Module["canvas"] = Module["canvas"] || document.getElementById("canvas");
   if (button) {
     var root = document.documentElement;
     var canFull = root.requestFullscreen || root.webkitRequestFullscreen;
-    if (!canFull) button.style.display = "none";
     var goFull = function (e) {
       e.preventDefault();
       e.stopPropagation();
@@ -56,12 +55,12 @@ Module["canvas"] = Module["canvas"] || document.getElementById("canvas");
     };
     button.addEventListener("touchend", goFull, { passive: false });
     button.addEventListener("click", goFull);
-    var update = function () {
+    // Shown on the main menu while the page is not full screen already.
+    setInterval(function () {
       var full = document.fullscreenElement || document.webkitFullscreenElement;
-      button.style.display = full || !canFull ? "none" : "";
-    };
-    document.addEventListener("fullscreenchange", update);
-    document.addEventListener("webkitfullscreenchange", update);
+      var menu = Module["_varnley_clip"] ? Module["varnleyClip"]("newgame_btn") : null;
+      button.hidden = !canFull || !!full || !menu || !menu.visible;
+    }, 400);
   }
 
   function ask(fn, text) {

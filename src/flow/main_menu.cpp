@@ -186,10 +186,10 @@ ClipDefPtr saveNoticeDef() {
 ClipDefPtr menuGearDef() {
   const Rect& box = settings_layout::kMenuGear;
   return ClipBuilder("settings_btn")
-      .art([box](Canvas& c, const Clip& self) {
+      .art([](Canvas& c, const Clip& self) {
         const Clip* warning = self.parent() ? self.parent()->child("warning") : nullptr;
         if (warning && ageWarningHoldsButtons(*warning)) return;
-        drawSettingsButton(c, box.width, self.pressed());
+        drawSettingsButton(c, settings_layout::kMenuGear.width, self.pressed());
       })
       .hit({0, 0, box.width, box.height})
       .build();

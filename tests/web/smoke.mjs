@@ -13,6 +13,7 @@ import { createRequire } from "node:module";
 import fs from "node:fs";
 import http from "node:http";
 import path from "node:path";
+import zlib from "node:zlib";
 
 const DEVICES = {
   desktop: { viewport: { width: 960, height: 640 }, deviceScaleFactor: 1, isMobile: false },
@@ -65,6 +66,53 @@ function serve(dir) {
 }
 
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
+
+// The pixels of an 8-bit, non-interlaced RGB or RGBA PNG (what Chromium's
+// screenshots are).
+function decodePng(buffer) {
+  let at = 8;
+  let width = 0, height = 0, channels = 0;
+  const data = [];
+  while (at < buffer.length) {
+    const length = buffer.readUInt32BE(at);
+    const type = buffer.toString("latin1", at + 4, at + 8);
+    const body = buffer.subarray(at + 8, at + 8 + length);
+    if (type === "IHDR") {
+      width = body.readUInt32BE(0);
+      height = body.readUInt32BE(4);
+      const [depth, colour, , , interlace] = body.subarray(8, 13);
+      if (depth !== 8 || interlace !== 0 || (colour !== 2 && colour !== 6)) throw new Error(`unexpected PNG (depth ${depth}, colour ${colour})`);
+      channels = colour === 6 ? 4 : 3;
+    } else if (type === "IDAT") {
+      data.push(body);
+    } else if (type === "IEND") {
+      break;
+    }
+    at += 12 + length;
+  }
+  const raw = zlib.inflateSync(Buffer.concat(data));
+  const stride = width * channels;
+  const pixels = Buffer.alloc(stride * height);
+  for (let y = 0; y < height; ++y) {
+    const filter = raw[y * (stride + 1)];
+    const line = raw.subarray(y * (stride + 1) + 1, (y + 1) * (stride + 1));
+    for (let x = 0; x < stride; ++x) {
+      const a = x >= channels ? pixels[y * stride + x - channels] : 0;
+      const b = y > 0 ? pixels[(y - 1) * stride + x] : 0;
+      const c = x >= channels && y > 0 ? pixels[(y - 1) * stride + x - channels] : 0;
+      let v = line[x];
+      if (filter === 1) v += a;
+      else if (filter === 2) v += b;
+      else if (filter === 3) v += (a + b) >> 1;
+      else if (filter === 4) {
+        const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
+        v += pa <= pb && pa <= pc ? a : pb <= pc ? b : c;
+      }
+      pixels[y * stride + x] = v & 255;
+    }
+  }
+  return { width, height, channels, pixels };
+}
 
 class Player {
   constructor(page, device, shots) {
@@ -164,23 +212,24 @@ class Player {
     await this.page.screenshot({ path: path.join(this.shots, `web_${this.device}_${name}.png`) });
   }
 
-  // Distinct colours of the canvas, read back small: a drawn menu has many.
-  async canvasColours() {
-    return this.page.evaluate(() => {
-      const c = document.createElement("canvas");
-      c.width = 96;
-      c.height = 64;
-      const g = c.getContext("2d");
-      g.drawImage(Module.canvas, 0, 0, c.width, c.height);
-      const d = g.getImageData(0, 0, c.width, c.height).data;
-      const seen = new Set();
-      let lit = 0;
-      for (let i = 0; i < d.length; i += 4) {
-        seen.add((d[i] << 16) | (d[i + 1] << 8) | d[i + 2]);
-        if (d[i] + d[i + 1] + d[i + 2] > 60) ++lit;
+  // Distinct colours of the page as shown, and the share of pixels that are
+  // not near black: a drawn menu has many of both. (The canvas itself cannot
+  // be read back once shown, so the page's screenshot is.)
+  async screenColours() {
+    const png = decodePng(await this.page.screenshot({ type: "png" }));
+    const seen = new Set();
+    let lit = 0;
+    let count = 0;
+    for (let y = 0; y < png.height; y += 4) {
+      for (let x = 0; x < png.width; x += 4) {
+        const i = (y * png.width + x) * png.channels;
+        const [r, g, b] = [png.pixels[i], png.pixels[i + 1], png.pixels[i + 2]];
+        seen.add((r << 16) | (g << 8) | b);
+        if (r + g + b > 60) ++lit;
+        ++count;
       }
-      return { colours: seen.size, lit: lit / (c.width * c.height) };
-    });
+    }
+    return { colours: seen.size, lit: lit / count };
   }
 }
 
@@ -201,12 +250,17 @@ async function play(browser, deviceName, url, shots) {
   await page.goto(url);
   await player.waitForClip("newgame_btn", 30000);
   report.menuMs = Date.now() - loadStart;
+  // The age warning over the menu goes after a few seconds.
+  await player.waitFor("the age warning to go", async () => {
+    const w = await player.clip("warning");
+    return !w || !w.visible;
+  }, 15000).catch(() => {});
   await sleep(800);  // the menu's opening settles
-  const menu = await player.canvasColours();
-  if (menu.colours < 40 || menu.lit < 0.05) throw new Error(`${deviceName}: the menu looks blank (${JSON.stringify(menu)})`);
+  await player.shot("menu");
+  const menu = await player.screenColours();
+  if (menu.colours < 200 || menu.lit < 0.1) throw new Error(`${deviceName}: the menu looks blank (${JSON.stringify(menu)})`);
   report.menuColours = menu.colours;
   report.canvasPixels = await page.evaluate(() => `${Module.canvas.width}x${Module.canvas.height}`);
-  await player.shot("menu");
 
   // New Game: the first touch also lets the sound out.
   await player.tapClip("newgame_btn");

@@ -742,7 +742,8 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const DesktopOptions& optio
   // Cairo draws on the CPU, so the software renderer only copies the frame
   // to the window; SDL_RENDER_DRIVER still picks another.
   SDL_Window* window = parts->window.get();
-  parts->renderer.reset(SDL_CreateRenderer(window, -1, SDL_RENDERER_SOFTWARE));
+  const Uint32 first = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+  parts->renderer.reset(SDL_CreateRenderer(window, -1, first));
   if (!parts->renderer) parts->renderer.reset(SDL_CreateRenderer(window, -1, 0));
   if (!parts->renderer) {
     logLine(format("cannot create a renderer: %s", SDL_GetError()));

@@ -33,6 +33,10 @@ struct DesktopOptions {
   std::string screenshot;  // PNG of the last frame drawn, in frames mode
   std::string dataDir;     // empty: defaultDataDir()
   std::vector<KeyBinding> keys;
+  // Cairo draws on the CPU, so the software renderer has only to copy the
+  // frame to the window; where it cannot fill the window's pixels (a page at
+  // a pixel ratio above 1), the accelerated one scales the frame instead.
+  bool softwareRenderer = true;
 };
 
 // What a platform gives the game instead of the desktop's own store and

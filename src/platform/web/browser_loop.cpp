@@ -93,6 +93,8 @@ int runInBrowser(const DesktopOptions& options, std::function<void(Stage&)> buil
   loop->options.width = std::max(1, varnley_page_width());
   loop->options.height = std::max(1, varnley_page_height());
   loop->options.fullscreen = false;
+  // The page's software frame covers only its CSS pixels, not the device's.
+  loop->options.softwareRenderer = false;
   loop->build = std::move(build);
   DeviceServices device;
   device.store = std::make_unique<WebStore>(loop->slots);

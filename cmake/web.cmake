@@ -32,6 +32,7 @@ set(VARNLEY_FONT_FACES DejaVuSans.ttf DejaVuSans-Bold.ttf DejaVuSansCondensed.tt
 
 # The story reader throws and catches its parse errors.
 add_compile_options(-fexceptions)
+add_compile_options("SHELL:-include ${CMAKE_SOURCE_DIR}/src/platform/web/std_compat.hpp")
 add_link_options(-fexceptions)
 
 function(varnley_web_game target)

@@ -1,9 +1,7 @@
 #include "platform/frame_signature.hpp"
 
-#include <cstdint>
+#include <bit>
 #include <string_view>
-
-#include "platform/double_bits.hpp"
 
 namespace v2 {
 
@@ -30,7 +28,7 @@ void SignatureCanvas::word(uint64_t w) {
 
 void SignatureCanvas::number(double d) {
   // -0 and 0 paint alike; every other value is taken bit for bit.
-  word(d == 0 ? 0 : doubleBits(d));
+  word(d == 0 ? 0 : std::bit_cast<uint64_t>(d));
 }
 
 void SignatureCanvas::color(const Color& c) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -9,7 +10,6 @@
 #include <vector>
 
 #include "platform/canvas.hpp"
-#include "platform/double_bits.hpp"
 
 namespace v2 {
 
@@ -32,8 +32,8 @@ struct TextKeyHash {
     };
     mixIn(static_cast<uint64_t>(k.font));
     // Adding zero turns -0 into 0, which compares equal and must hash equal.
-    mixIn(doubleBits(k.size + 0.0));
-    mixIn(doubleBits(k.width + 0.0));
+    mixIn(std::bit_cast<uint64_t>(k.size + 0.0));
+    mixIn(std::bit_cast<uint64_t>(k.width + 0.0));
     return h;
   }
 };

@@ -147,6 +147,9 @@ class Stage {
   // The stage rectangle a clip takes input in (its hit shape and those of
   // its shown descendants).
   static std::optional<Rect> hitArea(const Clip& clip);
+  // A point where a tap reaches `clip` (it or a descendant is the target):
+  // none while it is hidden or covered.
+  std::optional<Point> tapPoint(const Clip& clip) const;
   // How the ring is drawn around a stage rectangle (the game's UI art).
   void setFocusArt(std::function<void(Canvas&, const Rect&)> art) { focusArt_ = std::move(art); }
 
@@ -208,8 +211,6 @@ class Stage {
   void dispatchKey(const PointerInput& e);
   Finger* finger(int id);
   const Finger* finger(int id) const;
-  // A point where a tap reaches `clip` (it or a descendant is the target).
-  std::optional<Point> tapPoint(const Clip& clip) const;
   void moveFocus(Key key);
   void refocus(const std::vector<Clip*>& candidates);
   void keepFocus();

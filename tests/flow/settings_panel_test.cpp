@@ -2,6 +2,7 @@
 
 #include "content/settings_art.hpp"
 #include "flow/settings_panel.hpp"
+#include "platform/key_shortcut.hpp"
 #include "settings/settings.hpp"
 #include "support/game_fixture.hpp"
 #include "support/mission_fixture.hpp"
@@ -184,6 +185,38 @@ TEST_F(SettingsFromMission, TheInMissionMenuOpensThePanelAndTheFireButtonMoves) 
   EXPECT_TRUE(root->settings.leftHanded);
   EXPECT_LT(clip("mission_holder.firebtn").localToStage({0, 0}).x, rightX);
   EXPECT_EQ(store.stores.count(kSettingsStore), 0u) << "never in the save's store";
+}
+
+// Escape stands in for the menu button only while a tap could reach it: under
+// the panel (and under the menu's own dim layer) it leaves the menu alone.
+TEST_F(SettingsFromMission, EscapeNeverWorksTheMenuUnderThePanel) {
+  const std::vector<EventKind> esc{EventKind::Press, EventKind::Release, EventKind::Click};
+  startReady(6);
+  Clip& opener = clip("mission_holder.menu_opener");
+  ASSERT_EQ(opener.currentFrame(), 1);
+  EXPECT_TRUE(pressShortcut(stage, "open_menu", esc)) << "uncovered, Escape opens the menu";
+  stage.runTicks(25);
+  const int open = opener.currentFrame();
+  ASSERT_GT(open, 1);
+  tapClip("settings_btn");
+  stage.runTicks(12);
+  ASSERT_EQ(clip("settings_mc").currentFrame(), F::kOpen);
+
+  EXPECT_FALSE(pressShortcut(stage, "open_menu", esc));
+  stage.runTicks(5);
+  EXPECT_EQ(opener.currentFrame(), open) << "the menu under the panel stays as it was";
+  EXPECT_EQ(clip("settings_mc").currentFrame(), F::kOpen);
+
+  // Closed again, the panel hands the keys back to what shows.
+  tapClip("settings_mc.panel_mc.close_btn");
+  stage.runTicks(10);
+  ASSERT_EQ(clip("settings_mc").currentFrame(), F::kRest);
+  tapClip("mission_holder.menu_opener.menu_mc.close_menu");
+  stage.runTicks(15);
+  ASSERT_EQ(opener.currentFrame(), 1);
+  EXPECT_TRUE(pressShortcut(stage, "open_menu", esc));
+  stage.runTicks(1);
+  EXPECT_GT(opener.currentFrame(), 1);
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "platform/file_ops.hpp"
 #include "platform/file_store.hpp"
 #include "platform/frame_signature.hpp"
+#include "platform/key_shortcut.hpp"
 #include "platform/key_value_store.hpp"
 #include "platform/random.hpp"
 #include "platform/sdl/data_dir.hpp"
@@ -335,15 +336,7 @@ class DesktopLoop {
 
   void pressKey(SDL_Keycode key) {
     for (const KeyBinding& b : options_.keys) {
-      if (b.key != key || !stage_.root()) continue;
-      Clip* found = stage_.root()->findDeep(b.clipName, true);
-      if (!found) continue;
-      // Held so that a handler removing it leaves the later calls harmless.
-      const std::shared_ptr<Clip> clip = found->shared_from_this();
-      for (EventKind kind : b.kinds) {
-        if (!clip->attached()) break;
-        stage_.deliver(*clip, kind);
-      }
+      if (b.key == key) pressShortcut(stage_, b.clipName, b.kinds);
     }
   }
 

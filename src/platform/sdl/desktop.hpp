@@ -16,7 +16,8 @@ class Stage;
 class System;
 
 // A key that stands in for touching a named control: on key down, the
-// topmost visible clip of that name receives each kind of event in order.
+// topmost visible clip of that name receives each kind of event in order,
+// unless something covers it (pressShortcut).
 struct KeyBinding {
   SDL_Keycode key;
   std::string clipName;

@@ -1691,7 +1691,19 @@ void drawTvFade(Canvas& c, const Rect& s, int f) {
   c.save();
   c.beginPath();
   c.rect(0, 0, kW, kH);
-  c.roundedRect(s.x - 10, s.y - 10, s.width + 20, s.height + 20, 18);
+  {
+    // The hole around the screen joins the stage's rectangle in one path
+    // (roundedRect would start a new one and leave only the hole).
+    constexpr double pi = std::numbers::pi;
+    constexpr double r = 18;
+    const double x = s.x - 10, y = s.y - 10, w = s.width + 20, h = s.height + 20;
+    c.moveTo(x + w, y + r);
+    c.arc(x + w - r, y + h - r, r, 0, pi / 2);
+    c.arc(x + r, y + h - r, r, pi / 2, pi);
+    c.arc(x + r, y + r, r, pi, 3 * pi / 2);
+    c.arc(x + w - r, y + r, r, -pi / 2, 0);
+    c.closePath();
+  }
   c.clip(true);
   c.beginPath();
   c.rect(0, 0, kW, kH);

@@ -61,21 +61,22 @@ void addTrafficBed(Stereo& bed) {
   }
 }
 
-// The bed laid over the loop, each side's level wandering on its own: the
-// traffic thickening and thinning.
-void layBed(Stereo& loop, const Stereo& bed) {
+// Each side's level of the folded bed wandering on its own: the traffic
+// thickening and thinning. Done in place, so the ambience is built in one
+// buffer: a second one of the loop's length would double what making it holds.
+void wanderBed(Stereo& bed) {
   Wander wanderL(0x3a11u, 0.12, 0.5);
   Wander wanderR(0x3a12u, 0.12, 0.5);
-  double* l = loop.left();
-  double* r = loop.right();
+  double* l = bed.left();
+  double* r = bed.right();
   double gl = 1.0, gr = 1.0;
-  for (size_t i = 0; i < loop.frames(); ++i) {
+  for (size_t i = 0; i < bed.frames(); ++i) {
     if (i % 64 == 0) {
       gl = wanderL.next();
       gr = wanderR.next();
     }
-    l[i] += gl * bed.leftData()[i];
-    r[i] += gr * bed.rightData()[i];
+    l[i] *= gl;
+    r[i] *= gr;
   }
 }
 
@@ -291,11 +292,12 @@ void addVoice(Stereo& loop, double at, double seconds, double pitchHz, double le
 
 SoundBuffer cityMapSound() {
   const size_t loopFrames = framesOf(kLoopSeconds);
-  Stereo bed(loopFrames + framesOf(kFoldSeconds));
-  addTrafficBed(bed);
-  bed.foldLoop(loopFrames);
-  Stereo loop(loopFrames);
-  layBed(loop, bed);
+  // The bed is rendered past the loop's end, folded onto its start, and
+  // then becomes the loop everything else is added to.
+  Stereo loop(loopFrames + framesOf(kFoldSeconds));
+  addTrafficBed(loop);
+  loop.foldLoop(loopFrames);
+  wanderBed(loop);
   addDrones(loop);
 
   const CarPass cars[] = {

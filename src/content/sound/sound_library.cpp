@@ -31,20 +31,24 @@ namespace {
 // Each field of the library with the function that makes its sound and the
 // mixer channel it plays on, in the order of the fields. Loops that set a
 // mood (the city, the tension music, the crowd) are music; every sound of a
-// thing happening is an effect.
+// thing happening is an effect. A long part holds a working signal of tens
+// of megabytes while it is made (doubles for every frame of its loop), so no
+// two long parts are made at the same time.
 struct Part {
   Sound SoundLibrary::*field;
   SoundBuffer (*make)();
   MixChannel mix;
+  bool isLong = false;
 };
 constexpr MixChannel kMusic = MixChannel::music;
 constexpr MixChannel kEffect = MixChannel::effects;
+constexpr bool kLong = true;
 constexpr std::array<Part, kSoundNames.size()> kParts = {{
-    {&SoundLibrary::cityMapSound, sounds::cityMapSound, kMusic},
+    {&SoundLibrary::cityMapSound, sounds::cityMapSound, kMusic, kLong},
     {&SoundLibrary::ak47, sounds::ak47, kEffect},
     {&SoundLibrary::airyWhoosh, sounds::airyWhoosh, kEffect},
     {&SoundLibrary::squeakyWhoosh, sounds::squeakyWhoosh, kEffect},
-    {&SoundLibrary::hightension, sounds::hightension, kMusic},
+    {&SoundLibrary::hightension, sounds::hightension, kMusic, kLong},
     {&SoundLibrary::click, sounds::click, kEffect},
     {&SoundLibrary::rifleShot, sounds::rifleShot, kEffect},
     {&SoundLibrary::reloadClick, sounds::reloadClick, kEffect},
@@ -111,7 +115,12 @@ unsigned SoundSynthesis::synthesisThreads() {
 void SoundSynthesis::work() {
   for (std::size_t i = next_++; i < kParts.size(); i = next_++) {
     try {
-      made_[i].set_value(share(kParts[i]));
+      if (kParts[i].isLong) {
+        const std::lock_guard<std::mutex> oneAtATime(longParts_);
+        made_[i].set_value(share(kParts[i]));
+      } else {
+        made_[i].set_value(share(kParts[i]));
+      }
     } catch (...) {
       made_[i].set_exception(std::current_exception());
     }

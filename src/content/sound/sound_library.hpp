@@ -42,10 +42,11 @@ SoundLibrary synthesiseSounds();
 // The library made in the background from the moment this is constructed, so
 // the game starts without waiting for it. A small fixed set of threads (see
 // synthesisThreads()) takes the sounds in the order of the fields, so that on
-// a phone they leave cores to the drawing. The samples are those of
-// synthesiseSounds(): each sound is made by a pure function, whichever thread
-// makes it. library() waits for whatever is still being made: a sound is only
-// ever seen whole.
+// a phone they leave cores to the drawing; the long loops are made one at a
+// time, so making them never holds more than the longest one's working
+// signal. The samples are those of synthesiseSounds(): each sound is made by
+// a pure function, whichever thread makes it. library() waits for whatever is
+// still being made: a sound is only ever seen whole.
 class SoundSynthesis {
  public:
   explicit SoundSynthesis(unsigned threads = synthesisThreads());
@@ -71,6 +72,8 @@ class SoundSynthesis {
   std::array<std::promise<Sound>, kSoundNames.size()> made_;
   std::array<std::shared_future<Sound>, kSoundNames.size()> parts_;
   std::atomic<std::size_t> next_{0};
+  // Held while a long loop is made, so only one is made at a time.
+  std::mutex longParts_;
   std::vector<std::thread> workers_;
   std::once_flag collect_;
   SoundLibrary library_;

@@ -585,6 +585,23 @@ void drawDummy(Canvas& c, int frame, double t) {
   }
 }
 
+// The practice bottle's shadow, filled, and its body's outline left as the
+// current path for the caller's glass: 17 units tall, standing on the origin.
+void traceRangeBottle(Canvas& c) {
+  c.ellipse(0, 0, 5, 1);
+  c.fill(Color::hex(0x000000, 0.25));
+  c.beginPath();
+  c.moveTo(-3.6, 0);
+  c.lineTo(-3.6, -9);
+  c.curveTo(-3.6, -11.5, -1.4, -12, -1.3, -13.5);
+  c.lineTo(-1.3, -16.5);
+  c.lineTo(1.3, -16.5);
+  c.lineTo(1.3, -13.5);
+  c.curveTo(1.4, -12, 3.6, -11.5, 3.6, -9);
+  c.lineTo(3.6, 0);
+  c.closePath();
+}
+
 void drawBottle(Canvas& c, int frame, double rise) {
   const Color glass = Color::hex(0x2f8a4a);
   if (frame <= 1) {
@@ -592,18 +609,7 @@ void drawBottle(Canvas& c, int frame, double rise) {
     if (s <= 0) return;
     c.save();
     c.scale(s, s);
-    c.ellipse(0, 0, 5, 1);
-    c.fill(Color::hex(0x000000, 0.25));
-    c.beginPath();
-    c.moveTo(-3.6, 0);
-    c.lineTo(-3.6, -9);
-    c.curveTo(-3.6, -11.5, -1.4, -12, -1.3, -13.5);
-    c.lineTo(-1.3, -16.5);
-    c.lineTo(1.3, -16.5);
-    c.lineTo(1.3, -13.5);
-    c.curveTo(1.4, -12, 3.6, -11.5, 3.6, -9);
-    c.lineTo(3.6, 0);
-    c.closePath();
+    traceRangeBottle(c);
     c.fill(Gradient::linear(
         -3.6, 0, 3.6, 0,
         {{0, darker(glass, 0.3)}, {0.35, lighter(glass, 0.2)}, {1, darker(glass, 0.45)}}));

@@ -50,6 +50,10 @@ void drawRangeForeground(Canvas& c);
 void drawSkyMotion(Canvas& c, double t);
 void drawRangeLife(Canvas& c, double t);
 
+// The practice bottle's shadow, filled, and its body's outline left as the
+// current path; the range and the story's far ledge fill it with their glass.
+void traceRangeBottle(Canvas& c);
+
 // The targets at their origins. `frame` is the frame of the target's own
 // timeline: 1 stands (rising into place while `rise` goes from 0 to 1),
 // 2 onward plays the hit.

@@ -615,18 +615,7 @@ void envelope(Canvas& c, const SetFrame& f) {
 // tall (the shape of the practice range's bottles), in `glass`.
 void ledgeBottle(Canvas& c, const Color& glass, TimeOfDay time) {
   const Color g = scene::tint(glass, time);
-  c.ellipse(0, 0, 5, 1);
-  c.fill(Color::hex(0x000000, 0.25));
-  c.beginPath();
-  c.moveTo(-3.6, 0);
-  c.lineTo(-3.6, -9);
-  c.curveTo(-3.6, -11.5, -1.4, -12, -1.3, -13.5);
-  c.lineTo(-1.3, -16.5);
-  c.lineTo(1.3, -16.5);
-  c.lineTo(1.3, -13.5);
-  c.curveTo(1.4, -12, 3.6, -11.5, 3.6, -9);
-  c.lineTo(3.6, 0);
-  c.closePath();
+  traceRangeBottle(c);
   c.fill(Gradient::linear(-3.6, 0, 3.6, 0,
                           {{0, g.mix(Color::hex(0x000000), 0.3)},
                            {0.35, g.mix(Color::hex(0xffffff), 0.2)},

@@ -130,18 +130,23 @@ ClipDefPtr buttonDef(const std::string& symbol, const Rect& box, const std::stri
       .build();
 }
 
-// An upgrade's button; once its picture shows the top level it reads so
-// (a press still answers with the refusal).
+// Whether the upgrade picture beside `button` shows the top level.
+bool showsTopLevel(const Clip& button, const std::string& picture) {
+  const Clip* pic = button.parent() ? button.parent()->child(picture) : nullptr;
+  return pic && pic->currentFrame() >= kClubLevels;
+}
+
+// An upgrade's button; once its picture shows the top level it reads so,
+// greyed (a press still answers with the refusal; the arrow keys pass it by).
 ClipDefPtr upgradeButtonDef(int n) {
   const Rect box = L::upgradeButton(n - 1);
   const std::string picture = upgradeName(n) + "_mc";
   return ClipBuilder(upgradeName(n) + "_btn")
       .art([box, picture](Canvas& c, const Clip& self) {
-        const Clip* pic = self.parent() ? self.parent()->child(picture) : nullptr;
-        const bool top = pic && pic->currentFrame() >= kClubLevels;
-        drawUpgradeButton(c, box.width, box.height, top, self.pressed());
+        drawUpgradeButton(c, box.width, box.height, showsTopLevel(self, picture), self.pressed());
       })
       .hit({0, 0, box.width, box.height})
+      .keyFocusWhen([picture](const Clip& self) { return !showsTopLevel(self, picture); })
       .build();
 }
 

@@ -25,12 +25,36 @@ namespace {
 namespace L = menu_layout;
 
 // Frames of a menu button's timeline.
-constexpr int kButtonRest = 23;   // entry done, stopped
-constexpr int kPulseFirst = 24;   // the picked look before leaving
-constexpr int kPulseLast = 29;    // stopped
-constexpr int kOutFirst = 30;     // label "out"
-constexpr int kOutLast = 44;      // gone, stopped
-constexpr int kEntryLength = 12;  // frames of the slide in
+constexpr int kButtonRest = 23;            // entry done, stopped
+constexpr int kPulseFirst = 24;            // the picked look before leaving
+constexpr int kPulseLast = 29;             // stopped
+constexpr int kOutFirst = 30;              // label "out"
+constexpr int kOutLast = 44;               // gone, stopped
+constexpr int kEntryLength = 12;           // frames of the slide in
+constexpr int kFadedOut = kOutFirst + 10;  // the slide out has faded away
+
+constexpr int kContinueEntry = 10;  // the continue buttons' first frame of entry
+
+// Whether a menu button entering from frame `from` is drawn now: not until
+// its fade in has begun, not while the age warning holds the buttons back,
+// not once it has faded out.
+bool menuButtonShows(const Clip& button, int from) {
+  const int f = button.currentFrame();
+  const Clip* warning = button.parent() ? button.parent()->child("warning") : nullptr;
+  return f > from && f < kFadedOut && !(warning && ageWarningHoldsButtons(*warning));
+}
+
+// The continue button's touch area is worked through the button drawn
+// under it, so the arrows reach it only while that one shows.
+bool continueShows(const Clip& touchArea) {
+  const Clip* menu = touchArea.parent();
+  if (!menu) return false;
+  for (const char* name : {"continue_btn", "continueGray_btn"}) {
+    const Clip* button = menu->child(name);
+    if (button && button->visible && menuButtonShows(*button, kContinueEntry)) return true;
+  }
+  return false;
+}
 
 // A menu button that slides in from the right from frame `entryFrom` (plus a
 // small delay so the three arrive one after another), pulses when picked and
@@ -38,14 +62,13 @@ constexpr int kEntryLength = 12;  // frames of the slide in
 // pressed look (the continue button's touch area lies over it).
 ClipDefPtr menuButtonDef(const std::string& symbol, const std::string& label, bool grey,
                          int entryFrom, int delay, const std::string& pressSource) {
+  const int from = entryFrom + delay;
   auto draw = [=](Canvas& c, const Clip& self) {
     const int f = self.currentFrame();
     double dx = 0;
     double alpha = 1;
     double pulse = 0;
-    const int from = entryFrom + delay;
-    const Clip* warning = self.parent() ? self.parent()->child("warning") : nullptr;
-    if (f < from || (warning && ageWarningHoldsButtons(*warning))) {
+    if (!menuButtonShows(self, from)) {
       return;
     } else if (f <= kButtonRest) {
       const double t = motion::easeOutBack(motion::progress(f, from, from + kEntryLength));
@@ -54,10 +77,9 @@ ClipDefPtr menuButtonDef(const std::string& symbol, const std::string& label, bo
     } else if (f <= kPulseLast) {
       pulse = std::sin(motion::progress(f, kPulseFirst, kPulseLast) * 3.14159);
     } else {
-      const double t = motion::easeIn(motion::progress(f, kOutFirst, kOutFirst + 10));
+      const double t = motion::easeIn(motion::progress(f, kOutFirst, kFadedOut));
       dx = t * 200;
-      alpha = 1 - motion::progress(f, kOutFirst + 4, kOutFirst + 10);
-      if (f >= kOutLast) return;
+      alpha = 1 - motion::progress(f, kOutFirst + 4, kFadedOut);
     }
     bool pressed = self.pressed();
     if (!pressSource.empty() && self.parent()) {
@@ -82,6 +104,7 @@ ClipDefPtr menuButtonDef(const std::string& symbol, const std::string& label, bo
       .script(kOutLast, [](Clip& c) { c.stop(); })
       .art(draw)
       .hit({0, 0, L::kButtonW, L::kButtonH})
+      .keyFocusWhen([from](const Clip& self) { return menuButtonShows(self, from); })
       .build();
 }
 
@@ -192,6 +215,10 @@ ClipDefPtr menuGearDef() {
         drawSettingsButton(c, settings_layout::kMenuGear.width, self.pressed());
       })
       .hit({0, 0, box.width, box.height})
+      .keyFocusWhen([](const Clip& self) {
+        const Clip* warning = self.parent() ? self.parent()->child("warning") : nullptr;
+        return !(warning && ageWarningHoldsButtons(*warning));
+      })
       .build();
 }
 
@@ -259,7 +286,7 @@ void newGameReset(Clip& rootClip) {
 
 void startMenuButtonAnimations(GameRoot& g) {
   for (const char* name : {"continue_btn", "continueGray_btn"}) {
-    if (Clip* c = g.child(name)) c->gotoAndPlay(10);
+    if (Clip* c = g.child(name)) c->gotoAndPlay(kContinueEntry);
   }
   if (Clip* c = g.child("newgame_btn")) c->gotoAndPlay(5);
   if (Clip* c = g.child("credits_btn")) c->gotoAndPlay(1);
@@ -293,19 +320,24 @@ void addMainMenu(ClipBuilder& root, ClipDefPtr medalCabinet) {
       .placeHidden("continue_grayed", slot(false), menu, slotAt(L::kContinueY))
       .place("newgame_slot", slot(true), menu, slotAt(L::kNewGameY))
       .place("credits_slot", slot(true), menu, slotAt(L::kCreditsY))
-      .place("continue_btn",
-             menuButtonDef("continue_btn", "CONTINUE", false, 10, 0, "continue_btnPress"), shown,
-             Point{bx, L::kContinueY})
+      .place(
+          "continue_btn",
+          menuButtonDef("continue_btn", "CONTINUE", false, kContinueEntry, 0, "continue_btnPress"),
+          shown, Point{bx, L::kContinueY})
       .placeHidden("continueGray_btn",
-                   menuButtonDef("continueGray_btn", "CONTINUE", true, 10, 0, "continue_btnPress"),
+                   menuButtonDef("continueGray_btn", "CONTINUE", true, kContinueEntry, 0,
+                                 "continue_btnPress"),
                    shown, Point{bx, L::kContinueY})
       .place("newgame_btn", menuButtonDef("newgame_btn", "NEW GAME", false, 5, 2, ""), shown,
              Point{bx, L::kNewGameY})
       .place("credits_btn", menuButtonDef("credits_btn", "CREDITS", false, 1, 4, ""), shown,
              Point{bx, L::kCreditsY})
       .place("continue_btnPress",
-             ClipBuilder("continue_btnPress").hit({0, 0, L::kButtonW, L::kButtonH}).build(), menu,
-             Point{bx, L::kContinueY})
+             ClipBuilder("continue_btnPress")
+                 .hit({0, 0, L::kButtonW, L::kButtonH})
+                 .keyFocusWhen(continueShows)
+                 .build(),
+             menu, Point{bx, L::kContinueY})
       .place("fb_btn",
              makeButtonDef("fb_btn", L::kSocial.width, L::kSocial.height,
                            [](Canvas& c, bool pressed) { drawSocialButton(c, pressed); }),

@@ -70,6 +70,11 @@ ClipBuilder& ClipBuilder::noKeyFocus() {
   return *this;
 }
 
+ClipBuilder& ClipBuilder::keyFocusWhen(std::function<bool(const Clip&)> fn) {
+  def_->keyFocusWhen = std::move(fn);
+  return *this;
+}
+
 ClipBuilder& ClipBuilder::shape(Rect r) {
   def_->shape = r;
   return *this;

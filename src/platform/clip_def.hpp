@@ -59,6 +59,10 @@ struct ClipDef {
   // False for a control the arrow keys pass over: a playing field taken by
   // a drag (the scope, the rock), not a button.
   bool keyFocus = true;
+  // When set, the arrow keys reach the clip only while it answers true: a
+  // control that some of its own states grey out or do not draw yet (the
+  // same test its art makes).
+  std::function<bool(const Clip&)> keyFocusWhen;
 
   int frameOfLabel(const std::string& label) const;  // throws on an unknown label
   std::optional<Rect> ownShape(const Clip& clip) const {
@@ -84,6 +88,8 @@ class ClipBuilder {
   ClipBuilder& hit(Rect r);
   // The arrow keys never focus clips of this symbol.
   ClipBuilder& noKeyFocus();
+  // The arrow keys focus a clip of this symbol only while `fn` holds.
+  ClipBuilder& keyFocusWhen(std::function<bool(const Clip&)> fn);
   ClipBuilder& shape(Rect r);
   ClipBuilder& shape(std::function<std::optional<Rect>(const Clip&)> fn);
   // The children of the placements made so far are seen only through `fn`'s rectangle.

@@ -501,6 +501,14 @@ std::optional<Point> Stage::tapPoint(const Clip& clip) const {
   return std::nullopt;
 }
 
+bool Stage::takesKeyFocus(const Clip& c) const {
+  // What a tap could work now: a shown control that listens, is not greyed
+  // (by its flag or by its symbol's own test) and is not covered.
+  if (!c.attached() || !c.enabled || !c.def().keyFocus || !listensToTaps(c)) return false;
+  if (c.def().keyFocusWhen && !c.def().keyFocusWhen(c)) return false;
+  return tapPoint(c).has_value();
+}
+
 std::vector<Clip*> Stage::focusables() const {
   std::vector<Clip*> out;
   if (!root_) return out;
@@ -508,8 +516,7 @@ std::vector<Clip*> Stage::focusables() const {
   root_->collectAll(all);
   for (auto& w : all) {
     auto c = w.lock();
-    if (!c || !c->enabled || !c->def().keyFocus || !listensToTaps(*c)) continue;
-    if (tapPoint(*c)) out.push_back(c.get());
+    if (c && takesKeyFocus(*c)) out.push_back(c.get());
   }
   // A listening clip that holds other ones (a panel around its buttons) is
   // reached through them.
@@ -622,8 +629,7 @@ void Stage::refocus(const std::vector<Clip*>& all) {
 void Stage::keepFocus() {
   if (!focusShown_) return;
   auto current = focus_.lock();
-  if (current && current->attached() && current->enabled && current->def().keyFocus &&
-      listensToTaps(*current) && tapPoint(*current)) {
+  if (current && takesKeyFocus(*current)) {
     lastFocusAt_ = hitArea(*current)->center();
     return;
   }

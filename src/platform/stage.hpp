@@ -213,6 +213,8 @@ class Stage {
   const Finger* finger(int id) const;
   void moveFocus(Key key);
   void refocus(const std::vector<Clip*>& candidates);
+  // The one rule of what the arrow keys reach.
+  bool takesKeyFocus(const Clip& c) const;
   void keepFocus();
   void drawFocus(Canvas& canvas) const;
   void deliverChain(const std::vector<std::weak_ptr<Clip>>& chain, EventKind kind, Clip* target,

@@ -190,6 +190,41 @@ TEST_F(Focus, TheRingFollowsToTheNearestWhenItsButtonGoes) {
   EXPECT_EQ(focused(), "b5");
 }
 
+// A symbol's own test of when the arrows reach it (a button greyed, or not
+// drawn yet, by a state of its own): passed by while it fails, reached once
+// it holds, and a focused one that starts failing hands the ring on.
+class FocusWhen : public Timeline {};
+
+TEST_F(FocusWhen, TheSymbolsOwnTestDecidesWhatTheArrowsReach) {
+  Timeline& t = *this;
+  auto lit = ClipBuilder("lit")
+                 .hit({0, 0, 40, 20})
+                 .keyFocusWhen([](const Clip& c) { return c.var("lit") > 0; })
+                 .build();
+  t.start(ClipBuilder("root")
+              .place("a", ClipBuilder("box").hit({0, 0, 40, 20}).build(), 1, 1, 40, 40)
+              .place("b", lit, 1, 1, 200, 40)
+              .build());
+  for (const char* name : {"a", "b"}) {
+    t.root().child(name)->on(EventKind::Press, "p", [](const Event&) {});
+  }
+  auto focused = [&] { return t.stage.focused() ? t.stage.focused()->name() : ""; };
+  auto key = [&](K k) {
+    t.stage.keyDown(k);
+    t.stage.keyUp(k);
+    t.run(1);
+  };
+  key(K::Right);
+  key(K::Right);
+  EXPECT_EQ(focused(), "a");
+  t.root().child("b")->vars["lit"] = 1;
+  key(K::Right);
+  EXPECT_EQ(focused(), "b");
+  t.root().child("b")->vars["lit"] = 0;
+  t.run(1);
+  EXPECT_EQ(focused(), "a");
+}
+
 // The ring is drawn after the whole tree, around the focused hit area.
 TEST_F(Focus, TheRingIsDrawnAroundTheFocusedButton) {
   std::vector<Rect> drawn;

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "app/game.hpp"
+#include "content/drawing_probe.hpp"
 #include "game/game_root.hpp"
+#include "game/scenes.hpp"
 #include "state/save_load.hpp"
 #include "state/state_json.hpp"
 #include "support/screen_setups.hpp"
@@ -62,6 +66,68 @@ TEST_F(FocusOnScreens, WithASaveTheMenuReachesContinue) {
   ASSERT_TRUE(run.root->state.gameSaved);
   EXPECT_EQ(walk({K::Down, K::Down, K::Down}),
             (std::vector<std::string>{"achievements_btn", "continue_btnPress", "newgame_btn"}));
+}
+
+// Whether a clip's own art puts any ink on the stage now.
+bool drawsInk(const Clip& c) {
+  if (!c.def().art) return false;
+  DrawingProbe probe;
+  c.def().art(probe, c);
+  return !probe.bounds().empty();
+}
+
+// While the age warning plays the menu's buttons are not drawn yet; the
+// arrows reach each one exactly on the ticks it shows, from the menu's first
+// frame until the buttons have come in. The continue button's touch area is
+// reached while the button under it shows.
+TEST_F(FocusOnScreens, TheMenuButtonsAreReachedOnlyOnceTheAgeWarningLetsThemIn) {
+  GameState saved;
+  saved.missionsPlayed = 2;
+  SaveLoad::save(saved, run.store);
+  run.root = &buildGame(run.stage);
+  run.runUntil([&] { return run.root->currentFrame() == scenes::kMenuFrame; }, "the menu");
+  const std::vector<std::pair<std::string, std::string>> buttons{
+      {"newgame_btn", "newgame_btn"},
+      {"credits_btn", "credits_btn"},
+      {"settings_btn", "settings_btn"},
+      {"continue_btnPress", "continue_btn"}};
+  int hiddenTicks = 0;
+  for (int tick = 0; tick < 90; ++tick) {
+    const auto reached = run.stage.focusables();
+    for (const auto& [control, look] : buttons) {
+      const Clip* c = run.root->child(control);
+      ASSERT_NE(c, nullptr) << control;
+      const bool isReached = std::find(reached.begin(), reached.end(), c) != reached.end();
+      const bool drawn = drawsInk(*run.root->child(look));
+      EXPECT_EQ(isReached, drawn) << control << " at tick " << tick;
+      hiddenTicks += drawn ? 0 : 1;
+    }
+    run.stage.tick();
+  }
+  EXPECT_GT(hiddenTicks, 0);  // the warning did hold them back for a while
+  EXPECT_TRUE(drawsInk(*run.root->child("newgame_btn")));
+}
+
+// The club's greyed TOP LEVEL still answers a tap with the refusal, but the
+// arrows pass it by from the moment the upgrade reaches it.
+TEST_F(FocusOnScreens, TheClubsTopLevelButtonIsPassedBy) {
+  enter("club_owned");
+  auto reached = [&](const std::string& name) {
+    for (Clip* c : run.stage.focusables()) {
+      if (c->name() == name) return true;
+    }
+    return false;
+  };
+  EXPECT_TRUE(reached("upgrade1_btn"));
+  EXPECT_TRUE(reached("upgrade3_btn"));
+  run.root->state.money = 1e6;
+  run.root->state.upgrade3 = 7;
+  run.tapClip("club_info.upgrade3_btn");
+  run.stage.runTicks(2);
+  ASSERT_EQ(run.root->state.upgrade3, 8);
+  EXPECT_FALSE(reached("upgrade3_btn"));
+  EXPECT_TRUE(reached("upgrade1_btn"));
+  EXPECT_TRUE(reached("upgrade2_btn"));
 }
 
 // The shop: from the exit down to the rack of guns, along it, and up to the

@@ -100,9 +100,20 @@ std::vector<NewspaperPage> loadNewspaperPages() {
   for (int count = 0; count < kNewspaperPages; ++count) {
     const std::string file = newspaperPageFile(count);
     pages.push_back(parseNewspaperPage(loadText(file), file));
-    // The dateline comes from the story's calendar, the same day the
-    // computer shows for this step's mails.
-    pages.back().date = longDate(stepDay(count));
+    // The dateline and every weekday the page names come from the story's
+    // calendar, the same days the computer shows for this step's mails.
+    NewspaperPage& page = pages.back();
+    page.date = longDate(stepDay(count));
+    try {
+      page.headline = datedText(page.headline, count);
+      page.deck = datedText(page.deck, count);
+      for (NewspaperArticle& a : page.articles) {
+        a.title = datedText(a.title, count);
+        a.body = datedText(a.body, count);
+      }
+    } catch (const std::invalid_argument& e) {
+      malformed(file, e.what());
+    }
   }
   return pages;
 }

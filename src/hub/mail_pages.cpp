@@ -280,6 +280,13 @@ std::vector<MailPage> loadMailPagesFrom(const std::string& dir) {
         throw std::runtime_error(path + ": mail page " + std::to_string(m.page) + " belongs in " +
                                  stepFileName(stepOfPage(m.page)));
       }
+      // The weekdays a mail names come from the story's calendar.
+      try {
+        m.subject = datedText(m.subject, step);
+        m.body = datedText(m.body, step);
+      } catch (const std::invalid_argument& e) {
+        throw std::runtime_error(path + ": mail page " + std::to_string(m.page) + ": " + e.what());
+      }
       all.push_back(std::move(m));
     }
   }

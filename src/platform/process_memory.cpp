@@ -17,4 +17,10 @@ void keepProcessMemoryCompact() {
 #endif
 }
 
+void returnFreedMemory() {
+#if defined(__GLIBC__)
+  malloc_trim(0);
+#endif
+}
+
 }  // namespace v2

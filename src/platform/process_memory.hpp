@@ -11,4 +11,10 @@ namespace v2 {
 // arenas. Call once, first thing in main.
 void keepProcessMemoryCompact();
 
+// Gives the pages of freed heap memory back to the system. The allocator
+// keeps them for reuse, so a burst of work that made and freed many small
+// blocks (the sounds at start-up) would otherwise stay in the resident size.
+// Costs a walk of the heap: call it after such a burst, not every frame.
+void returnFreedMemory();
+
 }  // namespace v2

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -205,6 +206,49 @@ TEST(SoundLibraryTest, SynthesisIsDeterministic) {
   for (std::string_view name : kSoundNames) {
     SCOPED_TRACE(std::string(name));
     EXPECT_TRUE(again.byName(name)->samples == library().byName(name)->samples);
+  }
+}
+
+// FNV-1a of the samples as 16-bit little-endian PCM, as a WAV file holds them.
+uint64_t fingerprint(const SoundBuffer& b) {
+  uint64_t h = 0xcbf29ce484222325ull;
+  for (int16_t s : b.samples) {
+    const auto v = static_cast<unsigned>(static_cast<uint16_t>(s));
+    for (const unsigned byte : {v & 0xffu, (v >> 8u) & 0xffu}) {
+      h ^= byte;
+      h *= 0x100000001b3ull;
+    }
+  }
+  return h;
+}
+
+// The samples the player hears, pinned: how a sound is made may change (to
+// make it faster or hold less while it is made), what it sounds like may not
+// change by accident. A sound changed on purpose gets its new value here.
+TEST(SoundLibraryTest, EverySoundKeepsItsSamples) {
+  struct Pinned {
+    std::string_view name;
+    uint64_t fingerprint;
+  };
+  constexpr Pinned kPinned[] = {
+      {"cityMapSound", 0x13a22b561658f32aull}, {"ak47", 0x139fdbb488c548cfull},
+      {"airyWhoosh", 0x198a53b080205e60ull},   {"squeakyWhoosh", 0xe23c15239f781e1dull},
+      {"hightension", 0x835236c7118933afull},  {"click", 0x0cf4c95f67c11d5dull},
+      {"rifleShot", 0x117f1a08ecef72ddull},    {"reloadClick", 0x86e2f953f28b4b58ull},
+      {"stoneThrow", 0x2f10a237b9c9db1cull},   {"stoneLand", 0xd90b0d980d0fa243ull},
+      {"assaultBurst", 0xb3e6de1edc88c329ull}, {"crowd", 0x9eba83dacf1c5cd4ull},
+      {"punch", 0xeacc94a3333f6461ull},        {"bell", 0x385bb557db39fcddull},
+      {"revolverShot", 0xc19b417bfe3d6634ull}, {"dryFire", 0x8bf5bec18fd5342aull},
+      {"sawBlade", 0xc63f6db412cc7fc0ull},     {"sawCut", 0xae2479fed79fec25ull},
+      {"echoStreet", 0x12620633ce9e14a6ull},   {"echoForest", 0xacda482b4fbcd680ull},
+      {"echoSea", 0x0d81dc1ef4bd8997ull},      {"echoHall", 0x954fe3ba03ddea11ull},
+      {"ricochetDust", 0xf9a403df60306ad1ull}, {"ricochetMetal", 0xcab1da399d5bd51cull},
+      {"glassBreak", 0xdc2055baec39b22dull},   {"waterSplash", 0x6cb323556670d4cfull},
+      {"bulletWhizz", 0x75b996f586ca9c28ull},  {"bulletHit", 0xb112faa51aa31d4dull},
+  };
+  for (const Pinned& pinned : kPinned) {
+    ASSERT_TRUE(library().byName(pinned.name)) << pinned.name;
+    EXPECT_EQ(fingerprint(*library().byName(pinned.name)), pinned.fingerprint) << pinned.name;
   }
 }
 

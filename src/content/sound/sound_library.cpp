@@ -6,6 +6,7 @@
 #include <system_error>
 
 #include "content/sound/sound_assets.hpp"
+#include "platform/process_memory.hpp"
 #include "platform/threads.hpp"
 #include "platform/wav.hpp"
 
@@ -92,15 +93,23 @@ SoundSynthesis::SoundSynthesis(unsigned threads) {
   for (std::size_t i = 0; i < kParts.size(); ++i) parts_[i] = made_[i].get_future().share();
   const std::size_t count = std::clamp<std::size_t>(threads, 1, kParts.size());
   if (!kCanStartThreads) {
+    ++working_;
     work();
     return;
   }
   workers_.reserve(count);
   try {
-    for (std::size_t t = 0; t < count; ++t) workers_.emplace_back([this] { work(); });
+    for (std::size_t t = 0; t < count; ++t) {
+      ++working_;
+      workers_.emplace_back([this] { work(); });
+    }
   } catch (const std::system_error&) {
+    --working_;  // the thread that did not start
     // No thread to be had: make the sounds here rather than not at all.
-    if (workers_.empty()) work();
+    if (workers_.empty()) {
+      ++working_;
+      work();
+    }
   }
 }
 
@@ -125,6 +134,7 @@ void SoundSynthesis::work() {
       made_[i].set_exception(std::current_exception());
     }
   }
+  if (--working_ == 0) returnFreedMemory();
 }
 
 bool SoundSynthesis::ready() const {

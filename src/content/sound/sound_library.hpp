@@ -72,6 +72,10 @@ class SoundSynthesis {
   std::array<std::promise<Sound>, kSoundNames.size()> made_;
   std::array<std::shared_future<Sound>, kSoundNames.size()> parts_;
   std::atomic<std::size_t> next_{0};
+  // Makers still at work: the last one to finish gives the memory their
+  // working signals used back to the system (a maker that finishes while
+  // another is still being started may give it back twice, which is harmless).
+  std::atomic<std::size_t> working_{0};
   // Held while a long loop is made, so only one is made at a time.
   std::mutex longParts_;
   std::vector<std::thread> workers_;

@@ -53,12 +53,17 @@ void Stereo::mix(const Stereo& other, size_t offset, double gain) {
 }
 
 void Stereo::mixWrapped(const Stereo& other, size_t offset, double gain) {
+  mixWrapped(other.l_.data(), other.r_.data(), other.frames(), offset, gain);
+}
+
+void Stereo::mixWrapped(const double* left, const double* right, size_t count, size_t offset,
+                        double gain) {
   const size_t n = frames();
   if (n == 0) return;
   size_t j = offset % n;
-  for (size_t i = 0; i < other.frames(); ++i) {
-    l_[j] += gain * other.l_[i];
-    r_[j] += gain * other.r_[i];
+  for (size_t i = 0; i < count; ++i) {
+    l_[j] += gain * left[i];
+    r_[j] += gain * right[i];
     if (++j == n) j = 0;
   }
 }

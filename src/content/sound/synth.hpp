@@ -186,6 +186,9 @@ class Stereo {
   // Mixes `other` in at `offset`, scaled; `mixWrapped` wraps past the end.
   void mix(const Stereo& other, size_t offset, double gain);
   void mixWrapped(const Stereo& other, size_t offset, double gain);
+  // Mixes `frames` frames of a signal held as two channels in at `offset`, wrapped.
+  void mixWrapped(const double* left, const double* right, size_t frames, size_t offset,
+                  double gain);
   // Folds the part past `loopFrames` back onto the start with an equal-power
   // crossfade and cuts the signal to `loopFrames`. The result loops without a
   // jump at the seam: its last frame is followed by what followed it in the

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <future>
 #include <map>
+#include <mutex>
+#include <tuple>
 #include <vector>
 
 #include "content/sound/sound_assets.hpp"
@@ -52,29 +54,76 @@ size_t barFrame(int bar) {
 
 // A string pad of one chord: two detuned saws a note, spread across the
 // stereo field, swelling in and fading out past the bar into the next chord.
-Stereo renderPad(const Chord& chord, uint32_t seed) {
-  constexpr double kAttack = 0.6;
-  constexpr double kRelease = 0.9;
-  const size_t n = framesOf(kBar + kRelease);
-  Stereo pad(n);
-  Noise noise(seed);
-  double* l = pad.left();
-  double* r = pad.right();
-  for (int note : chord.pad) {
-    const double hz = noteHz(note);
-    Phase a{noise.uniform()}, b{noise.uniform()};
-    const double hzA = hz * 1.0035;  // +6 cents
-    const double hzB = hz / 1.0035;
-    for (size_t i = 0; i < n; ++i) {
-      const double t = secondsOf(i);
-      const double env = std::min({1.0, t / kAttack, (kBar + kRelease - t) / kRelease});
-      const double sa = sawBlep(a.value, a.advance(hzA));
-      const double sb = sawBlep(b.value, b.advance(hzB));
-      l[i] += env * (0.75 * sa + 0.25 * sb);
-      r[i] += env * (0.25 * sa + 0.75 * sb);
+// It is made a block at a time, so a pad never holds more than one block:
+// each frame sums the notes in the same order whichever block it falls in.
+class Pad {
+ public:
+  static constexpr double kAttack = 0.6;
+  static constexpr double kRelease = 0.9;
+  static constexpr size_t kBlock = 4096;
+
+  Pad(const Chord& chord, uint32_t seed) : frames_(framesOf(kBar + kRelease)) {
+    Noise noise(seed);
+    for (size_t k = 0; k < chord.pad.size(); ++k) {
+      const double hz = noteHz(chord.pad[k]);
+      voices_[k] = {hz * 1.0035, hz / 1.0035, {noise.uniform()}, {noise.uniform()}};  // +-6 cents
     }
   }
-  return pad;
+  size_t frames() const { return frames_; }
+  // Renders the block starting at `from` into `l` and `r` (kBlock long) and
+  // returns its length.
+  size_t render(size_t from, double* l, double* r) {
+    const size_t n = std::min(kBlock, frames_ - from);
+    std::fill(l, l + n, 0.0);
+    std::fill(r, r + n, 0.0);
+    for (Voice& v : voices_) {
+      for (size_t k = 0; k < n; ++k) {
+        const double t = secondsOf(from + k);
+        const double env = std::min({1.0, t / kAttack, (kBar + kRelease - t) / kRelease});
+        const double sa = sawBlep(v.a.value, v.a.advance(v.hzA));
+        const double sb = sawBlep(v.b.value, v.b.advance(v.hzB));
+        l[k] += env * (0.75 * sa + 0.25 * sb);
+        r[k] += env * (0.25 * sa + 0.75 * sb);
+      }
+    }
+    return n;
+  }
+
+ private:
+  struct Voice {
+    double hzA = 0, hzB = 0;
+    Phase a, b;
+  };
+  size_t frames_;
+  std::array<Voice, std::tuple_size_v<decltype(Chord::pad)>> voices_;
+};
+
+// Mixes every pad into the loop at the bars of its chord. The pads are the
+// slow part and depend on nothing but their chord and seed, so each is made
+// on a thread of its own and mixed in block by block as it is made. A frame
+// hears at most two pads (one's release under the next one's swell) and a
+// sum of two does not depend on their order, so the loop is the same
+// whichever pad comes first.
+void addPads(Stereo& loop) {
+  std::mutex mixing;
+  auto make = [&loop, &mixing](int chord) {
+    Pad pad(kChords[chord], 0x9a0d1u + static_cast<uint32_t>(chord));
+    std::vector<double> l(Pad::kBlock), r(Pad::kBlock);
+    for (size_t from = 0; from < pad.frames(); from += Pad::kBlock) {
+      const size_t n = pad.render(from, l.data(), r.data());
+      const std::lock_guard<std::mutex> hold(mixing);
+      for (int bar = 0; bar < kBars; ++bar) {
+        if (kProgression[bar] == chord)
+          loop.mixWrapped(l.data(), r.data(), n, barFrame(bar) + from, kPadLevel);
+      }
+    }
+  };
+  std::array<std::future<void>, kChordCount> pads;
+  for (int chord = 0; chord < kChordCount; ++chord) {
+    pads[chord] =
+        std::async(kCanStartThreads ? std::launch::async : std::launch::deferred, make, chord);
+  }
+  for (auto& pad : pads) pad.get();
 }
 
 // The pads run through one low-pass whose cutoff breathes once a phrase, and
@@ -114,10 +163,11 @@ void shapePads(Stereo& pads) {
 // is rendered once here and mixed in wherever it plays.
 
 // One eighth of the bass ostinato: a saw plucked through a closing low-pass.
-Stereo renderBassNote(int midi, double velocity) {
+// It sounds the same on both sides, so one channel is kept of it.
+std::vector<double> renderBassNote(int midi, double velocity) {
   const double length = 0.23;
   const size_t n = framesOf(length);
-  Stereo out(n);
+  std::vector<double> out(n, 0.0);
   Phase osc;
   Svf filter;
   Decay decay(0.16);
@@ -129,7 +179,7 @@ Stereo renderBassNote(int midi, double velocity) {
     const double raw = sawBlep(osc.value, inc) + 0.6 * sineCycles(osc.value);
     const double env = std::min({1.0, t / 0.003, (length - t) / 0.02}) * decay.next();
     const double v = 0.5 * velocity * env * filter.low(raw);
-    out.add(i, v, v);
+    out[i] += v;
   }
   return out;
 }
@@ -188,30 +238,67 @@ Stereo renderHat() {
   return out;
 }
 
-// A bell-like pluck for the motif, with a dotted-eighth echo on the other side.
-Stereo renderPluck(int midi, double pan) {
-  const double length = 0.6;
-  const size_t n = framesOf(length);
-  const size_t echo = framesOf(0.75 * kBeat);
-  Stereo out(n + echo);
-  Phase phase;
-  OnePole soften(3500.0);
-  const double hz = noteHz(midi);
-  const PanGains g = panGains(pan);
-  const PanGains e = panGains(-pan);
-  Decay decay(0.22);
-  for (size_t i = 0; i < n; ++i) {
-    const double t = secondsOf(i);
-    phase.advance(hz);
-    const double p = phase.value;
-    const double tone = sineCycles(p) + 0.3 * sineCycles(2.0 * p) + 0.12 * sineCycles(3.0 * p);
-    const double env = std::min({1.0, t / 0.004, (length - t) / 0.05}) * decay.next();
-    const double v = 0.11 * env * soften.lp(tone);
-    out.add(i, v * g.left, v * g.right);
-    out.add(echo + i, 0.35 * v * e.left, 0.35 * v * e.right);
+// A bell-like pluck for the motif, with a dotted-eighth echo on the other
+// side. Its tone is kept in one channel and spread over the two sides a
+// block at a time as it is mixed in: the sides would be that tone scaled.
+class Pluck {
+ public:
+  static constexpr size_t kBlock = 4096;
+
+  Pluck(int midi, double pan)
+      : echo_(framesOf(0.75 * kBeat)), direct_(panGains(pan)), echoed_(panGains(-pan)) {
+    const double length = 0.6;
+    tone_.resize(framesOf(length));
+    Phase phase;
+    OnePole soften(3500.0);
+    const double hz = noteHz(midi);
+    Decay decay(0.22);
+    for (size_t i = 0; i < tone_.size(); ++i) {
+      const double t = secondsOf(i);
+      phase.advance(hz);
+      const double p = phase.value;
+      const double tone = sineCycles(p) + 0.3 * sineCycles(2.0 * p) + 0.12 * sineCycles(3.0 * p);
+      const double env = std::min({1.0, t / 0.004, (length - t) / 0.05}) * decay.next();
+      tone_[i] = 0.11 * env * soften.lp(tone);
+    }
   }
-  return out;
-}
+  size_t frames() const { return tone_.size() + echo_; }
+  // Both sides of the block starting at `from` into `l` and `r` (kBlock
+  // long); returns its length. The echo of an earlier frame comes first in
+  // each sum, then the frame's own tone.
+  size_t render(size_t from, double* l, double* r) const {
+    const size_t n = std::min(kBlock, frames() - from);
+    for (size_t k = 0; k < n; ++k) {
+      const size_t i = from + k;
+      double left = 0.0, right = 0.0;
+      if (i >= echo_) {
+        const double v = tone_[i - echo_];
+        left += 0.35 * v * echoed_.left;
+        right += 0.35 * v * echoed_.right;
+      }
+      if (i < tone_.size()) {
+        const double v = tone_[i];
+        left += v * direct_.left;
+        right += v * direct_.right;
+      }
+      l[k] = left;
+      r[k] = right;
+    }
+    return n;
+  }
+  void mixInto(Stereo& loop, size_t at) const {
+    std::array<double, kBlock> l, r;
+    for (size_t from = 0; from < frames(); from += kBlock) {
+      const size_t n = render(from, l.data(), r.data());
+      loop.mixWrapped(l.data(), r.data(), n, at + from, 1.0);
+    }
+  }
+
+ private:
+  std::vector<double> tone_;
+  size_t echo_;
+  PanGains direct_, echoed_;
+};
 
 // The riser over the last bar of a phrase: resonant noise and a gliding saw
 // climbing two octaves, cut off at the next downbeat.
@@ -241,70 +328,59 @@ SoundBuffer hightension() {
 
   // The pads first, shaped on their own; everything else goes on top.
   Stereo loop(loopFrames);
-  {
-    // The pads are the slow part and depend on nothing but their chord and
-    // seed: each is made on a thread of its own, then mixed in the same order.
-    std::array<std::future<Stereo>, kChordCount> pads;
-    for (int chord = 0; chord < kChordCount; ++chord) {
-      pads[chord] = std::async(
-          kCanStartThreads ? std::launch::async : std::launch::deferred,
-          [chord] { return renderPad(kChords[chord], 0x9a0d1u + static_cast<uint32_t>(chord)); });
-    }
-    std::vector<Stereo> rendered;
-    rendered.reserve(kChordCount);
-    for (auto& pad : pads) rendered.push_back(pad.get());
-    for (int bar = 0; bar < kBars; ++bar) {
-      loop.mixWrapped(rendered[kProgression[bar]], barFrame(bar), kPadLevel);
-    }
-  }
+  addPads(loop);
   shapePads(loop);
 
-  // Distinct notes and hits, each rendered on first use.
-  std::map<int, Stereo> bassNotes, plucks;
-  auto cached = [](std::map<int, Stereo>& cache, int key, auto render) -> const Stereo& {
-    auto it = cache.find(key);
-    if (it == cache.end()) it = cache.emplace(key, render()).first;
-    return it->second;
-  };
-  const Stereo kick = renderKick();
-  const Stereo tick = renderTick(false);
-  const Stereo tock = renderTick(true);
-  const Stereo hat = renderHat();
+  // Distinct notes and hits, each rendered on first use, and dropped before
+  // the loop is finished.
+  {
+    std::map<int, std::vector<double>> bassNotes;
+    std::map<int, Pluck> plucks;
+    const Stereo kick = renderKick();
+    const Stereo tick = renderTick(false);
+    const Stereo tock = renderTick(true);
+    const Stereo hat = renderHat();
 
-  constexpr std::array<int, 8> kOstinato = {0, 0, 12, 0, 0, 0, 7, 0};
-  constexpr std::array<int, 8> kOstinatoDominant = {0, 0, 12, 0, 0, 1, 0, 12};
-  constexpr std::array<double, 8> kAccents = {1.0, 0.55, 0.8, 0.55, 0.9, 0.55, 0.8, 0.6};
-  const size_t eighth = framesOf(kBeat / 2.0);
-  const size_t sixteenth = framesOf(kBeat / 4.0);
-  for (int bar = 0; bar < kBars; ++bar) {
-    const Chord& chord = kChords[kProgression[bar]];
-    const size_t at = barFrame(bar);
-    const int phrase = bar / 4;
-    const auto& pattern = kProgression[bar] == kA ? kOstinatoDominant : kOstinato;
-    for (int e = 0; e < 8; ++e) {
-      const int midi = chord.bass + pattern[e];
-      const Stereo& note =
-          cached(bassNotes, midi * 8 + e, [&] { return renderBassNote(midi, kAccents[e]); });
-      loop.mixWrapped(note, at + e * eighth, 1.0);
-      loop.mixWrapped(e % 2 == 1 ? tock : tick, at + e * eighth, 1.0);
-    }
-    // Heartbeat: lub-dub on beats one and three.
-    for (int beat : {0, 2}) {
-      const size_t lub = at + framesOf(beat * kBeat);
-      loop.mixWrapped(kick, lub, 0.75);
-      loop.mixWrapped(kick, lub + framesOf(0.2), 0.45);
-    }
-    if (phrase > 0) {
-      for (int s = 1; s < 16; s += 2) loop.mixWrapped(hat, at + s * sixteenth, 0.05);
-      for (int b = 0; b < 4; ++b) {
-        const int midi = chord.motif[b];
-        const bool left = b % 2 == 0;
-        const Stereo& pluck = cached(plucks, midi * 2 + (left ? 0 : 1),
-                                     [&] { return renderPluck(midi, left ? -0.35 : 0.35); });
-        loop.mixWrapped(pluck, at + framesOf(b * kBeat), 1.0);
+    constexpr std::array<int, 8> kOstinato = {0, 0, 12, 0, 0, 0, 7, 0};
+    constexpr std::array<int, 8> kOstinatoDominant = {0, 0, 12, 0, 0, 1, 0, 12};
+    constexpr std::array<double, 8> kAccents = {1.0, 0.55, 0.8, 0.55, 0.9, 0.55, 0.8, 0.6};
+    const size_t eighth = framesOf(kBeat / 2.0);
+    const size_t sixteenth = framesOf(kBeat / 4.0);
+    for (int bar = 0; bar < kBars; ++bar) {
+      const Chord& chord = kChords[kProgression[bar]];
+      const size_t at = barFrame(bar);
+      const int phrase = bar / 4;
+      const auto& pattern = kProgression[bar] == kA ? kOstinatoDominant : kOstinato;
+      for (int e = 0; e < 8; ++e) {
+        const int midi = chord.bass + pattern[e];
+        auto note = bassNotes.find(midi * 8 + e);
+        if (note == bassNotes.end()) {
+          note = bassNotes.emplace(midi * 8 + e, renderBassNote(midi, kAccents[e])).first;
+        }
+        const std::vector<double>& v = note->second;
+        loop.mixWrapped(v.data(), v.data(), v.size(), at + e * eighth, 1.0);
+        loop.mixWrapped(e % 2 == 1 ? tock : tick, at + e * eighth, 1.0);
       }
+      // Heartbeat: lub-dub on beats one and three.
+      for (int beat : {0, 2}) {
+        const size_t lub = at + framesOf(beat * kBeat);
+        loop.mixWrapped(kick, lub, 0.75);
+        loop.mixWrapped(kick, lub + framesOf(0.2), 0.45);
+      }
+      if (phrase > 0) {
+        for (int s = 1; s < 16; s += 2) loop.mixWrapped(hat, at + s * sixteenth, 0.05);
+        for (int b = 0; b < 4; ++b) {
+          const int midi = chord.motif[b];
+          const bool left = b % 2 == 0;
+          auto pluck = plucks.find(midi * 2 + (left ? 0 : 1));
+          if (pluck == plucks.end()) {
+            pluck = plucks.try_emplace(midi * 2 + (left ? 0 : 1), midi, left ? -0.35 : 0.35).first;
+          }
+          pluck->second.mixInto(loop, at + framesOf(b * kBeat));
+        }
+      }
+      if (bar % 4 == 3) addRiser(loop, at);
     }
-    if (bar % 4 == 3) addRiser(loop, at);
   }
   return finish("hightension", loop, 1.5);
 }

@@ -144,10 +144,10 @@ void drawStamp(Canvas& c, int frame, int from, double cx, double cy, const std::
   c.translate(cx, cy);
   c.rotate(angle);
   c.scale(scale, scale);
-  c.beginLayer();
   const double tw = measureTrackedText(c, word, size, Font::CondensedBold, 2);
   const double w = tw + 18;
   const double h = size + 12;
+  c.beginLayerIn({-w / 2 - 3, -h / 2 - 3, w + 6, h + 6});
   c.roundedRect(-w / 2, -h / 2, w, h, 3);
   c.stroke(palette::danger, 2.2);
   c.roundedRect(-w / 2 + 3, -h / 2 + 3, w - 6, h - 6, 2);
@@ -197,6 +197,25 @@ constexpr int kPayStart = 38;
 int valueStart(int row) {
   if (row < 5) return kRowStart + 3 * row;
   return row == 5 ? kScoreStart : kPayStart;
+}
+
+// The frame the results screen rests on: from here on each of its pieces is
+// a bitmap of that look.
+constexpr int kResultsRest = L::kResultsEntrance + 1;
+
+// Draws `draw` at `alpha`: straight at full opacity, otherwise through a
+// layer no larger than `area`, which holds all it draws.
+void faded(Canvas& c, double alpha, const Rect& area, const std::function<void(Canvas&)>& draw) {
+  if (alpha <= 0) return;
+  if (alpha >= 1) {
+    c.save();
+    draw(c);
+    c.restore();
+    return;
+  }
+  c.beginLayerIn(area);
+  draw(c);
+  c.endLayer(alpha);
 }
 
 }  // namespace
@@ -465,6 +484,10 @@ void paintFailPanel(Canvas& c, int frame, int failedAttempts) {
 
 }  // namespace
 
+bool failScreenCovers(int frame) {
+  return progress(frame, 1, 6) >= 1;
+}
+
 void drawFailBackdrop(Canvas& c, int frame) {
   const double a = progress(frame, 1, 6);
   if (a <= 0) return;
@@ -489,10 +512,12 @@ void drawFailPanel(Canvas& c, int frame, int failedAttempts) {
     c.cached(layerKey("mission.fail.panel", failedAttempts), {-2, -2, p.width + 4, p.height + 4},
              [&](Canvas& cc) { paintFailPanel(cc, kFailSettled, failedAttempts); });
   } else {
-    c.beginLayer();
-    c.translate(p.x, p.y + d.dy);
-    paintFailPanel(c, frame, failedAttempts);
-    c.endLayer(d.alpha);
+    // It drops from 40 units above, overshooting a little.
+    c.translate(p.x, p.y);
+    faded(c, d.alpha, {-4, -48, p.width + 24, p.height + 60}, [&](Canvas& cc) {
+      cc.translate(0, d.dy);
+      paintFailPanel(cc, frame, failedAttempts);
+    });
   }
   c.restore();
 }
@@ -509,12 +534,10 @@ void drawFailText(Canvas& c, int frame, const std::string& key, const Rect& box,
     c.cached(key, {-1, -1, box.width + 2, box.height + 2}, draw);
     return;
   }
-  c.beginLayer();
-  c.save();
-  c.translate(0, d.dy);
-  draw(c);
-  c.restore();
-  c.endLayer(d.alpha);
+  faded(c, d.alpha, {-2, -46, box.width + 4, box.height + 56}, [&](Canvas& cc) {
+    cc.translate(0, d.dy);
+    draw(cc);
+  });
 }
 
 }  // namespace
@@ -589,19 +612,25 @@ void drawFailButton(Canvas& c, int frame, double w, double h, bool retry, bool p
   const Drop d = failDrop(frame);
   const double a = progress(frame, 6, 12);
   if (a <= 0) return;
-  c.beginLayer();
-  c.save();
-  c.translate(0, d.dy);
-  drawGlyphButton(c, w, h, retry ? "RETRY" : "HOME", retry ? Glyph::Retry : Glyph::Home,
-                  retry ? ButtonStyle::Primary : ButtonStyle::Secondary, pressed);
-  c.restore();
-  c.endLayer(a);
+  const auto paint = [&](Canvas& cc) {
+    drawGlyphButton(cc, w, h, retry ? "RETRY" : "HOME", retry ? Glyph::Retry : Glyph::Home,
+                    retry ? ButtonStyle::Primary : ButtonStyle::Secondary, pressed);
+  };
+  // At rest a button is a bitmap by its look.
+  if (frame >= kFailSettled) {
+    c.cached(layerKey("mission.fail.button", w, h, retry, pressed), {-2, -2, w + 4, h + 6}, paint);
+    return;
+  }
+  faded(c, a, {-3, -46, w + 6, h + 58}, [&](Canvas& cc) {
+    cc.translate(0, d.dy);
+    paint(cc);
+  });
 }
 
-void drawResultsBackdrop(Canvas& c, int frame) {
-  const double a = progress(frame, 1, 6);
-  if (a <= 0) return;
-  c.beginLayer();
+namespace {
+
+// What stands still behind the results: the dim city, the grid, the vignette.
+void paintResultsBackdrop(Canvas& c) {
   drawDimCity(c, Color::hex(0x06101f, 0.9), Color::hex(0x02040a, 0.95));
   c.beginPath();
   for (double x = 12; x <= kStageW; x += 24) {
@@ -614,11 +643,13 @@ void drawResultsBackdrop(Canvas& c, int frame) {
   }
   c.stroke(palette::tealBright.withAlpha(0.03), 0.6);
   drawVignette(c, 0.5);
+}
 
-  // Header: the verdict, and the state of the payment on the right.
+// The header at `frame`: the verdict sliding in, and the state of the
+// payment on the right.
+void paintResultsHeader(Canvas& c, int frame) {
   const double ht = motion::easeOut(progress(frame, 1, 10));
   const double hdx = (1 - ht) * -40;
-  c.beginLayer();
   c.roundedRect(22 + hdx, 15, 4, 21, 1.5);
   c.fill(palette::accent);
   drawTrackedText(c, "CONTRACT COMPLETE", 33 + hdx, 33, 20, Font::CondensedBold, palette::ink, 1.8);
@@ -637,72 +668,134 @@ void drawResultsBackdrop(Canvas& c, int frame) {
   drawTrackedText(c, status, 460, 33, 9, Font::CondensedBold, paid ? palette::ink : palette::inkDim,
                   1.6, Align::Right);
   c.fillRect(22, 44, 438, 1, palette::tealBright.withAlpha(0.16));
-  c.endLayer(progress(frame, 1, 8));
-  c.endLayer(a);
 }
 
+// Where the header draws, however far it has slid.
+constexpr Rect kResultsHeader{-20, 10, 488, 40};
+
+const char* const kStatLabels[] = {"SHOTS FIRED", "SHOTS HIT", "CIVILIANS KILLED",
+                                   "FAILED ATTEMPTS", "ACCURACY"};
+
+// The stats panel at its origin, its labels lit as far as `frame` has come.
+void paintStatsPanel(Canvas& c, int frame, int rows) {
+  const Rect& s = L::kStatsPanel;
+  drawPanel(c, s.width, s.height, "");
+  for (int i = 0; i < rows; ++i) {
+    const double y = L::kStatsRowTop + i * L::kStatsRowHeight;
+    const double ra = progress(frame, valueStart(i) - 2, valueStart(i) + 3);
+    if (i % 2 == 0) {
+      c.roundedRect(8, y, s.width - 16, L::kStatsRowHeight, 4);
+      c.fill(Color::hex(0xffffff, 0.025));
+    }
+    c.circle(17, y + 11, 2);
+    c.fill(palette::tealBright.withAlpha(0.55 * ra + 0.1));
+    drawTrackedText(c, kStatLabels[i], 26, y + 15, 10, Font::CondensedBold,
+                    palette::inkDim.withAlpha(0.35 + 0.65 * ra), 1.3);
+  }
+  c.fillRect(12, L::kScoreRowTop - 3, s.width - 24, 1, palette::tealBright.withAlpha(0.18));
+  const double sa = progress(frame, kScoreStart - 2, kScoreStart + 3);
+  c.roundedRect(14, L::kScoreRowTop + 7, 4, 16, 1.5);
+  c.fill(palette::accent.withAlpha(0.3 + 0.7 * sa));
+  drawTrackedText(c, "SCORE", 24, L::kScoreRowTop + 20, 13, Font::CondensedBold,
+                  palette::accentLight.withAlpha(0.35 + 0.65 * sa), 1.8);
+}
+
+// The pay band at its origin; the pay lands with a warm flash behind the digits.
+void paintPayBand(Canvas& c, int frame) {
+  const Rect& p = L::kPayBand;
+  c.roundedRect(0, 2, p.width, p.height, 7);
+  c.fill(kBlack.withAlpha(0.4));
+  c.roundedRect(0, 0, p.width, p.height, 7);
+  c.fill(Gradient::linear(0, 0, 0, p.height,
+                          {{0, Color::hex(0x1b1408, 0.95)}, {1, Color::hex(0x0b0a0a, 0.95)}}));
+  const double flash = 1 - progress(frame, kPayStart + 10, kPayStart + 16);
+  if (frame >= kPayStart + 10 && flash > 0) {
+    c.save();
+    c.roundedRect(0, 0, p.width, p.height, 7);
+    c.clip();
+    c.circle(p.width - 60, p.height / 2, 70);
+    c.fill(Gradient::radialFrom(
+        p.width - 60, p.height / 2, 0, 70,
+        {{0, palette::amber.withAlpha(0.35 * flash)}, {1, palette::amber.withAlpha(0)}}));
+    c.restore();
+  }
+  c.roundedRect(0.5, 0.5, p.width - 1, p.height - 1, 7);
+  c.stroke(palette::amber.withAlpha(0.45), 1);
+  drawTrackedText(c, "PAY", 14, 21, 14, Font::CondensedBold, palette::amber, 2.4);
+  c.text("CREDITED", 14, 33, 7, Font::Mono, palette::amberDim);
+}
+
+}  // namespace
+
+bool resultsScreenCovers(int frame) {
+  return progress(frame, 1, 6) >= 1;
+}
+
+namespace {
+
+// The backdrop and the header as they come in.
+void drawResultsBackdrop(Canvas& c, int frame) {
+  const double a = progress(frame, 1, 6);
+  if (a <= 0) return;
+  const Rect stage{0, 0, kStageW, kStageH};
+  // The still part is one opaque bitmap of the stage, faded in over the scene.
+  faded(c, a, stage,
+        [&](Canvas& cc) { cc.cached("mission.results.backdrop", stage, paintResultsBackdrop); });
+  // The header slides in live, then is a bitmap by the lamp's look.
+  const double ha = progress(frame, 1, 8) * a;
+  if (frame < 10) {
+    faded(c, ha, kResultsHeader, [&](Canvas& cc) { paintResultsHeader(cc, frame); });
+    return;
+  }
+  const bool paid = frame >= kPayStart + 10;
+  const int look = paid ? 2 : (frame / 4) % 2;
+  c.cached(layerKey("mission.results.header", look), {16, 10, 452, 40},
+           [&](Canvas& cc) { paintResultsHeader(cc, paid ? kResultsRest : 10 + 4 * look); });
+}
+
+// The stats panel and the pay band as they come in.
 void drawResultsPanels(Canvas& c, int frame, int rows) {
-  static const char* const kLabels[] = {"SHOTS FIRED", "SHOTS HIT", "CIVILIANS KILLED",
-                                        "FAILED ATTEMPTS", "ACCURACY"};
+  const Rect& s = L::kStatsPanel;
   const double pa = progress(frame, 8, 16);
   if (pa > 0) {
-    const Rect& s = L::kStatsPanel;
-    c.beginLayer();
+    // It slides in from 30 units to the right.
     c.save();
-    c.translate(s.x + (1 - motion::easeOut(pa)) * 30, s.y);
-    drawPanel(c, s.width, s.height, "");
-    for (int i = 0; i < rows; ++i) {
-      const double y = L::kStatsRowTop + i * L::kStatsRowHeight;
-      const double ra = progress(frame, valueStart(i) - 2, valueStart(i) + 3);
-      if (i % 2 == 0) {
-        c.roundedRect(8, y, s.width - 16, L::kStatsRowHeight, 4);
-        c.fill(Color::hex(0xffffff, 0.025));
-      }
-      c.circle(17, y + 11, 2);
-      c.fill(palette::tealBright.withAlpha(0.55 * ra + 0.1));
-      drawTrackedText(c, kLabels[i], 26, y + 15, 10, Font::CondensedBold,
-                      palette::inkDim.withAlpha(0.35 + 0.65 * ra), 1.3);
-    }
-    c.fillRect(12, L::kScoreRowTop - 3, s.width - 24, 1, palette::tealBright.withAlpha(0.18));
-    const double sa = progress(frame, kScoreStart - 2, kScoreStart + 3);
-    c.roundedRect(14, L::kScoreRowTop + 7, 4, 16, 1.5);
-    c.fill(palette::accent.withAlpha(0.3 + 0.7 * sa));
-    drawTrackedText(c, "SCORE", 24, L::kScoreRowTop + 20, 13, Font::CondensedBold,
-                    palette::accentLight.withAlpha(0.35 + 0.65 * sa), 1.8);
+    c.translate(s.x, s.y);
+    faded(c, pa, {-3, -3, s.width + 36, s.height + 6}, [&](Canvas& cc) {
+      cc.translate((1 - motion::easeOut(pa)) * 30, 0);
+      paintStatsPanel(cc, frame, rows);
+    });
     c.restore();
-    c.endLayer(pa);
   }
+  const Rect& p = L::kPayBand;
+  c.save();
+  c.translate(p.x, p.y);
+  faded(c, progress(frame, kPayStart - 4, kPayStart + 2), {-2, -2, p.width + 4, p.height + 6},
+        [&](Canvas& cc) { paintPayBand(cc, frame); });
+  c.restore();
+}
 
-  const double ba = progress(frame, kPayStart - 4, kPayStart + 2);
-  if (ba > 0) {
-    const Rect& p = L::kPayBand;
-    c.beginLayer();
-    c.save();
-    c.translate(p.x, p.y);
-    c.roundedRect(0, 2, p.width, p.height, 7);
-    c.fill(kBlack.withAlpha(0.4));
-    c.roundedRect(0, 0, p.width, p.height, 7);
-    c.fill(Gradient::linear(0, 0, 0, p.height,
-                            {{0, Color::hex(0x1b1408, 0.95)}, {1, Color::hex(0x0b0a0a, 0.95)}}));
-    // The pay lands with a warm flash behind the digits.
-    const double flash = 1 - progress(frame, kPayStart + 10, kPayStart + 16);
-    if (frame >= kPayStart + 10 && flash > 0) {
-      c.save();
-      c.roundedRect(0, 0, p.width, p.height, 7);
-      c.clip();
-      c.circle(p.width - 60, p.height / 2, 70);
-      c.fill(Gradient::radialFrom(
-          p.width - 60, p.height / 2, 0, 70,
-          {{0, palette::amber.withAlpha(0.35 * flash)}, {1, palette::amber.withAlpha(0)}}));
-      c.restore();
-    }
-    c.roundedRect(0.5, 0.5, p.width - 1, p.height - 1, 7);
-    c.stroke(palette::amber.withAlpha(0.45), 1);
-    drawTrackedText(c, "PAY", 14, 21, 14, Font::CondensedBold, palette::amber, 2.4);
-    c.text("CREDITED", 14, 33, 7, Font::Mono, palette::amberDim);
-    c.restore();
-    c.endLayer(ba);
+}  // namespace
+
+void drawResultsBoard(Canvas& c, int frame, int rows) {
+  if (frame < kResultsRest) {
+    drawResultsBackdrop(c, frame);
+    drawResultsPanels(c, frame, rows);
+    return;
   }
+  // At rest all of it is one opaque bitmap of the stage.
+  c.cached(layerKey("mission.results.board", rows), {0, 0, kStageW, kStageH}, [rows](Canvas& cc) {
+    paintResultsBackdrop(cc);
+    paintResultsHeader(cc, kResultsRest);
+    cc.save();
+    cc.translate(L::kStatsPanel.x, L::kStatsPanel.y);
+    paintStatsPanel(cc, kResultsRest, rows);
+    cc.restore();
+    cc.save();
+    cc.translate(L::kPayBand.x, L::kPayBand.y);
+    paintPayBand(cc, kResultsRest);
+    cc.restore();
+  });
 }
 
 std::string countUpText(const std::string& finalText, double t) {
@@ -738,14 +831,23 @@ void drawResultsValue(Canvas& c, int frame, int row, const std::string& text, do
     color = palette::amber;
   }
   size = fitTextSize(c, shown, size, font, w);
-  const double dx = (1 - motion::easeOut(t)) * 16;
   const double base = h / 2 + size * 0.36;
-  c.beginLayer();
-  if (row == 6) {
-    c.text(shown, w + dx + 1, base + 2, size, font, kBlack.withAlpha(0.6), Align::Right);
+  const auto paint = [&](Canvas& cc, double dx) {
+    if (row == 6) {
+      cc.text(shown, w + dx + 1, base + 2, size, font, kBlack.withAlpha(0.6), Align::Right);
+    }
+    cc.text(shown, w + dx, base, size, font, color, Align::Right);
+  };
+  const Rect area{-2, -2, w + 4, h + 4};
+  // Counted up and in place, a value is a bitmap by its text.
+  if (frame >= kResultsRest) {
+    c.cached(layerKey("mission.results.value", row, w, h, text), area,
+             [&](Canvas& cc) { paint(cc, 0); });
+    return;
   }
-  c.text(shown, w + dx, base, size, font, color, Align::Right);
-  c.endLayer(t);
+  // It comes in from 16 units to the right.
+  const double dx = (1 - motion::easeOut(t)) * 16;
+  faded(c, t, {area.x, area.y, area.width + 16, area.height}, [&](Canvas& cc) { paint(cc, dx); });
 }
 
 void drawStockPhoto(Canvas& c, int index) {
@@ -923,20 +1025,14 @@ void drawStockPhoto(Canvas& c, int index) {
   c.restore();
 }
 
-void drawPolaroid(Canvas& c, int frame, int index, const std::function<void(Canvas&)>& picture) {
-  const double t = progress(frame, 4, 16);
-  if (t <= 0) return;
+namespace {
+
+// The polaroid at its origin, upright, at `frame` of its entrance (for the
+// stamp).
+void paintPolaroid(Canvas& c, int frame, int index, const std::function<void(Canvas&)>& picture) {
   const double w = L::kPolaroid.width;
   const double h = L::kPolaroid.height;
   const Rect& win = L::kPhotoWindow;
-  const double s = motion::easeOutBack(t);
-  const double dy = (1 - s) * -90;
-  const double angle = (-3 - (1 - motion::easeOut(t)) * 12) * kPi / 180;
-  c.beginLayer();
-  c.save();
-  c.translate(w / 2, h / 2 + dy);
-  c.rotate(angle);
-  c.translate(-w / 2, -h / 2);
   drawSoftShadow(c, 0, 3, w, h, 2, 6, 0.55);
   c.roundedRect(0, 0, w, h, 2);
   c.fill(Gradient::linear(0, 0, 0, h, {{0, Color::hex(0xf2ede1)}, {1, Color::hex(0xd9d1bf)}}));
@@ -972,8 +1068,41 @@ void drawPolaroid(Canvas& c, int frame, int index, const std::function<void(Canv
   c.fill(Color::hex(0xf4ead3, 0.55));
   c.restore();
   drawStamp(c, frame, 20, w / 2 + 14, win.y + 91, "ELIMINATED", 12, -0.14);
-  c.restore();
-  c.endLayer(progress(frame, 4, 8));
+}
+
+// Frames of the polaroid's entrance: it drops in turning, and the stamp lands.
+constexpr int kPolaroidFrom = 4;
+constexpr int kPolaroidSettled = 25;
+constexpr double kPolaroidRestDegrees = -3;
+
+}  // namespace
+
+void drawPolaroid(Canvas& c, int frame, int index, const std::function<void(Canvas&)>& picture,
+                  const std::string& pictureKey) {
+  const double t = progress(frame, kPolaroidFrom, 16);
+  if (t <= 0) return;
+  const double w = L::kPolaroid.width;
+  const double h = L::kPolaroid.height;
+  const auto turned = [&](Canvas& cc, double dy, double angle, int at) {
+    cc.translate(w / 2, h / 2 + dy);
+    cc.rotate(angle);
+    cc.translate(-w / 2, -h / 2);
+    paintPolaroid(cc, at, index, picture);
+  };
+  // Settled, the turned polaroid is one upright bitmap of the box it turns in.
+  if (frame >= kPolaroidSettled) {
+    c.cached(layerKey("mission.results.polaroid", pictureKey, index),
+             {w / 2 - 100, h / 2 - 90, 200, 186}, [&](Canvas& cc) {
+               turned(cc, 0, kPolaroidRestDegrees * kPi / 180, kPolaroidSettled);
+             });
+    return;
+  }
+  const double s = motion::easeOutBack(t);
+  const double dy = (1 - s) * -90;
+  const double angle = (kPolaroidRestDegrees - (1 - motion::easeOut(t)) * 12) * kPi / 180;
+  // It drops from 90 units above, turning by up to 15 degrees.
+  faded(c, progress(frame, kPolaroidFrom, 8), {-40, -150, w + 80, h + 200},
+        [&](Canvas& cc) { turned(cc, dy, angle, frame); });
 }
 
 namespace {
@@ -987,14 +1116,30 @@ CardPose cardPose(int frame) {
 }
 }  // namespace
 
-void drawNameCard(Canvas& c, int frame) {
+namespace {
+
+// The name card rests from here on.
+constexpr int kCardSettled = 22;
+
+// A piece of the name card of `area` (local), at the card's pose: it rises
+// 30 units as it fades in, and at rest it is the bitmap `key`.
+void drawCardPiece(Canvas& c, int frame, const std::string& key, const Rect& area,
+                   const std::function<void(Canvas&)>& draw) {
   const CardPose p = cardPose(frame);
   if (p.alpha <= 0) return;
+  if (frame >= kCardSettled) {
+    c.cached(key, area, draw);
+    return;
+  }
+  faded(c, p.alpha, {area.x, area.y, area.width, area.height + 30}, [&](Canvas& cc) {
+    cc.translate(0, p.dy);
+    draw(cc);
+  });
+}
+
+void paintNameCard(Canvas& c) {
   const double w = L::kNameCard.width;
   const double h = L::kNameCard.height;
-  c.beginLayer();
-  c.save();
-  c.translate(0, p.dy);
   c.roundedRect(1, 3, w - 2, h - 2, 6);
   c.fill(kBlack.withAlpha(0.4));
   c.roundedRect(0, 0, w, h - 3, 6);
@@ -1007,53 +1152,66 @@ void drawNameCard(Canvas& c, int frame) {
   c.roundedRect(0.5, 0.5, w - 1, h - 4, 6);
   c.stroke(palette::tealBright.withAlpha(0.22), 1);
   c.fillRect(14, 33, w - 28, 1, palette::tealBright.withAlpha(0.14));
-  c.restore();
-  c.endLayer(p.alpha);
+}
+
+}  // namespace
+
+void drawNameCard(Canvas& c, int frame) {
+  drawCardPiece(c, frame, "mission.results.namecard",
+                {-2, -2, L::kNameCard.width + 4, L::kNameCard.height + 4}, paintNameCard);
 }
 
 void drawNameCardTitle(Canvas& c, int frame, const std::string& title) {
-  const CardPose p = cardPose(frame);
-  if (p.alpha <= 0 || title.empty()) return;
+  if (title.empty()) return;
   const Rect& box = L::kNameTitle;
-  const double size = fitTextSize(c, title, 15, Font::CondensedBold, box.width);
-  c.beginLayer();
-  c.text(title, 0, p.dy + box.height / 2 + size * 0.36, size, Font::CondensedBold, palette::amber);
-  c.endLayer(p.alpha);
+  drawCardPiece(c, frame, "mission.results.nametitle." + title,
+                {-2, -2, box.width + 4, box.height + 4}, [&](Canvas& cc) {
+                  const double size = fitTextSize(cc, title, 15, Font::CondensedBold, box.width);
+                  cc.text(title, 0, box.height / 2 + size * 0.36, size, Font::CondensedBold,
+                          palette::amber);
+                });
 }
 
 void drawNameCardPunchline(Canvas& c, int frame, const std::string& punchline) {
-  const CardPose p = cardPose(frame);
-  if (p.alpha <= 0 || punchline.empty()) return;
+  if (punchline.empty()) return;
   const Rect& box = L::kNamePunchline;
-  c.beginLayer();
-  c.save();
-  c.beginPath();
-  c.rect(0, p.dy - 2, box.width, box.height + 4);
-  c.clip();
-  // The quip wraps, and a longer one gets a smaller size, until all its lines
-  // (capitals of the first to descenders of the last) stand inside the box.
-  auto height = [&](double size) {
-    const double lines = static_cast<double>(c.wrap(punchline, box.width, size, Font::Sans).size());
-    return size + (lines - 1) * (size + 2.2);
-  };
-  double size = 9.5;
-  while (size > 6.5 && height(size) > box.height - 1) size -= 0.5;
-  c.paragraph(punchline, 0, p.dy + size * 0.8, box.width, size, size + 2.2, Font::Sans,
-              palette::inkDim);
-  c.restore();
-  c.endLayer(p.alpha);
+  drawCardPiece(c, frame, "mission.results.punchline." + punchline,
+                {-2, -2, box.width + 4, box.height + 4}, [&](Canvas& cc) {
+                  cc.beginPath();
+                  cc.rect(0, -2, box.width, box.height + 4);
+                  cc.clip();
+                  // The quip wraps, and a longer one gets a smaller size, until
+                  // all its lines (capitals of the first to descenders of the
+                  // last) stand inside the box.
+                  auto height = [&](double size) {
+                    const double lines =
+                        static_cast<double>(cc.wrap(punchline, box.width, size, Font::Sans).size());
+                    return size + (lines - 1) * (size + 2.2);
+                  };
+                  double size = 9.5;
+                  while (size > 6.5 && height(size) > box.height - 1) size -= 0.5;
+                  cc.paragraph(punchline, 0, size * 0.8, box.width, size, size + 2.2, Font::Sans,
+                               palette::inkDim);
+                });
 }
 
 void drawResultsHome(Canvas& c, int frame, bool pressed) {
   const double t = progress(frame, 42, L::kResultsEntrance);
   if (t <= 0) return;
   const Rect& b = L::kResultsHome;
-  c.beginLayer();
-  c.save();
-  c.translate(0, (1 - motion::easeOut(t)) * 10);
-  drawGlyphButton(c, b.width, b.height, "HOME", Glyph::Home, ButtonStyle::Primary, pressed);
-  c.restore();
-  c.endLayer(t);
+  const auto paint = [&](Canvas& cc) {
+    drawGlyphButton(cc, b.width, b.height, "HOME", Glyph::Home, ButtonStyle::Primary, pressed);
+  };
+  const Rect area{-2, -2, b.width + 4, b.height + 6};
+  if (frame >= kResultsRest) {
+    c.cached(layerKey("mission.results.home", pressed), area, paint);
+    return;
+  }
+  // It rises 10 units as it fades in.
+  faded(c, t, {area.x, area.y, area.width, area.height + 10}, [&](Canvas& cc) {
+    cc.translate(0, (1 - motion::easeOut(t)) * 10);
+    paint(cc);
+  });
 }
 
 namespace {

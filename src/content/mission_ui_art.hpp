@@ -91,6 +91,8 @@ void drawTitleStripText(Canvas& c, const std::string& title, int frame);
 // Fail screen: the full-stage backdrop, and the panel (stage coordinates)
 // with the count of failed attempts.
 void drawFailBackdrop(Canvas& c, int frame);
+// True on the frames where the fail screen's backdrop covers the whole stage.
+bool failScreenCovers(int frame);
 void drawFailPanel(Canvas& c, int frame, int failedAttempts);
 // The headline and the line of reason, each in its box (kFailHeadline,
 // kFailReason) from the box's origin; they drop in with the panel, and at
@@ -100,17 +102,21 @@ void drawFailReason(Canvas& c, int frame, const std::string& reason);
 // A fail screen button at its origin, w by h; it enters with the panel.
 void drawFailButton(Canvas& c, int frame, double w, double h, bool retry, bool pressed);
 
-// Results screen.
-void drawResultsBackdrop(Canvas& c, int frame);
-// The stats panel with its row labels and the pay band (stage coordinates).
-void drawResultsPanels(Canvas& c, int frame, int rows = 5);
+// Results screen. Each piece comes in live and rests as a bitmap of its own.
+// The board: the backdrop with its header, the stats panel with its `rows`
+// row labels and the pay band (stage coordinates); one bitmap at rest.
+void drawResultsBoard(Canvas& c, int frame, int rows = 5);
+// True on the frames where the board covers the whole stage.
+bool resultsScreenCovers(int frame);
 // A value of the results, drawn in a w by h box, counting up to `text` (a
 // number, maybe followed by "%") as it enters. `row` 0..4 are the stat rows,
 // 5 the score and 6 the pay.
 void drawResultsValue(Canvas& c, int frame, int row, const std::string& text, double w, double h);
 // The polaroid of mission `index` at its origin, with `picture` drawn in the
-// photo window (null: the mission's stock surveillance picture).
-void drawPolaroid(Canvas& c, int frame, int index, const std::function<void(Canvas&)>& picture);
+// photo window (null: the mission's stock surveillance picture). Settled, it is
+// a bitmap by `pictureKey` (which names the picture) and the index.
+void drawPolaroid(Canvas& c, int frame, int index, const std::function<void(Canvas&)>& picture,
+                  const std::string& pictureKey);
 // The stock surveillance picture of mission `index`, kPhotoWindow-sized at its origin.
 void drawStockPhoto(Canvas& c, int index);
 // The mission name card's body, and its two texts (local to their boxes).

@@ -474,14 +474,9 @@ void drawCachedFaded(Canvas& c, const std::string& key, const Rect& area, double
     c.cached(key, area, draw);
     return;
   }
-  c.save();
-  c.beginPath();
-  c.rect(area.x, area.y, area.width, area.height);
-  c.clip();
-  c.beginLayer();
+  c.beginLayerIn(area);
   c.cached(key, area, draw);
   c.endLayer(alpha);
-  c.restore();
 }
 
 void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonStyle style,

@@ -69,24 +69,6 @@ void wireControls(GameRoot& g, const MissionDefinition& mission) {
   }
 }
 
-// While the loading screen still covers the whole stage, the scene under it
-// is not drawn at all; after that the controls' own window (the scope's
-// glass) decides, or the whole scene shows.
-void hideSceneUnderLoading(ClipBuilder& b) {
-  ClipDef& def = b.def();
-  auto seen = def.viewport;
-  const int scene = seen ? def.viewportPlacements : static_cast<int>(def.placements.size());
-  def.viewport = [seen](const Clip& m) -> std::optional<Rect> {
-    const Clip* loading = m.child("loading");
-    if (loading && loading->shownOnStage() && loading->alpha >= 1 &&
-        loadingScreenCovers(loading->currentFrame())) {
-      return Rect{};
-    }
-    return seen ? seen(m) : std::nullopt;
-  };
-  def.viewportPlacements = scene;
-}
-
 // Loading, title, intro, play frame, "fail" and "success".
 void addStandardTimeline(ClipBuilder& b, const std::shared_ptr<const MissionDefinition>& mission) {
   b.place("mission_title", titleStripDef(), kTitle, kPlay - 1)
@@ -133,7 +115,6 @@ ClipDefPtr buildMissionClip(const MissionDefinition& definition) {
   if (definition.ownTimeline) {
     definition.ownTimeline(b);
   } else {
-    hideSceneUnderLoading(b);
     addStandardTimeline(b, mission);
   }
   return b.build();

@@ -94,6 +94,10 @@ class Canvas {
   // Draws everything up to the matching endLayer() at `alpha` (a fade of a group).
   virtual void beginLayer() = 0;
   virtual void endLayer(double alpha) = 0;
+  // beginLayer() for a group whose drawing the art keeps inside `area` (in
+  // current units): a backend may leave out what falls outside it and make
+  // the group only as large as the area, instead of the whole output.
+  virtual void beginLayerIn(const Rect& /*area*/) { beginLayer(); }
 
   // Text at baseline y; x is the left edge, centre or right edge by `align`.
   virtual void text(const std::string& s, double x, double y, double size, Font font,

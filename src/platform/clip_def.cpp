@@ -85,6 +85,11 @@ ClipBuilder& ClipBuilder::shape(std::function<std::optional<Rect>(const Clip&)> 
   return *this;
 }
 
+ClipBuilder& ClipBuilder::covers(std::function<bool(const Clip&)> fn) {
+  def_->covers = std::move(fn);
+  return *this;
+}
+
 ClipBuilder& ClipBuilder::viewport(std::function<std::optional<Rect>(const Clip&)> fn) {
   def_->viewport = std::move(fn);
   def_->viewportPlacements = static_cast<int>(def_->placements.size());

@@ -56,6 +56,11 @@ struct ClipDef {
   // rectangle, in local units, those children draw only inside it.
   std::function<std::optional<Rect>(const Clip&)> viewport;
   int viewportPlacements = 0;
+  // True while the clip, standing unmoved at its parent's origin, hides the
+  // whole stage with what it draws (an opaque screen over everything): what
+  // its parent draws before it (its art and earlier children) is then not
+  // drawn at all, nor folded into the frame's digest.
+  std::function<bool(const Clip&)> covers;
   // False for a control the arrow keys pass over: a playing field taken by
   // a drag (the scope, the rock), not a button.
   bool keyFocus = true;
@@ -94,6 +99,8 @@ class ClipBuilder {
   ClipBuilder& shape(std::function<std::optional<Rect>(const Clip&)> fn);
   // The children of the placements made so far are seen only through `fn`'s rectangle.
   ClipBuilder& viewport(std::function<std::optional<Rect>(const Clip&)> fn);
+  // The clip hides the whole stage beneath it while `fn` holds.
+  ClipBuilder& covers(std::function<bool(const Clip&)> fn);
   ClipDefPtr build();
   ClipDef& def() { return *def_; }
 

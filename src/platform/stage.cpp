@@ -686,6 +686,11 @@ void Stage::deactivate() {
 
 // ---- drawing ----
 
+bool Stage::coversStage(const Clip& clip) {
+  return clip.def().covers && clip.visible && clip.alpha >= 1 && clip.x == 0 && clip.y == 0 &&
+         clip.scaleX == 1 && clip.scaleY == 1 && clip.def().covers(clip);
+}
+
 void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
   if (!clip.visible || clip.alpha <= 0) return;
   canvas.save();
@@ -693,13 +698,23 @@ void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
   if (clip.scaleX != 1 || clip.scaleY != 1) canvas.scale(clip.scaleX, clip.scaleY);
   const bool layer = clip.alpha < 1;
   if (layer) canvas.beginLayer();
-  if (clip.def().art) clip.def().art(canvas, clip);
+  // A child that hides the whole stage hides everything drawn before it.
+  const auto& children = clip.children();
+  std::size_t first = children.size();
+  while (first > 0 && !coversStage(*children[first - 1])) --first;
+  const bool covered = first > 0;
+  if (covered) {
+    --first;
+  } else if (clip.def().art) {
+    clip.def().art(canvas, clip);
+  }
   // Children seen through the viewport draw inside its rectangle only, so
   // what lies under the cover around it costs nothing.
   const std::optional<Rect> view =
       clip.def().viewport ? clip.def().viewport(clip) : std::optional<Rect>();
   bool inView = false;
-  for (const auto& c : clip.children()) {
+  for (std::size_t i = covered ? first : 0; i < children.size(); ++i) {
+    const auto& c = children[i];
     const bool seen =
         view && c->placementIndex_ >= 0 && c->placementIndex_ < clip.def().viewportPlacements;
     if (seen != inView) {

@@ -221,6 +221,9 @@ class Stage {
                     Point p, int finger);
   static std::vector<std::weak_ptr<Clip>> chainOf(Clip* target);
   void drawClip(Canvas& canvas, const Clip& clip) const;
+  // Whether `clip` declares that it hides the whole stage now, standing where
+  // that holds (visible, opaque, unmoved).
+  static bool coversStage(const Clip& clip);
 
   Services services_;
   StageFit fit_ = StageFit::stretch;

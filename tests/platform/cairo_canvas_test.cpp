@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
@@ -446,6 +448,83 @@ TEST(CairoCanvas, LayerFadesTheGroupAsAWhole) {
     EXPECT_NEAR(channel(p, 0), 128, 2) << x;
   }
   EXPECT_EQ(s.frame.pixel(100, 20), 0u);
+}
+
+// A layer bounded to an area is the plain layer's picture on every pixel its
+// area touches, and leaves out only what lies beyond those pixels.
+TEST(CairoCanvas, BoundedLayerIsThePlainLayerInsideItsPixels) {
+  struct Case {
+    std::string name;
+    double turn;
+    Rect area;
+  };
+  const Case cases[] = {
+      {"on whole pixels", 0, {20, 20, 40, 30}},
+      {"on fractions of pixels", 0, {20.3, 19.8, 40.1, 30.45}},
+      {"turned", 0.4, {150, 40, 60, 30}},
+  };
+  // Overlapping shapes reaching well beyond the area on every side.
+  const auto draw = [](Canvas& c) {
+    c.fillRect(0, 0, 120, 90, Color::hex(0x40c0ff));
+    c.circle(60, 50, 30);
+    c.fill(Color::hex(0xff8020, 0.8));
+  };
+  for (const Case& k : cases) {
+    Stage plain(960, 640);
+    Stage bounded(960, 640);
+    for (Stage* s : {&plain, &bounded}) {
+      s->canvas.save();
+      s->canvas.translate(10, 10);
+      s->canvas.rotate(k.turn);
+      if (s == &plain) {
+        s->canvas.beginLayer();
+      } else {
+        s->canvas.beginLayerIn(k.area);
+      }
+      draw(s->canvas);
+      s->canvas.endLayer(0.6);
+      s->canvas.restore();
+      // The bound ends with its layer.
+      s->canvas.fillRect(470, 310, 10, 10, kRedColor);
+    }
+    // The area's box on the device, grown to whole pixels.
+    const cairo_matrix_t m{2 * std::cos(k.turn),
+                           2 * std::sin(k.turn),
+                           -2 * std::sin(k.turn),
+                           2 * std::cos(k.turn),
+                           20,
+                           20};
+    double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+    for (auto [x, y] :
+         {std::pair{k.area.x, k.area.y}, std::pair{k.area.right(), k.area.y},
+          std::pair{k.area.x, k.area.bottom()}, std::pair{k.area.right(), k.area.bottom()}}) {
+      cairo_matrix_transform_point(&m, &x, &y);
+      x0 = std::min(x0, x);
+      y0 = std::min(y0, y);
+      x1 = std::max(x1, x);
+      y1 = std::max(y1, y);
+    }
+    int inside = 0;
+    int differ = 0;
+    int leftOut = 0;
+    for (int y = 0; y < 400; ++y) {
+      for (int x = 0; x < 600; ++x) {
+        const bool in =
+            x >= std::floor(x0) && x < std::ceil(x1) && y >= std::floor(y0) && y < std::ceil(y1);
+        const uint32_t b = bounded.frame.pixel(x, y);
+        if (in) {
+          ++inside;
+          if (b != plain.frame.pixel(x, y)) ++differ;
+        } else if (b != 0) {
+          ++leftOut;
+        }
+      }
+    }
+    EXPECT_GT(inside, 0) << k.name;
+    EXPECT_EQ(differ, 0) << k.name;
+    EXPECT_EQ(leftOut, 0) << k.name;
+    EXPECT_EQ(bounded.frame.pixel(950, 630), kRed) << k.name;
+  }
 }
 
 TEST(CairoCanvas, UnbalancedCallsLeaveTheContextUsable) {

@@ -72,7 +72,9 @@ ClipDefPtr build(bool withHome) {
                   finalFail(c);
                 }
               })
-      .script(L::kFailFrames, [](Clip& c) { c.stop(); });
+      .script(L::kFailFrames, [](Clip& c) { c.stop(); })
+      // Once its backdrop is opaque, the mission's scene under it is not drawn.
+      .covers([](const Clip& screen) { return failScreenCovers(screen.currentFrame()); });
   b.place("fail_bg",
           makeBlockerDef("fail_bg", {0, 0, 480, 320},
                          [](Canvas& c, const Clip& self) {

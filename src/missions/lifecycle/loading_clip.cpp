@@ -15,6 +15,8 @@ ClipDefPtr loadingClipDef() {
                   })
           .script(32, [](Clip& c) { c.stop(); })
           .art([](Canvas& c, const Clip& self) { drawLoadingScreen(c, self.currentFrame()); })
+          // While it covers the stage, the scene under it is not drawn.
+          .covers([](const Clip& self) { return loadingScreenCovers(self.currentFrame()); })
           .build();
   return def;
 }

@@ -36,11 +36,20 @@ ClipDefPtr valueFieldDef(const std::string& symbol, int row, const Rect& box) {
       .build();
 }
 
+// The mission whose results `self` shows, by its clip's symbol: it names the
+// photo's picture.
+std::string missionOf(const Clip& self) {
+  const Clip* screen = self.ancestor(kSymbol);
+  const Clip* mission = screen ? screen->parent() : nullptr;
+  return mission ? mission->def().symbol : std::string();
+}
+
 ClipDefPtr photoDef(PhotoFn photo) {
   return ClipBuilder("foto_holder")
       .frames(kMissions)
       .art([photo](Canvas& c, const Clip& self) {
-        drawPolaroid(c, screenFrame(self), self.currentFrame() - 1, photo);
+        drawPolaroid(c, screenFrame(self), self.currentFrame() - 1, photo,
+                     photo ? missionOf(self) : std::string("stock"));
       })
       .shape({0, 0, L::kPolaroid.width, L::kPolaroid.height})
       .build();
@@ -164,12 +173,12 @@ ClipDefPtr buildResultsScreen(PhotoFn photo, bool interrogation) {
     const Rect& pay = L::kPayBand;
     ClipBuilder b(kSymbol);
     b.frames(kRest).script(1, interrogation ? settleInterrogation : settle).script(kRest, complete);
+    // Once its backdrop is opaque, the mission's scene under it is not drawn.
+    b.covers([](const Clip& screen) { return resultsScreenCovers(screen.currentFrame()); });
     b.place("results_bg",
             makeBlockerDef("results_bg", {0, 0, 480, 320},
                            [rows](Canvas& c, const Clip& self) {
-                             const int f = screenFrame(self);
-                             drawResultsBackdrop(c, f);
-                             drawResultsPanels(c, f, rows);
+                             drawResultsBoard(c, screenFrame(self), rows);
                            }),
             1, kRest);
     b.place("foto_holder", photoDef(photo), 1, kRest, L::kPolaroid.x, L::kPolaroid.y);

@@ -101,6 +101,10 @@ class Recording : public Canvas {
     stack_.push_back(m_);
     add([](Canvas& c) { c.beginLayer(); });
   }
+  void beginLayerIn(const Rect& area) override {
+    stack_.push_back(m_);
+    add([=](Canvas& c) { c.beginLayerIn(area); });
+  }
   void endLayer(double alpha) override {
     if (!stack_.empty()) {
       m_ = stack_.back();
@@ -223,7 +227,7 @@ void CairoCanvas::begin() {
 
 CairoCanvas::~CairoCanvas() {
   while (!stack_.empty()) {
-    if (stack_.back()) {
+    if (stack_.back() != Level::Save) {
       endLayer(1.0);
     } else {
       restore();
@@ -235,12 +239,12 @@ CairoCanvas::~CairoCanvas() {
 
 void CairoCanvas::save() {
   cairo_save(cr_);
-  stack_.push_back(false);
+  stack_.push_back(Level::Save);
   details_.push_back(detail_);
 }
 
 void CairoCanvas::restore() {
-  if (stack_.empty() || stack_.back()) return;
+  if (stack_.empty() || stack_.back() != Level::Save) return;
   stack_.pop_back();
   cairo_restore(cr_);
   detail_ = details_.back();
@@ -312,14 +316,46 @@ void CairoCanvas::clip(bool evenOdd) {
 
 void CairoCanvas::beginLayer() {
   cairo_push_group(cr_);
-  stack_.push_back(true);
+  stack_.push_back(Level::Layer);
+  details_.push_back(detail_);
+}
+
+void CairoCanvas::beginLayerIn(const Rect& area) {
+  // A group is as large as the clip: clipped to the area's box on whole
+  // device pixels, a card's fade costs the card's pixels, not the output's,
+  // and nothing inside the area is cut.
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (Point p : {Point{area.x, area.y}, Point{area.right(), area.y}, Point{area.x, area.bottom()},
+                  Point{area.right(), area.bottom()}}) {
+    cairo_user_to_device(cr_, &p.x, &p.y);
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
+    beginLayer();
+    return;
+  }
+  cairo_save(cr_);
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  cairo_identity_matrix(cr_);
+  cairo_new_path(cr_);
+  cairo_rectangle(cr_, std::floor(x0), std::floor(y0), std::ceil(x1) - std::floor(x0),
+                  std::ceil(y1) - std::floor(y0));
+  cairo_clip(cr_);
+  cairo_set_matrix(cr_, &m);
+  cairo_push_group(cr_);
+  stack_.push_back(Level::BoundedLayer);
   details_.push_back(detail_);
 }
 
 void CairoCanvas::endLayer(double alpha) {
   // Saves opened inside the layer close with it.
-  while (!stack_.empty() && !stack_.back()) restore();
+  while (!stack_.empty() && stack_.back() == Level::Save) restore();
   if (stack_.empty()) return;
+  const bool bounded = stack_.back() == Level::BoundedLayer;
   stack_.pop_back();
   detail_ = details_.back();
   details_.pop_back();
@@ -327,6 +363,7 @@ void CairoCanvas::endLayer(double alpha) {
   cairo_paint_with_alpha(cr_, std::clamp(alpha, 0.0, 1.0));
   // The group pattern stays the source until the next fill; drop it now.
   cairo_set_source_rgb(cr_, 0, 0, 0);
+  if (bounded) cairo_restore(cr_);
 }
 
 void CairoCanvas::setFont(double size, Font font) {

@@ -54,6 +54,7 @@ class CairoCanvas : public Canvas {
   void clip(bool evenOdd = false) override;
 
   void beginLayer() override;
+  void beginLayerIn(const Rect& area) override;
   void endLayer(double alpha) override;
 
   void text(const std::string& s, double x, double y, double size, Font font, const Color& color,
@@ -106,7 +107,8 @@ class CairoCanvas : public Canvas {
   LayerBuilds* builds_ = nullptr;
   // Open save() and beginLayer() calls, innermost last, so unbalanced calls
   // are ignored instead of corrupting the context.
-  std::vector<bool> stack_;  // true for a layer, false for a save
+  enum class Level : unsigned char { Save, Layer, BoundedLayer };
+  std::vector<Level> stack_;
   // The cache detail in force, and the one each open save or layer restores.
   double detail_ = 1;
   std::vector<double> details_;

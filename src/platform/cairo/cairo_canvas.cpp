@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/cairo/layer_builds.hpp"
+#include "platform/cairo/turned_paint.hpp"
 #include "platform/threads.hpp"
 
 namespace v2 {
@@ -583,12 +584,20 @@ void CairoCanvas::cachedPart(const std::string& key, const Rect& area,
     surface = cache_.store(key, s, s, area, surface);
     if (surface == nullptr) return live();
   }
+  // Turned and resampled by our own painter where it can; Cairo otherwise.
+  cairo_matrix_t toDevice;
+  cairo_matrix_t partToUser;
+  cairo_matrix_init_scale(&partToUser, 1 / s, 1 / s);
+  partToUser.x0 = area.x;
+  partToUser.y0 = area.y;
+  cairo_matrix_multiply(&toDevice, &partToUser, &m);
+  cairo_new_path(cr_);
+  if (paintTurned(cr_, surface, toDevice)) return;
   cairo_save(cr_);
   cairo_translate(cr_, area.x, area.y);
   cairo_scale(cr_, 1 / s, 1 / s);
   cairo_set_source_surface(cr_, surface, 0, 0);
   cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
-  cairo_new_path(cr_);
   cairo_paint(cr_);
   cairo_restore(cr_);
 }

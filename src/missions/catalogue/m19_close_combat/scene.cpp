@@ -215,7 +215,7 @@ void drawBackdrop(Canvas& c) {
 constexpr double kCord = 70;
 constexpr double kLampTop = 30;
 
-// The shade, its light down to the floor and the bulb, hanging straight down.
+// The shade and the bulb, hanging straight down.
 void drawLampAtRest(Canvas& c) {
   const Point bulb{kTableX, kLampTop + kCord};
   art::polygon(c,
@@ -224,19 +224,26 @@ void drawLampAtRest(Canvas& c) {
                 {bulb.x + 6, bulb.y - 8},
                 {bulb.x - 6, bulb.y - 8}},
                Color::hex(0x2e3a30));
+  c.circle(bulb.x, bulb.y + 1, 3);
+  c.fill(Color::hex(0xfff2c8));
+}
+
+// The lamp's light, from under the shade down past the floor.
+void drawLampLight(Canvas& c) {
+  const Point bulb{kTableX, kLampTop + kCord};
   art::polygon(c,
                {{bulb.x - 13, bulb.y},
                 {bulb.x + 13, bulb.y},
                 {bulb.x + 120, kFloor + 30},
                 {bulb.x - 120, kFloor + 30}},
                Color::hex(0xffe2a0, 0.1));
-  c.circle(bulb.x, bulb.y + 1, 3);
-  c.fill(Color::hex(0xfff2c8));
 }
 
 // The lamp over the table swings a little, and its light with it. The swing
-// is a few units, so the lamp and its light are one bitmap shifted with the
-// bulb; only the cord is drawn live.
+// is a few units, so the shade and the bulb are one small bitmap shifted with
+// the bulb. The light is one translucent shape over much of the stage: filled
+// live it costs a fraction of blending a bitmap of its box, most of which is
+// empty.
 ClipDefPtr lampDef() {
   return ClipBuilder("m19_lamp")
       .frames(120)
@@ -249,9 +256,8 @@ ClipDefPtr lampDef() {
         c.stroke(Color::hex(0x101010), 1.2);
         c.save();
         c.translate(bulb.x - kTableX, bulb.y - kLampTop - kCord);
-        c.cached("mission19.lamp",
-                 {kTableX - 122, kLampTop + kCord - 10, 244, kFloor + 32 - kLampTop - kCord + 10},
-                 drawLampAtRest);
+        drawLampLight(c);
+        c.cached("mission19.lamp", {kTableX - 16, kLampTop + kCord - 10, 32, 16}, drawLampAtRest);
         c.restore();
       })
       .build();

@@ -146,5 +146,30 @@ TEST_F(ControlsOverTheScene, AControlUnderTheLensLetsTheSceneShowThrough) {
   }
 }
 
+// The thrower's hand (mission 10) and the assault rifle (mission 19) are
+// the aim the player holds: they come up from the bottom of the stage on the
+// fire button's side, in either hand.
+class HeldAim : public ControlsOverTheScene, public ::testing::WithParamInterface<int> {};
+
+TEST_P(HeldAim, ComesUpOnTheFireButtonsSide) {
+  startReady(GetParam());
+  for (const bool left : {false, true}) {
+    SCOPED_TRACE(left ? "left-handed" : "right-handed");
+    root->settings.leftHanded = left;
+    stage.tick();
+    at("aim_holder")->x = 240;
+    // The bottom edge of the stage, beside the fire button and away from it.
+    const Rect leftEdge{60, 304, 150, 16};
+    const Rect rightEdge{270, 304, 150, 16};
+    // A dark rifle over a dark floor: a small change of colour counts.
+    const double leftShare = coveredShare("aim_holder", leftEdge, 12);
+    const double rightShare = coveredShare("aim_holder", rightEdge, 12);
+    EXPECT_GT(left ? leftShare : rightShare, 0.1);
+    EXPECT_LT(left ? rightShare : leftShare, 0.01);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Missions, HeldAim, ::testing::Values(10, 19), missionName);
+
 }  // namespace
 }  // namespace v2::testing

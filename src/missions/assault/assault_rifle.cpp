@@ -27,28 +27,30 @@ ClipDefPtr rifleCircleDef() {
 }
 
 ClipDefPtr rifleDef() {
-  static const ClipDefPtr def = ClipBuilder("assault_rifle")
-                                    .frames(kCycleLast)
-                                    .label("fire", kFire)
-                                    .hit(L::kHolderHit)
-                                    .noKeyFocus()
-                                    .script(kRest,
-                                            [](Clip& c) {
-                                              c.stop();
-                                              GameRoot::of(c).state.shooting = false;
-                                            })
-                                    .script(kFire,
-                                            [](Clip& c) {
-                                              GameState& s = GameRoot::of(c).state;
-                                              s.shooting = true;
-                                              s.shotsfired += 1;
-                                            })
-                                    .script(kCycleLast, [](Clip& c) { c.gotoAndStop(kRest); })
-                                    .art([](Canvas& c, const Clip& self) {
-                                      drawAssaultRifle(c, {self.x, self.y}, self.currentFrame());
-                                    })
-                                    .place("circle", rifleCircleDef(), kRest, kCycleLast)
-                                    .build();
+  static const ClipDefPtr def =
+      ClipBuilder("assault_rifle")
+          .frames(kCycleLast)
+          .label("fire", kFire)
+          .hit(L::kHolderHit)
+          .noKeyFocus()
+          .script(kRest,
+                  [](Clip& c) {
+                    c.stop();
+                    GameRoot::of(c).state.shooting = false;
+                  })
+          .script(kFire,
+                  [](Clip& c) {
+                    GameState& s = GameRoot::of(c).state;
+                    s.shooting = true;
+                    s.shotsfired += 1;
+                  })
+          .script(kCycleLast, [](Clip& c) { c.gotoAndStop(kRest); })
+          .art([](Canvas& c, const Clip& self) {
+            const auto* g = dynamic_cast<const GameRoot*>(self.stage()->root());
+            drawAssaultRifle(c, {self.x, self.y}, self.currentFrame(), g && g->settings.leftHanded);
+          })
+          .place("circle", rifleCircleDef(), kRest, kCycleLast)
+          .build();
   return def;
 }
 

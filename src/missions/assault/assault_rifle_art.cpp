@@ -12,6 +12,7 @@ namespace {
 
 // The shoulder the stock rests on, in stage units: off the bottom right.
 constexpr Point kShoulder{392, 400};
+constexpr double kStageWidth = 480;
 
 struct Axis {
   Point m;     // the muzzle
@@ -128,7 +129,10 @@ double rifleFlash(int frame) {
   return 0;
 }
 
-void drawAssaultRifle(Canvas& c, Point aim, int frame) {
+namespace {
+
+// The rifle held at the right shoulder.
+void drawRightHanded(Canvas& c, Point aim, int frame) {
   const double kick = rifleKick(frame);
   const double flash = rifleFlash(frame);
   const Axis a = axisFor(aim, kick);
@@ -204,6 +208,21 @@ void drawAssaultRifle(Canvas& c, Point aim, int frame) {
     band(c, a, 0.0, 0.5, -1.0, 0.2, Color::hex(0xffc870, 0.35 * flash), Color::hex(0xffc870, 0));
   }
   drawSightRing(c, flash);
+}
+
+}  // namespace
+
+void drawAssaultRifle(Canvas& c, Point aim, int frame, bool leftHanded) {
+  if (!leftHanded) {
+    drawRightHanded(c, aim, frame);
+    return;
+  }
+  // The rifle aimed at the mirror image of the point, mirrored about its
+  // muzzle: the stock then rests on the mirrored shoulder, off the bottom left.
+  c.save();
+  c.scale(-1, 1);
+  drawRightHanded(c, {kStageWidth - aim.x, aim.y}, frame);
+  c.restore();
 }
 
 }  // namespace v2

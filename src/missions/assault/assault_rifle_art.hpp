@@ -12,7 +12,9 @@ namespace v2 {
 // origin in stage units; `frame` is the rifle's frame (1 at rest, 2..15 one
 // shot: the kick, the flash, the muzzle settling back). The drawing follows
 // the aim point every frame, so it is drawn live: a few dozen shapes.
-void drawAssaultRifle(Canvas& c, Point aim, int frame);
+// `leftHanded` puts the stock at the lower left instead, the whole rifle
+// mirrored, as the fire button goes to the left.
+void drawAssaultRifle(Canvas& c, Point aim, int frame, bool leftHanded);
 
 // How far the shot has kicked the rifle back on a frame of its cycle (1 at the
 // shot, falling to 0 by the end of the cycle), and how bright its flash is.

@@ -109,11 +109,12 @@ void drawAimArc(Canvas& c, Point from, double alpha) {
 
 // The player's forearm rising from the bottom edge into a hand at `hand`,
 // fingers round the stone when `holding`, opened after the throw.
-void drawHand(Canvas& c, Point hand, double lean, bool holding) {
+// `side` is 1 for the right hand, -1 for the left one, its mirror image.
+void drawHand(Canvas& c, Point hand, double lean, bool holding, double side) {
   c.save();
   c.translate(hand.x, hand.y);
-  c.rotate(lean);
-  c.scale(1.35, 1.35);
+  c.rotate(lean * side);
+  c.scale(1.35 * side, 1.35);
   // Sleeve and forearm, down past the bottom of the screen.
   art::polygon(c, {{-15, 22}, {13, 22}, {17, 120}, {-19, 120}}, kSleeve);
   art::polygon(c, {{-15, 22}, {-8, 22}, {-10, 120}, {-19, 120}}, kSleeveShade);
@@ -160,12 +161,13 @@ double depthScale(double y) {
   return 0.6 + 0.5 * std::clamp((y - 150) / 189, 0.0, 1.0);
 }
 
-void drawRock(Canvas& c, Point hand, int frame, double t, double scale) {
+void drawRock(Canvas& c, Point hand, int frame, double t, double scale, bool leftHand) {
+  const double side = leftHand ? -1 : 1;
   if (frame <= 1) {
     // At rest: the mark where it will land, the arc to it, the hand ready.
     drawAimMark(c, scale, t, 1);
     drawAimArc(c, hand, 1);
-    drawHand(c, {hand.x, hand.y + 1.5 * std::sin(t * 0.12)}, -0.08, true);
+    drawHand(c, {hand.x, hand.y + 1.5 * std::sin(t * 0.12)}, -0.08, true, side);
     return;
   }
   const double fade = 1 - smooth((frame - 2) / 5.0);
@@ -173,7 +175,7 @@ void drawRock(Canvas& c, Point hand, int frame, double t, double scale) {
   if (frame <= kWindUpEnd) {
     // The arm draws back and down before the throw.
     const double k = smooth((frame - 2) / double(kWindUpEnd - 2));
-    drawHand(c, {hand.x + 10 * k, hand.y + 22 * k}, -0.08 + 0.35 * k, true);
+    drawHand(c, {hand.x + 10 * k * side, hand.y + 22 * k}, -0.08 + 0.35 * k, true, side);
     return;
   }
   // The stone flies from the hand to the mark, turning and getting smaller,
@@ -198,8 +200,8 @@ void drawRock(Canvas& c, Point hand, int frame, double t, double scale) {
   const int since = frame - kRelease;
   const double up = smooth(since / 4.0);
   const double down = smooth((since - 5) / 9.0);
-  const Point follow{hand.x - 14 * up + 4 * down, hand.y - 14 * up + 150 * down};
-  if (down < 1) drawHand(c, follow, -0.3 * up, false);
+  const Point follow{hand.x + (-14 * up + 4 * down) * side, hand.y - 14 * up + 150 * down};
+  if (down < 1) drawHand(c, follow, -0.3 * up, false, side);
 }
 
 void drawStoneGround(Canvas& c, int frame, double scale) {

@@ -24,8 +24,8 @@ inline constexpr Point kStrike{0, -28};
 // One frame of the rock in its own units: the spot on the ground (the
 // rock's origin) is at (0, 0), the strike at kStrike and the hand at `hand`; `frame` 1 is the rest,
 // 2 to 31 the throw, `t` the game frame for the hand's small movements; `scale` is depthScale() at
-// the landing point.
-void drawRock(Canvas& c, Point hand, int frame, double t, double scale);
+// the landing point. `leftHand` throws with the left hand, the mirror image of the right one.
+void drawRock(Canvas& c, Point hand, int frame, double t, double scale, bool leftHand);
 
 // The stone on the ground at the origin, `frame` of its landing (1: none yet,
 // 2 on: the bounce, the dust settling, then still).

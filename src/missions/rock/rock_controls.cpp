@@ -21,10 +21,19 @@ constexpr int kStoneFrames = 30;
 constexpr Rect kTouchArea{-520, -360, 1040, 720};
 constexpr double kCircleRadius = 10;
 
-// Where the thrower's hand is on the stage: low in the middle of the screen,
-// leaning a little towards where the stone will go.
+// Whether the player has the fire button on the left, and throws with the
+// left hand beside it.
+bool leftHanded(const Clip& rock) {
+  const auto* g = dynamic_cast<const GameRoot*>(rock.stage()->root());
+  return g && g->settings.leftHanded;
+}
+
+// Where the thrower's hand is on the stage: low beside the middle of the
+// screen, on the side of the fire button, leaning a little towards where
+// the stone will go.
 Point handOnStage(const Clip& rock) {
-  return {334 + 0.12 * (rock.x - kRockStart.x), 298};
+  const double lean = 0.12 * (rock.x - kRockStart.x);
+  return {(leftHanded(rock) ? Stage::kWidth - 334 : 334) + lean, 298};
 }
 
 Clip* missionChild(const GameRoot& g, const char* name) {
@@ -75,7 +84,8 @@ ClipDefPtr rockDef() {
     b.art([](Canvas& c, const Clip& self) {
       const Point hand = handOnStage(self);
       rock_art::drawRock(c, {hand.x - self.x, hand.y - self.y}, self.currentFrame(),
-                         static_cast<double>(self.stage()->ticks()), rock_art::depthScale(self.y));
+                         static_cast<double>(self.stage()->ticks()), rock_art::depthScale(self.y),
+                         leftHanded(self));
     });
     return b.build();
   }();

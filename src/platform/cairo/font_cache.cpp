@@ -98,9 +98,16 @@ std::string defaultFontPath(Font font) {
 FontCache::FontCache(FontPathResolver resolver) : resolver_(std::move(resolver)) {}
 
 FontCache::~FontCache() {
+  closeFonts();
+}
+
+void FontCache::closeFonts() {
+  std::lock_guard lock(mutex_);
   for (auto& [key, sf] : scaled_) cairo_scaled_font_destroy(sf);
-  for (cairo_font_face_t* face : faces_) {
+  scaled_.clear();
+  for (cairo_font_face_t*& face : faces_) {
     if (face != nullptr) cairo_font_face_destroy(face);
+    face = nullptr;
   }
 }
 

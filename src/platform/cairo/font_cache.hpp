@@ -60,6 +60,11 @@ class FontCache {
   // Widths measured on a font so far (not found in memory).
   std::size_t measurementsMade();
 
+  // Closes every face and scaled font held (they open again when next used),
+  // so that Cairo's own font caches can be emptied at the end of a process;
+  // no canvas may be drawing with them then.
+  void closeFonts();
+
   // The options text is measured and drawn with: no hinting, grey antialiasing.
   static const cairo_font_options_t* textOptions();
 

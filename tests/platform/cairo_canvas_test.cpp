@@ -328,6 +328,64 @@ TEST(CairoCanvas, CacheDetailKeepsOneBitmapThroughAZoom) {
   EXPECT_EQ(draws, 1);
 }
 
+// A zoom that holds still is blitted from a bitmap of the output's pixels;
+// each frame must still be the picture of its own zoom, as scaled from the
+// layer's bitmap afresh, and not the held one once the zoom has moved on.
+TEST(CairoCanvas, AZoomHeldStillLooksAsScaledAfreshAndMovesOnWithTheZoom) {
+  // Fine stripes: a picture held half a pixel off shows at every edge.
+  auto scene = [](Canvas& c) {
+    c.fillRect(0, 0, 480, 320, Color::hex(0x203040));
+    c.beginPath();
+    for (int i = 0; i < 120; ++i) c.rect(i * 4.0, 0, 1.5, 320);
+    c.fill(Color::hex(0xffcc40));
+  };
+  constexpr double kMaxZoom = 1.5;
+  auto drawAt = [&](CairoFrame& frame, SurfaceCache& cache, double zoom) {
+    CairoCanvas c(frame.context(), cache);
+    c.translate(240, 160);
+    c.scale(zoom, zoom);
+    c.translate(-240, -160);
+    c.setCacheDetail(kMaxZoom / zoom);
+    c.cached("zoomed", Rect{0, 0, 480, 320}, scene);
+  };
+  auto largestDifference = [](const CairoFrame& a, const CairoFrame& b) {
+    int worst = 0;
+    for (int y = 0; y < a.height(); y += 3) {
+      for (int x = 0; x < a.width(); ++x) {
+        for (int shift : {0, 8, 16}) {
+          worst = std::max(worst,
+                           std::abs(channel(a.pixel(x, y), shift) - channel(b.pixel(x, y), shift)));
+        }
+      }
+    }
+    return worst;
+  };
+  struct Step {
+    double zoom;
+    int tolerance;  // largest channel difference from the picture scaled afresh
+    const char* what;
+  };
+  // 1e-5 of zoom moves the stripes at the frame's edge by well under a
+  // quarter of a pixel at 960 pixels wide; 0.01 by about five pixels.
+  const Step steps[] = {
+      {1.2, 0, "first seen: scaled"},
+      {1.2, 0, "held: made once from the same scaling"},
+      {1.2, 0, "held: blitted"},
+      {1.2 + 1e-5, 80, "moved a little: the held picture, a fraction of a pixel off"},
+      {1.21, 0, "moved on: scaled afresh"},
+      {1.2, 0, "back: scaled afresh"},
+  };
+  SurfaceCache cache;
+  CairoFrame frame(960, 640);
+  for (const Step& step : steps) {
+    drawAt(frame, cache, step.zoom);
+    SurfaceCache fresh;
+    CairoFrame expected(960, 640);
+    drawAt(expected, fresh, step.zoom);
+    EXPECT_LE(largestDifference(frame, expected), step.tolerance) << step.what;
+  }
+}
+
 // Text through a camera's zoom is drawn on a grid of scales (so a zoom does
 // not leave glyphs of every frame behind) with each character where the
 // layout puts it: it must look like the text drawn under the exact scale.

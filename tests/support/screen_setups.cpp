@@ -260,6 +260,20 @@ void toStoryBoard(GameRun& run) {
   run.runUntil([&] { return run.root->currentFrame() == at; }, "the board panel");
 }
 
+// The board's camera moving in: the root holds on the panel while the panel
+// plays on, looping over most of its move, so every drawn frame has a zoom of
+// its own (slow at the start of the ease, fastest near its end).
+void zoomStoryBoard(GameRun& run) {
+  constexpr int kFrom = 20;
+  constexpr int kTo = 170;
+  if (run.steps == 0) run.root->stop();
+  Clip* panel = run.root->child("story_panel");
+  if (!panel) throw std::runtime_error("the board panel is gone");
+  if (panel->currentFrame() >= kTo || panel->currentFrame() < kFrom) panel->gotoAndPlay(kFrom);
+  run.stage.tick();
+  ++run.steps;
+}
+
 Clip* apartment(GameRun& run) {
   return run.root->child("appartment");
 }
@@ -498,6 +512,7 @@ const std::vector<Screen>& allScreens() {
       {"mission23_moving", toContract(23), moveScopeOver(23)},
       {"mission24_moving", toContract(24), moveScopeOver(24)},
       {"story_board", toStoryBoard, nullptr},
+      {"story_board_zooming", toStoryBoard, zoomStoryBoard},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},
       {"mail", toMail, nullptr},

@@ -119,6 +119,14 @@ void drawStoryPanel(Canvas& c, const Panel& panel, int frame) {
     sf.pan = panel.camera.from.zoom == panel.camera.to.zoom;
     View v = panel.camera.at(progress);
     c.save();
+    // The letterbox's bars hide the set above and below the picture: drawing
+    // it only between them (on whole pixels, so that the clip stays a plain
+    // box) saves scaling those rows through a zoom.
+    const Rect picture =
+        onWholePixels(c, {0, story_art::kLetterbox, 480, 320 - 2 * story_art::kLetterbox});
+    c.beginPath();
+    c.rect(picture.x, picture.y, picture.width, picture.height);
+    c.clip();
     c.translate(240, 160);
     c.scale(v.zoom, v.zoom);
     if (sf.pan) {

@@ -197,6 +197,58 @@ void playInBands(cairo_surface_t* surface, double sx, double sy, const Rect& are
   cairo_surface_mark_dirty(surface);
 }
 
+// Where a bitmap scaled through a zoom lands on the device: its pixels per
+// unit and the device point of its area's origin.
+struct ZoomPlace {
+  double sx = 0, sy = 0;
+  double ox = 0, oy = 0;
+};
+
+// Whether the picture placed by `a` lies within a quarter of a pixel of the
+// one placed by `b` everywhere inside the device box [x0, x1) by [y0, y1):
+// closer than that, a held picture cannot be told from the exact one.
+bool withinAQuarterPixel(const ZoomPlace& a, const ZoomPlace& b, double x0, double y0, double x1,
+                         double y1) {
+  constexpr double kQuarter = 0.25;
+  const auto off = [](double v, double oa, double sa, double ob, double sb) {
+    return std::fabs(ob + (v - oa) * (sb / sa) - v);
+  };
+  return a.sx > 0 && a.sy > 0 && off(x0, a.ox, a.sx, b.ox, b.sx) <= kQuarter &&
+         off(x1, a.ox, a.sx, b.ox, b.sx) <= kQuarter &&
+         off(y0, a.oy, a.sy, b.oy, b.sy) <= kQuarter && off(y1, a.oy, a.sy, b.oy, b.sy) <= kQuarter;
+}
+
+// Kept on a zoomed layer's bitmap: where it was painted last.
+const cairo_user_data_key_t kLastPlaceKey{};
+
+// Kept on a held zoom's bitmap: the layer it was scaled from (its area and
+// bitmap scale), where that layer landed, and the device box it covers.
+struct HeldZoom {
+  Rect area;
+  double sx = 0, sy = 0;
+  ZoomPlace place;
+  int x = 0, y = 0, w = 0, h = 0;
+};
+const cairo_user_data_key_t kHeldZoomKey{};
+
+template <typename T>
+T* userData(cairo_surface_t* s, const cairo_user_data_key_t* key) {
+  return static_cast<T*>(cairo_surface_get_user_data(s, key));
+}
+
+// The surface's `T`, made on first use; null when it cannot be attached.
+template <typename T>
+T* ensureUserData(cairo_surface_t* s, const cairo_user_data_key_t* key) {
+  if (T* t = userData<T>(s, key)) return t;
+  auto* t = new T{};
+  if (cairo_surface_set_user_data(s, key, t, [](void* p) { delete static_cast<T*>(p); }) !=
+      CAIRO_STATUS_SUCCESS) {
+    delete t;
+    return nullptr;
+  }
+  return t;
+}
+
 }  // namespace
 
 CairoCanvas::CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers)
@@ -508,6 +560,7 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     }
   }
   if (!exact) {
+    if (paintHeldZoom(surface, key, area, sx, sy)) return;
     // Scaled down to the current transform, smoothly.
     const double w = cairo_image_surface_get_width(surface);
     const double h = cairo_image_surface_get_height(surface);
@@ -547,6 +600,94 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
                   cairo_image_surface_get_height(surface));
   cairo_fill(cr_);
   cairo_restore(cr_);
+}
+
+bool CairoCanvas::paintHeldZoom(cairo_surface_t* surface, const std::string& key, const Rect& area,
+                                double sx, double sy) {
+  // A zoom that moves slowly or holds still (the ends of a camera's move, a
+  // slow ease) lands a layer within a fraction of a pixel of the last frame.
+  // Such frames scale the layer once into a bitmap of the output's pixels
+  // and blit it until the zoom has moved by a quarter of a pixel. Only a
+  // layer that covers all the clip leaves takes this path: the bitmap is then
+  // the clip's box, painted the way the scaled layer would be.
+  cairo_matrix_t m;
+  cairo_get_matrix(cr_, &m);
+  ZoomPlace now{m.xx, m.yy, area.x, area.y};
+  cairo_user_to_device(cr_, &now.ox, &now.oy);
+  cairo_identity_matrix(cr_);
+  double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+  cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
+  cairo_set_matrix(cr_, &m);
+  const int x0 = static_cast<int>(std::floor(cx0));
+  const int y0 = static_cast<int>(std::floor(cy0));
+  const int x1 = static_cast<int>(std::ceil(cx1));
+  const int y1 = static_cast<int>(std::ceil(cy1));
+  if (x1 <= x0 || y1 <= y0) return false;
+  const double right = now.ox + cairo_image_surface_get_width(surface) * now.sx / sx;
+  const double bottom = now.oy + cairo_image_surface_get_height(surface) * now.sy / sy;
+  constexpr double kEdge = 1e-6;
+  if (now.ox > x0 + kEdge || now.oy > y0 + kEdge || right < x1 - kEdge || bottom < y1 - kEdge) {
+    return false;
+  }
+  const auto paint = [&](cairo_surface_t* held, const HeldZoom& h) {
+    cairo_save(cr_);
+    cairo_identity_matrix(cr_);
+    cairo_set_source_surface(cr_, held, h.x, h.y);
+    cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
+    if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x0, y0, x1 - x0, y1 - y0);
+    cairo_fill(cr_);
+    cairo_restore(cr_);
+  };
+  const std::string heldKey = "zoom:" + key;
+  cairo_surface_t* held = cache_.findAny(heldKey);
+  HeldZoom* h = held ? userData<HeldZoom>(held, &kHeldZoomKey) : nullptr;
+  const bool sameLayer = h && h->area.x == area.x && h->area.y == area.y &&
+                         h->area.width == area.width && h->area.height == area.height &&
+                         h->sx == sx && h->sy == sy;
+  if (sameLayer && h->x <= x0 && h->y <= y0 && h->x + h->w >= x1 && h->y + h->h >= y1 &&
+      withinAQuarterPixel(h->place, now, x0, y0, x1, y1)) {
+    paint(held, *h);
+    return true;
+  }
+  // A bitmap of the output's pixels pays only where the next frame lands
+  // about here too: the zoom moved by less than a quarter of a pixel since
+  // the last frame.
+  ZoomPlace* last = ensureUserData<ZoomPlace>(surface, &kLastPlaceKey);
+  if (last == nullptr) return false;
+  const bool slow = withinAQuarterPixel(*last, now, x0, y0, x1, y1);
+  *last = now;
+  if (!slow) return false;
+  const int w = x1 - x0;
+  const int hgt = y1 - y0;
+  if (!held || !h || cairo_image_surface_get_width(held) != w ||
+      cairo_image_surface_get_height(held) != hgt) {
+    cache_.erase(heldKey);
+    if (!cache_.fits(w, hgt)) return false;
+    cache_.makeRoomFor(w, hgt);
+    const Rect box{static_cast<double>(x0), static_cast<double>(y0), static_cast<double>(w),
+                   static_cast<double>(hgt)};
+    held = cache_.store(heldKey, now.sx, now.sy, box, SurfaceCache::createBitmap(w, hgt));
+    if (held == nullptr) return false;
+  }
+  HeldZoom* info = ensureUserData<HeldZoom>(held, &kHeldZoomKey);
+  if (info == nullptr) return false;
+  *info = {area, sx, sy, now, x0, y0, w, hgt};
+  // The layer scaled as it is painted on the output, on pixels x0, y0 on.
+  cairo_t* into = cairo_create(held);
+  cairo_translate(into, -x0, -y0);
+  cairo_transform(into, &m);
+  cairo_translate(into, area.x, area.y);
+  cairo_scale(into, 1 / sx, 1 / sy);
+  cairo_set_source_surface(into, surface, 0, 0);
+  cairo_pattern_set_filter(cairo_get_source(into), CAIRO_FILTER_BILINEAR);
+  cairo_set_operator(into, CAIRO_OPERATOR_SOURCE);
+  cairo_paint(into);
+  cairo_destroy(into);
+  cairo_surface_flush(held);
+  paint(held, *info);
+  return true;
 }
 
 void CairoCanvas::cachedPart(const std::string& key, const Rect& area,

@@ -95,6 +95,11 @@ class CairoCanvas : public Canvas {
   // A part whose bitmap would be larger than this is drawn live: a figure
   // shown large (a story close-up) would fill the cache with its parts.
   static constexpr std::size_t kLargestPartBytes = 256 * 1024;
+  // Paints a layer's bitmap scaled through a zoom from a bitmap of the
+  // output's pixels while the zoom holds about still; false when it does not
+  // apply and the bitmap is to be scaled onto the output as it is.
+  bool paintHeldZoom(cairo_surface_t* surface, const std::string& key, const Rect& area, double sx,
+                     double sy);
   void setFont(double size, Font font);
   // Draws `s` as text() does, for text under a cache detail (a camera's
   // zoom); false when it cannot, and nothing was drawn.

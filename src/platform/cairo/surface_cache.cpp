@@ -127,6 +127,23 @@ cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy
   return nullptr;
 }
 
+cairo_surface_t* SurfaceCache::findAny(const std::string& key) {
+  const auto [first, last] = byKey_.equal_range(key);
+  if (first == last) return nullptr;
+  // Of several, the entry nearest the front of the list is the newest.
+  auto newest = first->second;
+  if (std::next(first) != last) {
+    for (auto it = entries_.begin(); it != entries_.end(); ++it) {
+      if (it->key == key) {
+        newest = it;
+        break;
+      }
+    }
+  }
+  entries_.splice(entries_.begin(), entries_, newest);
+  return newest->surface;
+}
+
 bool SurfaceCache::opaque(cairo_surface_t* surface) {
   return surface != nullptr && cairo_surface_get_user_data(surface, &kOpaqueKey) != nullptr;
 }

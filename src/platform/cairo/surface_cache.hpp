@@ -39,6 +39,10 @@ class SurfaceCache {
   // The bitmap stored for (key, sx, sy) over `area`, or null. A hit makes it
   // the most recently used.
   cairo_surface_t* find(const std::string& key, double sx, double sy, const Rect& area);
+  // A bitmap stored for `key` at any scale and area (the newest where there
+  // are several), or null; for keys that hold one bitmap at a time. A hit
+  // makes it the most recently used.
+  cairo_surface_t* findAny(const std::string& key);
   // Stores `surface` (the cache takes the reference) as the most recently
   // used, drops what the budget no longer holds, and returns it. A surface
   // larger than the whole budget is not kept: it is released at once and

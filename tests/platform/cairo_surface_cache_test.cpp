@@ -49,6 +49,21 @@ TEST_F(ThreeBitmaps, DropsTheLeastRecentlyUsedFirst) {
   EXPECT_TRUE(has(cache, "e"));
 }
 
+TEST_F(ThreeBitmaps, AnAreaFoundAgainToTheRoundingOfItsArithmetic) {
+  const struct {
+    Rect area;
+    bool found;
+  } cases[] = {
+      {{kArea.x + 1e-12, kArea.y - 1e-12, kArea.width + 1e-12, kArea.height}, true},
+      {{kArea.x + 1e-3, kArea.y, kArea.width, kArea.height}, false},
+      {{kArea.x, kArea.y, kArea.width, kArea.height - 1e-3}, false},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(cache.find("a", 1, 1, c.area) != nullptr, c.found)
+        << c.area.x << "," << c.area.y << "," << c.area.width << "," << c.area.height;
+  }
+}
+
 TEST_F(ThreeBitmaps, NeverHoldsMoreThanTheBudget) {
   // Sizes that do not divide the budget evenly, bigger and smaller.
   const struct {

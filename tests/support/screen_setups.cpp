@@ -260,6 +260,32 @@ void toStoryBoard(GameRun& run) {
   run.runUntil([&] { return run.root->currentFrame() == at; }, "the board panel");
 }
 
+// The `nth` panel on `set` (from 0, in story order), `into` frames after it
+// begins; stepping plays it on, a frame a drawn frame.
+std::function<void(GameRun&)> toStoryPanel(std::string set, int nth, int into) {
+  return [set = std::move(set), nth, into](GameRun& run) {
+    toMenu(run);
+    const auto& stretches = story::loadedStretches();
+    int seen = 0;
+    for (std::size_t i = 0; i < stretches.size(); ++i) {
+      for (const story::Panel& p : stretches[i].panels) {
+        if (p.set != set || seen++ != nth) continue;
+        run.root->gotoAndPlay(story::stretchTable()[i].first);
+        const int at = p.first + std::min(into, p.frames - 1);
+        run.runUntil([&] { return run.root->currentFrame() == at; }, "the " + set + " panel",
+                     20000);
+        return;
+      }
+    }
+    throw std::runtime_error("no panel on " + set);
+  };
+}
+
+void playOn(GameRun& run) {
+  run.stage.tick();
+  ++run.steps;
+}
+
 // The board's camera moving in: the root holds on the panel while the panel
 // plays on, looping over most of its move, so every drawn frame has a zoom of
 // its own (slow at the start of the ease, fastest near its end).
@@ -513,6 +539,9 @@ const std::vector<Screen>& allScreens() {
       {"mission24_moving", toContract(24), moveScopeOver(24)},
       {"story_board", toStoryBoard, nullptr},
       {"story_board_zooming", toStoryBoard, zoomStoryBoard},
+      {"story_mail_pile", toStoryPanel("mail_pile", 0, 30), playOn},
+      {"story_scope_shot", toStoryPanel("scope", 1, 40), playOn},
+      {"story_office_zoom", toStoryPanel("sand_office", 2, 60), playOn},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},
       {"mail", toMail, nullptr},

@@ -27,6 +27,15 @@ int64_t SurfaceCache::quantize(double s) {
   return std::llround(s * 1e6);
 }
 
+bool SurfaceCache::sameArea(const Rect& a, const Rect& b) {
+  // Areas put on whole pixels from a moving view (a pan) come out of
+  // arithmetic that leaves a different last bit now and then; a millionth of
+  // a unit is far below a pixel.
+  constexpr double kSame = 1e-6;
+  return std::fabs(a.x - b.x) <= kSame && std::fabs(a.y - b.y) <= kSame &&
+         std::fabs(a.width - b.width) <= kSame && std::fabs(a.height - b.height) <= kSame;
+}
+
 std::size_t SurfaceCache::bytesOf(cairo_surface_t* surface) {
   return static_cast<std::size_t>(cairo_image_surface_get_stride(surface)) *
          static_cast<std::size_t>(cairo_image_surface_get_height(surface));
@@ -118,8 +127,7 @@ cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy
   const auto [first, last] = byKey_.equal_range(key);
   for (auto k = first; k != last; ++k) {
     const Entry& e = *k->second;
-    if (e.sx == qx && e.sy == qy && e.area.x == area.x && e.area.y == area.y &&
-        e.area.width == area.width && e.area.height == area.height) {
+    if (e.sx == qx && e.sy == qy && sameArea(e.area, area)) {
       entries_.splice(entries_.begin(), entries_, k->second);
       return e.surface;
     }

@@ -97,6 +97,8 @@ class SurfaceCache {
   };
   using List = std::list<Entry>;
   static int64_t quantize(double s);
+  // Whether two areas are one, to the rounding of the arithmetic that made them.
+  static bool sameArea(const Rect& a, const Rect& b);
   void drop(List::iterator it);
   void trimTo(std::size_t budget, const Entry* keep);
 

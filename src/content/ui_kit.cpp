@@ -469,14 +469,7 @@ Rect pieceArea(double w, double h) {
 
 void drawCachedFaded(Canvas& c, const std::string& key, const Rect& area, double alpha,
                      const std::function<void(Canvas&)>& draw) {
-  if (alpha <= 0) return;
-  if (alpha >= 1) {
-    c.cached(key, area, draw);
-    return;
-  }
-  c.beginLayerIn(area);
-  c.cached(key, area, draw);
-  c.endLayer(alpha);
+  c.cachedFaded(key, area, alpha, draw);
 }
 
 void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonStyle style,

@@ -93,7 +93,7 @@ std::string layerKey(std::string_view name, const Parts&... parts) {
 }
 
 // Paints the cached drawing `key` of `area` at `alpha`, for pieces that only
-// fade: the fade goes through a layer no larger than the area.
+// fade (Canvas::cachedFaded: the bitmap blended at the fade, with no layer).
 void drawCachedFaded(Canvas& c, const std::string& key, const Rect& area, double alpha,
                      const std::function<void(Canvas&)>& draw);
 

@@ -66,6 +66,18 @@ void Canvas::fillRect(double x, double y, double w, double h, const Color& color
   fill(color);
 }
 
+void Canvas::cachedFaded(const std::string& key, const Rect& area, double alpha,
+                         const std::function<void(Canvas&)>& draw) {
+  if (!(alpha > 0)) return;
+  if (alpha >= 1) {
+    cached(key, area, draw);
+    return;
+  }
+  beginLayerIn(area);
+  cached(key, area, draw);
+  endLayer(alpha);
+}
+
 std::vector<std::string> Canvas::wrap(const std::string& s, double width, double size, Font font) {
   std::vector<std::string> lines;
   std::istringstream paragraphs(s);

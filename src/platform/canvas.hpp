@@ -113,6 +113,12 @@ class Canvas {
   // key and device scale, and paints the bitmap; for static layers.
   virtual void cached(const std::string& key, const Rect& area,
                       const std::function<void(Canvas&)>& draw) = 0;
+  // cached() painted at `alpha` (0 draws nothing, 1 is cached()): a piece
+  // that only fades. The fade is that of the drawing as one group bounded to
+  // `area` (beginLayerIn); backends paint the bitmap faded instead of through
+  // a layer.
+  virtual void cachedFaded(const std::string& key, const Rect& area, double alpha,
+                           const std::function<void(Canvas&)>& draw);
   // Like cached(), for a small part that moves rigidly: its bitmap may be
   // painted under any transform (turned, mirrored, on a fraction of a pixel),
   // drawn at the current transform's pixel density and resampled smoothly.

@@ -585,6 +585,81 @@ TEST(CairoCanvas, BoundedLayerIsThePlainLayerInsideItsPixels) {
   }
 }
 
+// A faded bitmap is blended at the fade instead of through a layer: it must
+// look like the bitmap painted into a group bounded to its area and faded as
+// a whole (Canvas's own cachedFaded), whether the bitmap is opaque (otherwise
+// copied), the area cuts pixels, or the bitmap is drawn finer under a zoom.
+TEST(CairoCanvas, CachedFadedLooksAsItsBitmapFadedAsAGroup) {
+  struct Case {
+    const char* name;
+    Rect area;
+    double detail;
+    bool opaque;
+  };
+  const Case cases[] = {
+      {"opaque", {100, 60, 100, 80}, 1, true},
+      {"overlapping shapes", {100, 60, 100, 80}, 1, false},
+      {"area off whole pixels", {100.3, 60.6, 99.5, 79.2}, 1, false},
+      {"finer under a zoom", {100, 60, 100, 80}, 1.5, false},
+  };
+  for (const Case& k : cases) {
+    const auto piece = [&k](Canvas& c) {
+      if (k.opaque) {
+        c.fillRect(90, 50, 120, 100, Color::hex(0x0000ff));
+        return;
+      }
+      // Overlapping shapes: faded as a group their overlap is no brighter;
+      // reaching past the area, the cut shows.
+      c.fillRect(90, 70, 80, 50, Color::hex(0xffffff));
+      c.circle(170, 100, 35);
+      c.fill(Color::hex(0x40ff80));
+    };
+    SurfaceCache cache;
+    const auto draw = [&](CairoFrame& frame, bool throughLayer) {
+      CairoCanvas c(frame.context(), cache);
+      c.fillRect(0, 0, 480, 320, kRedColor);
+      c.setCacheDetail(k.detail);
+      // Twice: the bitmap made, then from the cache.
+      for (int i = 0; i < 2; ++i) {
+        if (throughLayer) {
+          c.Canvas::cachedFaded(k.name, k.area, 0.4, piece);
+        } else {
+          c.cachedFaded(k.name, k.area, 0.4, piece);
+        }
+      }
+    };
+    CairoFrame blended(960, 640);
+    draw(blended, false);
+    CairoFrame layered(960, 640);
+    draw(layered, true);
+    // Where the area cuts pixels, the bitmap (on the nearest whole pixel)
+    // may reach a column or row past the group's box: there alone they may
+    // differ.
+    const Rect px{k.area.x * 2, k.area.y * 2, k.area.width * 2, k.area.height * 2};
+    int inside = 0;
+    for (int y = 0; y < blended.height(); ++y) {
+      for (int x = 0; x < blended.width(); ++x) {
+        const bool edge = std::abs(x + 0.5 - px.x) < 1 || std::abs(x + 0.5 - px.right()) < 1 ||
+                          std::abs(y + 0.5 - px.y) < 1 || std::abs(y + 0.5 - px.bottom()) < 1;
+        if (edge) continue;
+        const uint32_t a = blended.pixel(x, y);
+        const uint32_t b = layered.pixel(x, y);
+        for (int shift : {0, 8, 16}) {
+          if (std::abs(channel(a, shift) - channel(b, shift)) > 2) {
+            ++inside;
+            break;
+          }
+        }
+      }
+    }
+    EXPECT_EQ(inside, 0) << k.name;
+    // The red ground shows through the fade, twice over.
+    const int red = channel(blended.pixel(300, 200), 16);
+    EXPECT_GT(red, 60) << k.name;
+    EXPECT_LT(red, 200) << k.name;
+  }
+}
+
 TEST(CairoCanvas, UnbalancedCallsLeaveTheContextUsable) {
   Stage s(480, 320);
   s.canvas.restore();

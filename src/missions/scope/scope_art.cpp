@@ -596,6 +596,11 @@ void receiver(Canvas& c, bool front) {
   c.fillRect(kPortL, kRecBottom - 3, kPortR - kPortL, 3, Color::hex(0x1d2430));
 }
 
+// The band of the glass the reload's props reach into, in the glass's
+// frame: below the charging handle's top (kRecTop - 10) and the receiver's
+// corners turned by the reload's tilt.
+constexpr Rect kPropsBand{-R - 1, kRecTop - 12, 2 * R + 2, R + 1 - (kRecTop - 12)};
+
 // The receiver, `c` tilted by the pose. At the hold tilt of a reload each side
 // of it is one bitmap, the same for every gun.
 void drawReceiver(Canvas& c, const ScopePose& p, bool front) {
@@ -906,27 +911,13 @@ void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
     // The glow's colours all fade with the flash, so one bitmap of the full
     // flash, faded, serves every step of it.
     const double f = pose.flash;
-    const auto glowBitmap = [&c] {
-      c.cached("scope.flash", kGlassArea, [](Canvas& cc) {
-        cc.circle(0, 0, R);
-        cc.fill(Gradient::radialFrom(0, R * 0.15, 0, R * 1.05,
-                                     {{0, Color::hex(0xfff6d8, 0.95)},
-                                      {0.35, Color::hex(0xffb547, 0.6)},
-                                      {1, Color::hex(0xff4a22, 0.25)}}));
-      });
-    };
-    if (f >= 1) {
-      glowBitmap();
-    } else {
-      c.save();
-      c.beginPath();
-      c.rect(kGlassArea.x, kGlassArea.y, kGlassArea.width, kGlassArea.height);
-      c.clip();
-      c.beginLayer();
-      glowBitmap();
-      c.endLayer(f);
-      c.restore();
-    }
+    c.cachedFaded("scope.flash", kGlassArea, f, [](Canvas& cc) {
+      cc.circle(0, 0, R);
+      cc.fill(Gradient::radialFrom(0, R * 0.15, 0, R * 1.05,
+                                   {{0, Color::hex(0xfff6d8, 0.95)},
+                                    {0.35, Color::hex(0xffb547, 0.6)},
+                                    {1, Color::hex(0xff4a22, 0.25)}}));
+    });
     // Spikes of the muzzle blast.
     c.save();
     c.rotate(pose.rot);
@@ -943,11 +934,12 @@ void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
   }
   if (pose.dim > 0) fillGlass(c, Color::hex(0x03060b, pose.dim));
   if (pose.reload >= 0) {
-    // The props show through the glass only: the clip to its box spares the
-    // drawing of what the surround hides and keeps their fading group small.
+    // The props show through the glass only, and only its lower part: the
+    // clip to that band spares the drawing of what the surround hides and
+    // keeps their fading group small.
     c.save();
     c.beginPath();
-    c.rect(kGlassArea.x, kGlassArea.y, kGlassArea.width, kGlassArea.height);
+    c.rect(kPropsBand.x, kPropsBand.y, kPropsBand.width, kPropsBand.height);
     c.clip();
     drawReloadProps(c, g, pose);
     c.restore();

@@ -517,15 +517,37 @@ std::vector<std::string> CairoCanvas::wrap(const std::string& s, double width, d
 
 void CairoCanvas::cached(const std::string& key, const Rect& area,
                          const std::function<void(Canvas&)>& draw) {
+  paintCached(key, area, 1, draw);
+}
+
+void CairoCanvas::cachedFaded(const std::string& key, const Rect& area, double alpha,
+                              const std::function<void(Canvas&)>& draw) {
+  if (!(alpha > 0)) return;
+  paintCached(key, area, std::min(alpha, 1.0), draw);
+}
+
+void CairoCanvas::paintCached(const std::string& key, const Rect& area, double alpha,
+                              const std::function<void(Canvas&)>& draw) {
   if (area.empty()) return;
+  const bool faded = alpha < 1;
+  // Drawn from vectors: faded, as one group bounded to the area.
+  const auto live = [&] {
+    if (!faded) {
+      save();
+      draw(*this);
+      restore();
+      return;
+    }
+    beginLayerIn(area);
+    draw(*this);
+    endLayer(alpha);
+  };
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   // Only axis-aligned transforms map a bitmap onto whole device pixels; under
   // a rotation the layer is simply drawn directly.
   if (layers_ == Layers::Live || m.xy != 0 || m.yx != 0 || m.xx <= 0 || m.yy <= 0) {
-    save();
-    draw(*this);
-    restore();
+    live();
     return;
   }
   // The bitmap's own scale: finer than the device's under a cache detail.
@@ -538,9 +560,7 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     const int h = std::max(1, static_cast<int>(std::ceil(area.height * sy - 1e-6)));
     // A layer that would not fit the whole budget is drawn live every time.
     if (!cache_.fits(w, h)) {
-      save();
-      draw(*this);
-      restore();
+      live();
       return;
     }
     if (builds_) {
@@ -559,6 +579,8 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
       if (surface == nullptr) return;
     }
   }
+  // A faded bitmap is blended at the fade through a mask of one value: the
+  // picture of the group faded, without making the group.
   if (!exact) {
     if (paintHeldZoom(surface, key, area, sx, sy)) return;
     // Scaled down to the current transform, smoothly.
@@ -569,17 +591,23 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
     cairo_scale(cr_, 1 / sx, 1 / sy);
     cairo_set_source_surface(cr_, surface, 0, 0);
     cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_BILINEAR);
-    if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
     cairo_new_path(cr_);
-    // A bitmap that covers all the clip leaves is painted without an edge:
-    // the compositor then resamples it without a mask.
-    double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
-    cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
-    if (cx0 >= 0 && cy0 >= 0 && cx1 <= w && cy1 <= h) {
-      cairo_paint(cr_);
-    } else {
+    if (faded) {
       cairo_rectangle(cr_, 0, 0, w, h);
-      cairo_fill(cr_);
+      cairo_clip(cr_);
+      cairo_paint_with_alpha(cr_, alpha);
+    } else {
+      if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+      // A bitmap that covers all the clip leaves is painted without an edge:
+      // the compositor then resamples it without a mask.
+      double cx0 = 0, cy0 = 0, cx1 = 0, cy1 = 0;
+      cairo_clip_extents(cr_, &cx0, &cy0, &cx1, &cy1);
+      if (cx0 >= 0 && cy0 >= 0 && cx1 <= w && cy1 <= h) {
+        cairo_paint(cr_);
+      } else {
+        cairo_rectangle(cr_, 0, 0, w, h);
+        cairo_fill(cr_);
+      }
     }
     cairo_restore(cr_);
     return;
@@ -592,13 +620,18 @@ void CairoCanvas::cached(const std::string& key, const Rect& area,
   cairo_identity_matrix(cr_);
   cairo_set_source_surface(cr_, surface, std::round(dx), std::round(dy));
   cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-  // An opaque bitmap hides what lies under it: copying it is the same
-  // picture as blending it, at about half the cost.
-  if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
   cairo_new_path(cr_);
   cairo_rectangle(cr_, std::round(dx), std::round(dy), cairo_image_surface_get_width(surface),
                   cairo_image_surface_get_height(surface));
-  cairo_fill(cr_);
+  if (faded) {
+    cairo_clip(cr_);
+    cairo_paint_with_alpha(cr_, alpha);
+  } else {
+    // An opaque bitmap hides what lies under it: copying it is the same
+    // picture as blending it, at about half the cost.
+    if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+    cairo_fill(cr_);
+  }
   cairo_restore(cr_);
 }
 

@@ -66,6 +66,8 @@ class CairoCanvas : public Canvas {
 
   void cached(const std::string& key, const Rect& area,
               const std::function<void(Canvas&)>& draw) override;
+  void cachedFaded(const std::string& key, const Rect& area, double alpha,
+                   const std::function<void(Canvas&)>& draw) override;
   void cachedPart(const std::string& key, const Rect& area,
                   const std::function<void(Canvas&)>& draw) override;
   void setCacheDetail(double detail) override;
@@ -85,6 +87,10 @@ class CairoCanvas : public Canvas {
   struct Nested {};
   CairoCanvas(Nested, cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Layers layers);
   void begin();
+  // cached() and cachedFaded(): the bitmap of `key`, made when missing, painted
+  // at `alpha` (below 1: as the drawing faded as one group bounded to `area`).
+  void paintCached(const std::string& key, const Rect& area, double alpha,
+                   const std::function<void(Canvas&)>& draw);
   // Draws a cached layer's drawing into its bitmap (of `area` at sx, sy).
   void drawBitmap(cairo_surface_t* surface, double sx, double sy, const Rect& area,
                   const std::function<void(Canvas&)>& draw);

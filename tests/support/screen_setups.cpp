@@ -281,9 +281,20 @@ std::function<void(GameRun&)> toStoryPanel(std::string set, int nth, int into) {
   };
 }
 
-void playOn(GameRun& run) {
-  run.stage.tick();
-  ++run.steps;
+// Plays the panel on a frame a drawn frame, the root held on it, over and
+// over from `into` frames in to 10 frames before its end.
+std::function<void(GameRun&)> playPanel(int into) {
+  return [into](GameRun& run) {
+    if (run.steps == 0) run.root->stop();
+    Clip* panel = run.root->child("story_panel");
+    if (!panel) throw std::runtime_error("the story panel is gone");
+    const int from = std::min(into, panel->totalFrames());
+    if (panel->currentFrame() >= panel->totalFrames() - 10 || panel->currentFrame() < from) {
+      panel->gotoAndPlay(from);
+    }
+    run.stage.tick();
+    ++run.steps;
+  };
 }
 
 // The board's camera moving in: the root holds on the panel while the panel
@@ -539,9 +550,9 @@ const std::vector<Screen>& allScreens() {
       {"mission24_moving", toContract(24), moveScopeOver(24)},
       {"story_board", toStoryBoard, nullptr},
       {"story_board_zooming", toStoryBoard, zoomStoryBoard},
-      {"story_mail_pile", toStoryPanel("mail_pile", 0, 30), playOn},
-      {"story_scope_shot", toStoryPanel("scope", 1, 40), playOn},
-      {"story_office_zoom", toStoryPanel("sand_office", 2, 60), playOn},
+      {"story_mail_pile", toStoryPanel("mail_pile", 0, 30), playPanel(30)},
+      {"story_scope_shot", toStoryPanel("scope", 1, 20), playPanel(20)},
+      {"story_office_zoom", toStoryPanel("sand_office", 2, 60), playPanel(60)},
       {"apartment", toApartment, nullptr},
       {"loadout", toLoadout, nullptr},
       {"mail", toMail, nullptr},

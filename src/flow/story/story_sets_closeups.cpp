@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <numbers>
 #include <string>
 #include <vector>
@@ -611,6 +612,11 @@ void envelope(Canvas& c, const SetFrame& f) {
 
 // --- scope: through the rifle's scope ------------------------------------------------
 
+// Draws a part of a set that holds still (named, within an area) from a
+// bitmap of its own where the set can keep one.
+using StillPart =
+    std::function<void(const std::string&, const Rect&, const std::function<void(Canvas&)>&)>;
+
 // A bottle of the practice row standing on the ledge at the origin, 17 units
 // tall (the shape of the practice range's bottles), in `glass`.
 void ledgeBottle(Canvas& c, const Color& glass, TimeOfDay time) {
@@ -628,32 +634,35 @@ void ledgeBottle(Canvas& c, const Color& glass, TimeOfDay time) {
 
 // The far ledge magnified: the dusk sky and the city beyond, the neighbour's
 // brick parapet and three bottles on its coping. `broken` is frames since the
-// left bottle was hit (below 0: not yet).
-void bottlesView(Canvas& c, TimeOfDay time, double t, double broken) {
+// left bottle was hit (below 0: not yet). `still` draws what never moves
+// (the city and the parapet) from a bitmap of its own.
+void bottlesView(Canvas& c, TimeOfDay time, double t, double broken, const StillPart& still) {
   scene::drawSky(c, {-60, -60, 600, 440}, time, t, 34);
-  scene::drawSkyline(c, {-60, 40, 600, 130}, time, 0, 111);
-  scene::drawSkyline(c, {-60, 110, 600, 96}, time, 1, 112);
-  scene::drawHaze(c, {-60, 150, 600, 56}, time, 0.45);
-  // The parapet: coping stones, then courses of brick going down.
-  const Color brick = scene::tint(Color::hex(0x9a5a46), time);
-  const Color stone = scene::tint(Color::hex(0xb3a08c), time);
-  c.beginPath();
-  c.rect(-60, 212, 600, 170);
-  c.fill(
-      Gradient::linear(0, 212, 0, 380, {{0, brick}, {1, brick.mix(Color::hex(0x000000), 0.45)}}));
-  c.beginPath();
-  for (int row = 0; row < 16; ++row) {
-    const double y = 222 + row * 11.0;
-    c.rect(-60, y, 600, 1.3);
-    for (int k = 0; k < 24; ++k) c.rect(-60 + k * 28.0 + (row % 2) * 14, y - 9.7, 1.3, 9.7);
-  }
-  c.fill(brick.mix(Color::hex(0x000000), 0.3));
-  c.fillRect(-60, 198, 600, 14, stone);
-  c.fillRect(-60, 198, 600, 2.4, stone.mix(Color::hex(0xffffff), 0.25));
-  c.fillRect(-60, 210, 600, 2.5, stone.mix(Color::hex(0x000000), 0.4));
-  c.beginPath();
-  for (int k = 0; k < 12; ++k) c.rect(-48 + k * 52.0, 200, 1.2, 10);
-  c.fill(stone.mix(Color::hex(0x000000), 0.25));
+  still("ledge", {-60, 40, 600, 342}, [&](Canvas& cc) {
+    scene::drawSkyline(cc, {-60, 40, 600, 130}, time, 0, 111);
+    scene::drawSkyline(cc, {-60, 110, 600, 96}, time, 1, 112);
+    scene::drawHaze(cc, {-60, 150, 600, 56}, time, 0.45);
+    // The parapet: coping stones, then courses of brick going down.
+    const Color brick = scene::tint(Color::hex(0x9a5a46), time);
+    const Color stone = scene::tint(Color::hex(0xb3a08c), time);
+    cc.beginPath();
+    cc.rect(-60, 212, 600, 170);
+    cc.fill(
+        Gradient::linear(0, 212, 0, 380, {{0, brick}, {1, brick.mix(Color::hex(0x000000), 0.45)}}));
+    cc.beginPath();
+    for (int row = 0; row < 16; ++row) {
+      const double y = 222 + row * 11.0;
+      cc.rect(-60, y, 600, 1.3);
+      for (int k = 0; k < 24; ++k) cc.rect(-60 + k * 28.0 + (row % 2) * 14, y - 9.7, 1.3, 9.7);
+    }
+    cc.fill(brick.mix(Color::hex(0x000000), 0.3));
+    cc.fillRect(-60, 198, 600, 14, stone);
+    cc.fillRect(-60, 198, 600, 2.4, stone.mix(Color::hex(0xffffff), 0.25));
+    cc.fillRect(-60, 210, 600, 2.5, stone.mix(Color::hex(0x000000), 0.4));
+    cc.beginPath();
+    for (int k = 0; k < 12; ++k) cc.rect(-48 + k * 52.0, 200, 1.2, 10);
+    cc.fill(stone.mix(Color::hex(0x000000), 0.25));
+  });
   // The bottles, the size the scope makes them; the left one breaks.
   constexpr double kBottleScale = 4.6;
   const Color glass[] = {Color::hex(0x2f8a4a), Color::hex(0x8a5a22), Color::hex(0x3a8a7a)};
@@ -705,19 +714,37 @@ void scopeView(Canvas& c, const SetFrame& f) {
   }
   c.save();
   c.translate(cx - aim.x, cy - aim.y);
+  // What the lens sweeps over holds still under the sway: one bitmap, moved
+  // with the aim. The view goes on whole pixels, where the bitmap lands, so
+  // that what moves over it stays where it stands.
+  {
+    const Point o = c.deviceOrigin();
+    const Point k = c.deviceScale();
+    if (k.x > 0 && k.y > 0) {
+      c.translate((std::round(o.x) - o.x) / k.x, (std::round(o.y) - o.y) / k.y);
+    }
+  }
+  const StillPart still = [&](const std::string& part, const Rect& area,
+                              const std::function<void(Canvas&)>& draw) {
+    if (f.lookKey.empty()) return draw(c);
+    c.cached(f.lookKey + ":" + part, area, draw);
+  };
   if (view == "tower") {
-    // The chairman's floor, close: lit glass and a man behind it.
-    scene::drawSky(c, {0, 0, 480, 320}, time, f.t, 33);
-    scene::drawGlassTower(c, {80, 0, 320, 320}, time, 77, 64, 48);
-    c.fillRect(80, 120, 320, 70, Color::hex(0xf0b060));
-    for (int k = 0; k <= 5; ++k) c.fillRect(80 + k * 64 - 2, 120, 4, 70, Color::hex(0x1a2230));
+    // The chairman's floor, close: lit glass and a man behind it. The glass
+    // fills the lens, so the sky's drifting clouds behind it never show.
+    still("tower", {0, 0, 480, 320}, [&](Canvas& cc) {
+      scene::drawSky(cc, {0, 0, 480, 320}, time, 0, 33);
+      scene::drawGlassTower(cc, {80, 0, 320, 320}, time, 77, 64, 48);
+      cc.fillRect(80, 120, 320, 70, Color::hex(0xf0b060));
+      for (int k = 0; k <= 5; ++k) cc.fillRect(80 + k * 64 - 2, 120, 4, 70, Color::hex(0x1a2230));
+    });
     c.save();
     c.translate(262, 190);
     c.scale(1.1, 1.1);
     story_art::drawSilhouette(c, "sand_shadow", Pose::Idle, f.t, -1, Color::hex(0xffe0a0, 0.6));
     c.restore();
   } else {
-    bottlesView(c, time, f.t, broken);
+    bottlesView(c, time, f.t, broken, still);
   }
   c.restore();
   // The dark surround, drawn over the view with a hole for the lens (cheaper

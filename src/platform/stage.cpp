@@ -686,6 +686,37 @@ void Stage::deactivate() {
 
 // ---- drawing ----
 
+namespace {
+
+// `r` grown to the nearest whole device pixels around it. A viewport only
+// spares drawing what its cover hides, so growing it changes no picture,
+// and a clip on the pixel grid keeps what is drawn inside it on the
+// compositor's fast paths.
+Rect onWholePixels(Canvas& canvas, const Rect& r) {
+  // Where a unit step lands tells the transform's signed scales; a turn or
+  // a shear (never put on a clip) leaves the box as it is.
+  const Point o = canvas.deviceOrigin();
+  canvas.save();
+  canvas.translate(1, 1);
+  const Point step = canvas.deviceOrigin();
+  canvas.restore();
+  const Point s{step.x - o.x, step.y - o.y};
+  const Point size = canvas.deviceScale();
+  if (s.x == 0 || s.y == 0 || std::abs(s.x) != size.x || std::abs(s.y) != size.y) return r;
+  const auto grown = [](double a, double b, double origin, double scale) {
+    const double lo = std::floor(std::min(origin + a * scale, origin + b * scale));
+    const double hi = std::ceil(std::max(origin + a * scale, origin + b * scale));
+    const double u0 = (lo - origin) / scale;
+    const double u1 = (hi - origin) / scale;
+    return std::pair{std::min(u0, u1), std::abs(u1 - u0)};
+  };
+  const auto [x, w] = grown(r.x, r.right(), o.x, s.x);
+  const auto [y, h] = grown(r.y, r.bottom(), o.y, s.y);
+  return {x, y, w, h};
+}
+
+}  // namespace
+
 bool Stage::coversStage(const Clip& clip) {
   return clip.def().covers && clip.visible && clip.alpha >= 1 && clip.x == 0 && clip.y == 0 &&
          clip.scaleX == 1 && clip.scaleY == 1 && clip.def().covers(clip);
@@ -721,7 +752,8 @@ void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
       if (seen) {
         canvas.save();
         canvas.beginPath();
-        canvas.rect(view->x, view->y, view->width, view->height);
+        const Rect box = onWholePixels(canvas, *view);
+        canvas.rect(box.x, box.y, box.width, box.height);
         canvas.clip();
       } else {
         canvas.restore();

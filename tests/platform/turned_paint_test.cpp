@@ -93,6 +93,7 @@ TEST(TurnedPaint, LooksAsCairoPaintsIt) {
       {"over an alpha target", 0.4, 0.8, 1, 60.3, 35.9, CAIRO_FORMAT_ARGB32, false},
       {"half off the target", 0.2, 1, 1, -25.5, 110.25, CAIRO_FORMAT_RGB24, false},
       {"clipped", 0.1, 1, 1, 40.5, 20.5, CAIRO_FORMAT_RGB24, true},
+      {"clipped by edges beyond the target", 0.3, 1.2, 1, 150.5, 100.5, CAIRO_FORMAT_RGB24, true},
   };
   cairo_surface_t* part = makePart();
   for (const Case& c : cases) {
@@ -106,7 +107,12 @@ TEST(TurnedPaint, LooksAsCairoPaintsIt) {
     for (cairo_surface_t* target : {ours, theirs}) {
       cairo_t* cr = cairo_create(target);
       if (c.clipped) {
-        cairo_rectangle(cr, 60, 40, 50, 45);
+        // Whole pixels on the target; off it, the edges may fall anywhere.
+        if (c.x > 100) {
+          cairo_rectangle(cr, 120, 90, 300.5, 200.25);
+        } else {
+          cairo_rectangle(cr, 60, 40, 50, 45);
+        }
         cairo_clip(cr);
       }
       if (target == ours) {

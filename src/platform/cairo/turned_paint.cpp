@@ -93,9 +93,21 @@ bool paintTurned(cairo_t* cr, cairo_surface_t* bitmap, const cairo_matrix_t& toD
   cairo_identity_matrix(cr);
   cairo_rectangle_list_t* clip = cairo_copy_clip_rectangle_list(cr);
   cairo_set_matrix(cr, &user);
-  const bool usable = clip->status == CAIRO_STATUS_SUCCESS &&
-                      std::all_of(clip->rectangles, clip->rectangles + clip->num_rectangles,
-                                  [](const cairo_rectangle_t& r) { return wholePixels(r); });
+  const int tw = cairo_image_surface_get_width(target);
+  const int th = cairo_image_surface_get_height(target);
+  // Only the clip's edges on the target count: one beyond it cuts nothing.
+  const auto onTarget = [tw, th](cairo_rectangle_t r) {
+    const double x0 = std::clamp(r.x, 0.0, double(tw));
+    const double y0 = std::clamp(r.y, 0.0, double(th));
+    const double x1 = std::clamp(r.x + r.width, 0.0, double(tw));
+    const double y1 = std::clamp(r.y + r.height, 0.0, double(th));
+    return cairo_rectangle_t{x0, y0, std::max(0.0, x1 - x0), std::max(0.0, y1 - y0)};
+  };
+  bool usable = clip->status == CAIRO_STATUS_SUCCESS;
+  for (int i = 0; usable && i < clip->num_rectangles; ++i) {
+    clip->rectangles[i] = onTarget(clip->rectangles[i]);
+    usable = wholePixels(clip->rectangles[i]);
+  }
   if (!usable) {
     cairo_rectangle_list_destroy(clip);
     return false;
@@ -106,8 +118,6 @@ bool paintTurned(cairo_t* cr, cairo_surface_t* bitmap, const cairo_matrix_t& toD
   cairo_surface_flush(bitmap);
   const uint8_t* src = cairo_image_surface_get_data(bitmap);
   const int srcStride = cairo_image_surface_get_stride(bitmap);
-  const int tw = cairo_image_surface_get_width(target);
-  const int th = cairo_image_surface_get_height(target);
   cairo_surface_flush(target);
   uint8_t* dst = cairo_image_surface_get_data(target);
   const int dstStride = cairo_image_surface_get_stride(target);

@@ -94,19 +94,36 @@ bool lensShown(const Clip& any) {
   return false;
 }
 
-constexpr const char* kAwaitLens = "awaitLens";
+// True while a shown clip of the tree from `c` asks notices to wait.
+bool holdsNotices(const Clip& c) {
+  if (!c.visible) return false;
+  if (c.def().holdsNotices && c.def().holdsNotices(c)) return true;
+  for (const auto& child : c.children()) {
+    if (holdsNotices(*child)) return true;
+  }
+  return false;
+}
+
+// True while the player looks at what the card must not cover: through a
+// scope, or at a screen that asks notices to wait (the results with their
+// header, the final scoreboard with its title).
+bool mustStayClear(const Clip& any) {
+  return lensShown(any) || holdsNotices(GameRoot::of(any));
+}
+
+constexpr const char* kAwaitClear = "awaitClear";
 
 // An award made while the player looks through the scope (the first kill as
-// the target falls) keeps its card back until the scope is gone, so the card
-// never covers what the player is watching.
-void holdWhileLensShown(Clip& a) {
-  if (!lensShown(a)) return;
+// the target falls) or at the results keeps its card back until they are
+// gone, so the card never covers what the player is watching.
+void holdWhileKeptClear(Clip& a) {
+  if (!mustStayClear(a)) return;
   a.stop();
   a.visible = false;
-  a.on(EventKind::EnterFrame, kAwaitLens, [](const Event& e) {
+  a.on(EventKind::EnterFrame, kAwaitClear, [](const Event& e) {
     Clip& self = *e.current;
-    if (lensShown(self)) return;
-    self.off(EventKind::EnterFrame, kAwaitLens);
+    if (mustStayClear(self)) return;
+    self.off(EventKind::EnterFrame, kAwaitClear);
     self.visible = true;
     self.play();
   });
@@ -118,7 +135,7 @@ ClipDefPtr animDef() {
   b.frames(A::kGone);
   b.script(1, [](Clip& c) {
     applyPose(c, 1);
-    holdWhileLensShown(c);
+    holdWhileKeptClear(c);
   });
   for (int f = 2; f < A::kGone; ++f) b.script(f, [f](Clip& c) { applyPose(c, f); });
   b.script(A::kGone, [](Clip& c) {

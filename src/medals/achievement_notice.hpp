@@ -15,7 +15,10 @@ namespace v2 {
 // The animated child `a` is placed anew on every medal frame, so each award
 // plays it from the start: the card drops in at the top centre of the stage
 // with "MEDAL EARNED", the picture and the medal's name, holds for 2.5 s,
-// slides back up and stays hidden. The notice takes no input.
+// slides back up and stays hidden. The notice takes no input. An award made
+// while the player looks through a scope, or while a screen that holds
+// notices shows (the results, the final scoreboard), keeps its card hidden
+// until they are gone.
 ClipDefPtr achievementNoticeDef();
 
 // Frames of `a`: arrived, starts to leave, gone (hidden and stopped).

@@ -90,6 +90,11 @@ ClipBuilder& ClipBuilder::covers(std::function<bool(const Clip&)> fn) {
   return *this;
 }
 
+ClipBuilder& ClipBuilder::holdsNotices(std::function<bool(const Clip&)> fn) {
+  def_->holdsNotices = std::move(fn);
+  return *this;
+}
+
 ClipBuilder& ClipBuilder::viewport(std::function<std::optional<Rect>(const Clip&)> fn) {
   def_->viewport = std::move(fn);
   def_->viewportPlacements = static_cast<int>(def_->placements.size());

@@ -61,6 +61,10 @@ struct ClipDef {
   // its parent draws before it (its art and earlier children) is then not
   // drawn at all, nor folded into the frame's digest.
   std::function<bool(const Clip&)> covers;
+  // True while the clip shows what the player is reading and must see whole
+  // (a screen's title, its results): passing notices wait until it has gone
+  // rather than cover it.
+  std::function<bool(const Clip&)> holdsNotices;
   // False for a control the arrow keys pass over: a playing field taken by
   // a drag (the scope, the rock), not a button.
   bool keyFocus = true;
@@ -101,6 +105,8 @@ class ClipBuilder {
   ClipBuilder& viewport(std::function<std::optional<Rect>(const Clip&)> fn);
   // The clip hides the whole stage beneath it while `fn` holds.
   ClipBuilder& covers(std::function<bool(const Clip&)> fn);
+  // Notices wait while the clip shows and `fn` holds.
+  ClipBuilder& holdsNotices(std::function<bool(const Clip&)> fn);
   ClipDefPtr build();
   ClipDef& def() { return *def_; }
 

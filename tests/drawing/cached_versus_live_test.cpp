@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(
                       "venue_settlement", "club_offer", "club_owned", "final_roof_moving",
                       "backroom_table", "mission18_moving", "mission20_moving", "mission21_moving",
                       "mission22_moving", "mission23_moving", "mission24_moving",
-                      "mission17_pushing", "fail", "results"),
+                      "mission17_pushing", "fail", "results", "final_scoreboard"),
     [](const auto& param) { return param.param; });
 
 }  // namespace

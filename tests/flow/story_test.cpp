@@ -12,6 +12,7 @@
 #include "flow/story/final_scoreboard.hpp"
 #include "flow/story/story_script.hpp"
 #include "flow/story/stretches.hpp"
+#include "medals/achievement_notice.hpp"
 #include "platform/cairo/surface_cache.hpp"
 #include "support/game_fixture.hpp"
 
@@ -413,6 +414,29 @@ TEST_F(Story, FinalScoreboardMedalsAreCheckedAfterThePlayerHasLeft) {
   EXPECT_TRUE(storedBool("achievement_elitehitman"));
   EXPECT_TRUE(storedBool("achievement_silentkiller"));
   EXPECT_TRUE(storedBool("achievement_kingofthemedals"));
+}
+
+// The cards of the medals the scoreboard awards would cover its title: they
+// wait until the player has left it, then come in over the menu.
+TEST_F(Story, FinalScoreboardsMedalCardsWaitForThePlayerToLeave) {
+  holdTheOtherMedals(root->state);
+  root->save();
+  root->gotoAndPlay(scenes::kFinalScoreboard);
+  stage.runTicks(Stage::ticksForMs(700));
+  ASSERT_TRUE(root->state.achievement_kingofthemedals);
+  const Clip* card = root->path("achievement_mc.a");
+  ASSERT_NE(card, nullptr);
+  for (int i = 0; i < 2 * notice_anim::kGone; ++i) {
+    EXPECT_FALSE(card->shownOnStage()) << "tick " << i;
+    stage.tick();
+  }
+  tapClip("main_menu_btn");
+  stage.runTicks(notice_anim::kArrived);
+  card = root->path("achievement_mc.a");
+  ASSERT_NE(card, nullptr);
+  EXPECT_TRUE(card->shownOnStage());
+  EXPECT_DOUBLE_EQ(card->alpha, 1);
+  EXPECT_DOUBLE_EQ(card->y, 0);
 }
 
 TEST_F(Story, TheCrownNeedsTheTopGunButNotTheClub) {

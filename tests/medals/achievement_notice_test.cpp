@@ -116,8 +116,9 @@ TEST_F(AwardNotice, TakesNoInput) {
 
 // The first kill is awarded as the target falls, while the player looks
 // through the scope. The medal is earned and saved at that moment; its card
-// waits until the scope has gone, so it never covers the lens, and then
-// comes in over the results.
+// waits until the scope has gone, so it never covers the lens, and then while
+// the results show, so it never covers their header: it comes in once the
+// player has gone home.
 class AwardInAMission : public MissionFixture {};
 
 TEST_F(AwardInAMission, TheFirstKillsCardNeverCoversTheLens) {
@@ -144,6 +145,16 @@ TEST_F(AwardInAMission, TheFirstKillsCardNeverCoversTheLens) {
   // The target fell in view of the scope for a good while before the decision.
   EXPECT_GT(lensTicks, 60);
   ASSERT_FALSE(onPlayFrame());
+  ASSERT_TRUE(until([&] { return root->findDeep("goHome_btn", true) != nullptr; }, 60));
+  // The results come in and rest; the card keeps back all the while.
+  for (int i = 0; i < 120; ++i) {
+    const Clip* a = notice->child("a");
+    EXPECT_FALSE(a && a->shownOnStage()) << "tick " << i;
+    stage.tick();
+  }
+  Point home;
+  ASSERT_TRUE(driver.centreOf(*root->findDeep("goHome_btn", true), home));
+  driver.tap(home);
   ASSERT_TRUE(until(
       [&] {
         const Clip* a = notice->child("a");

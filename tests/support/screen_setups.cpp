@@ -185,6 +185,32 @@ void toFailScreen(GameRun& run) {
   for (int i = 0; i < 30; ++i) run.stage.tick();
 }
 
+// The final scoreboard of a whole game played, its panel in, its four medal
+// checks made; the night train runs on behind it.
+void toFinalScoreboard(GameRun& run) {
+  run.root = &buildGame(run.stage);
+  GameState& s = run.root->state;
+  s.missionsPlayed = 25;
+  s.totalshotsfired = 61;
+  s.totalshotshit = 48;
+  s.totalmissionfails = 3;
+  s.totalmissioncompleted = 25;
+  s.totalkills = 31;
+  s.totalcivilianskilled = 1;
+  s.totalscore = 184250;
+  s.achievement_firstkill = s.achievement_safetyfirst = s.achievement_moneymaker = true;
+  run.root->gotoAndPlay(scenes::kFinalScoreboard);
+  run.runUntil([&] { return run.root->currentFrame() == scenes::kRootLast; },
+               "the final scoreboard", 60);
+  run.stage.runTicks(30);
+}
+
+// One game frame: what moves by itself moves on.
+void tick(GameRun& run) {
+  run.stage.tick();
+  ++run.steps;
+}
+
 // Close combat at its play frame, the rifle at rest and the room quiet.
 void toCloseCombat(GameRun& run) {
   run.root = &buildGame(run.stage);
@@ -541,6 +567,7 @@ const std::vector<Screen>& allScreens() {
       {"mission18_moving", toContract(18), moveScopeOver(18)},
       {"results", toResults, nullptr},
       {"fail", toFailScreen, nullptr},
+      {"final_scoreboard", toFinalScoreboard, tick},
       {"mission19_moving", toCloseCombat, moveScopeWhilePlaying(toCloseCombat)},
       {"final_roof_moving", toFinalRoof, moveRifleUnderFire},
       {"mission20_moving", toContract(20), moveScopeOver(20)},

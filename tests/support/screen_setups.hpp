@@ -58,8 +58,8 @@ struct Screen {
 // the board's zoom playing, the mail pile's pan, the final scope shot and the
 // office's deep zoom playing on, the apartment's main room, the loadout, the mail inbox, the city
 // map and its two district views, both weapon shops with a gun on show, the boxing venue's bet
-// screen, a fight and its settlement, the back room's table with a pull under way, and the results
-// of a won contract.
+// screen, a fight and its settlement, the back room's table with a pull under way, the results
+// of a won contract, the fail screen and the final scoreboard.
 const std::vector<Screen>& allScreens();
 // The screen called `name`; throws std::out_of_range for an unknown name.
 const Screen& screen(const std::string& name);

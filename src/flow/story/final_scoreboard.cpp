@@ -81,23 +81,33 @@ void addFinalScoreboard(ClipBuilder& root) {
     c.translate((1 - t) * 60, 0);
     return t;
   };
+  // The panel holds the player's eyes on its title: medal cards wait for it
+  // to go.
   root.place("scoreboard_panel",
-             makeArtDef("scoreboard_panel",
-                        [slide](Canvas& c, const Clip& self) {
-                          c.save();
-                          const double t = slide(self, c);
-                          if (t < 1) c.beginLayer();
-                          story_art::drawScoreboardPanel(c);
-                          std::vector<std::string> keys;
-                          std::vector<bool> held;
-                          for (const auto& m : medalInfo()) {
-                            keys.emplace_back(m.key);
-                            held.push_back(achievement(GameRoot::of(self).state, m.key));
-                          }
-                          story_art::drawScoreboardMedals(c, keys, held, L::kMedalsX, L::kMedalsY);
-                          if (t < 1) c.endLayer(t);
-                          c.restore();
-                        }),
+             ClipBuilder("scoreboard_panel")
+                 .art([slide](Canvas& c, const Clip& self) {
+                   std::vector<std::string> keys;
+                   std::vector<bool> held;
+                   std::string look;
+                   for (const auto& m : medalInfo()) {
+                     keys.emplace_back(m.key);
+                     held.push_back(achievement(GameRoot::of(self).state, m.key));
+                     look += held.back() ? '1' : '0';
+                   }
+                   c.save();
+                   const double t = slide(self, c);
+                   // The panel with the medals held is one bitmap, faded in
+                   // through a layer of its own size.
+                   drawCachedFaded(
+                       c, "story.scoreboard.panel." + look,
+                       {-4, -4, L::kPanel.width + 8, L::kPanel.height + 8}, t, [&](Canvas& cc) {
+                         story_art::drawScoreboardPanel(cc);
+                         story_art::drawScoreboardMedals(cc, keys, held, L::kMedalsX, L::kMedalsY);
+                       });
+                   c.restore();
+                 })
+                 .holdsNotices([](const Clip&) { return true; })
+                 .build(),
              first, last, px, py);
   const auto& names = fieldNames();
   for (std::size_t i = 0; i < names.size(); ++i) {
@@ -105,12 +115,22 @@ void addFinalScoreboard(ClipBuilder& root) {
     const Color color = total ? palette::amber : palette::ink;
     const double size = total ? 13 : 11.5;
     auto field = ClipBuilder(names[i])
-                     .art([slide, size, color, font = total ? Font::MonoBold : Font::Mono](
+                     .art([slide, size, color, total, font = total ? Font::MonoBold : Font::Mono](
                               Canvas& c, const Clip& self) {
                        c.save();
                        const double t = slide(self, c);
-                       c.text(self.text, L::kValueW, L::kRowHeight / 2 + size * 0.36, size, font,
-                              color.withAlpha(t), Align::Right);
+                       const auto paint = [&](Canvas& cc, double alpha) {
+                         cc.text(self.text, L::kValueW, L::kRowHeight / 2 + size * 0.36, size, font,
+                                 color.withAlpha(alpha), Align::Right);
+                       };
+                       // In place, a value is a bitmap by its text.
+                       if (t >= 1) {
+                         c.cached(layerKey("story.scoreboard.value", total, self.text),
+                                  {-2, -2, L::kValueW + 4, L::kRowHeight + 4},
+                                  [&](Canvas& cc) { paint(cc, 1); });
+                       } else {
+                         paint(c, t);
+                       }
                        c.restore();
                      })
                      .shape({0, 0, L::kValueW, L::kRowHeight})

@@ -175,6 +175,8 @@ ClipDefPtr buildResultsScreen(PhotoFn photo, bool interrogation) {
     b.frames(kRest).script(1, interrogation ? settleInterrogation : settle).script(kRest, complete);
     // Once its backdrop is opaque, the mission's scene under it is not drawn.
     b.covers([](const Clip& screen) { return resultsScreenCovers(screen.currentFrame()); });
+    // A medal's card would cover the header: it waits for the player to leave.
+    b.holdsNotices([](const Clip&) { return true; });
     b.place("results_bg",
             makeBlockerDef("results_bg", {0, 0, 480, 320},
                            [rows](Canvas& c, const Clip& self) {

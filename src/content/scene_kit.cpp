@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <numbers>
+#include <string>
 #include <vector>
 
 #include "content/person_rig.hpp"
@@ -1158,20 +1159,39 @@ void drawSeaWaves(Canvas& c, const Rect& a, TimeOfDay time, double t) {
   c.beginPath();
   c.rect(a.x, a.y, a.width, a.height);
   c.clip();
-  // Rows of wave crests, smaller and slower towards the horizon.
+  // Rows of wave crests, smaller and slower towards the horizon. A row is the
+  // same crests slid along, so it is one bitmap of the row at rest, shifted
+  // by how far its crests have run: a blit, where stroking the crests' curves
+  // and caps every frame costs many times more.
+  const std::string look = "seawaves:" + std::to_string(static_cast<int>(time)) + ":" +
+                           std::to_string(a.x) + ":" + std::to_string(a.y) + ":" +
+                           std::to_string(a.width) + ":" + std::to_string(a.height) + ":";
   for (int row = 0; row < 9; ++row) {
     const double f = (row + 0.5) / 9;
     const double y = a.y + a.height * f * f * 0.95 + 1;
     const double len = 6 + 22 * f;
     const double amp = 0.5 + 2 * f;
     const double speed = 0.15 + 0.5 * f;
-    c.beginPath();
-    for (double x = a.x - len * 2 + std::fmod(t * speed + row * 17.0, len * 2); x < a.right();
-         x += len * 2) {
-      c.moveTo(x, y);
-      c.curveTo(x + len * 0.3, y - amp, x + len * 0.7, y - amp, x + len, y);
-    }
-    c.stroke(crest.withAlpha(0.2 + 0.35 * f), 0.5 + 0.9 * f);
+    const double width = 0.5 + 0.9 * f;
+    const Color ink = crest.withAlpha(0.2 + 0.35 * f);
+    // At rest the row's first crest starts two crest lengths left of the
+    // area; it runs up to two lengths on, and crests starting past the
+    // area's right edge never show.
+    const double first = a.x - len * 2;
+    const double run = std::fmod(t * speed + row * 17.0, len * 2);
+    const Rect area{first - width, y - amp - width, a.right() + len - first + 2 * width,
+                    amp + 2 * width};
+    c.save();
+    c.translate(run, 0);
+    c.cached(look + std::to_string(row), area, [&](Canvas& cc) {
+      cc.beginPath();
+      for (double x = first; x < a.right(); x += len * 2) {
+        cc.moveTo(x, y);
+        cc.curveTo(x + len * 0.3, y - amp, x + len * 0.7, y - amp, x + len, y);
+      }
+      cc.stroke(ink, width);
+    });
+    c.restore();
   }
   // Glints under the sun.
   for (uint32_t i = 0; i < 24; ++i) {

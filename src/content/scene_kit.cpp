@@ -204,6 +204,20 @@ void drawClouds(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t 
 }
 
 void drawSky(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t seed) {
+  drawSkyBehindClouds(c, area, time, seed);
+  drawSkyClouds(c, area, time, t, seed);
+}
+
+void drawSkyClouds(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t seed) {
+  c.save();
+  c.beginPath();
+  c.rect(area.x, area.y, area.width, area.height);
+  c.clip();
+  drawClouds(c, area, time, t, seed, 4 + static_cast<int>(noise(seed, 99) * 3));
+  c.restore();
+}
+
+void drawSkyBehindClouds(Canvas& c, const Rect& area, TimeOfDay time, uint32_t seed) {
   const double y0 = area.y;
   const double y1 = area.bottom();
   c.save();
@@ -250,7 +264,6 @@ void drawSky(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t see
       break;
     }
   }
-  drawClouds(c, area, time, t, seed, 4 + static_cast<int>(noise(seed, 99) * 3));
   c.restore();
 }
 

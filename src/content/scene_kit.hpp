@@ -30,8 +30,13 @@ PersonLook tintLook(const PersonLook& look, TimeOfDay time);
 
 // --- Sky and distance ----------------------------------------------------------
 
-// Gradient, sun or moon, and clouds drifting with t.
+// Gradient, sun or moon, and clouds drifting with t: drawSkyBehindClouds,
+// then drawSkyClouds.
 void drawSky(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t seed = 1);
+// What of the sky stands still (the gradient, the stars, the sun or moon),
+// and the clouds drifting over it.
+void drawSkyBehindClouds(Canvas& c, const Rect& area, TimeOfDay time, uint32_t seed = 1);
+void drawSkyClouds(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t seed = 1);
 void drawSun(Canvas& c, double cx, double cy, double r, TimeOfDay time);
 void drawClouds(Canvas& c, const Rect& area, TimeOfDay time, double t, uint32_t seed,
                 int count = 5);

@@ -2,6 +2,7 @@
 #include "content/art_kit.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -985,46 +986,57 @@ const std::vector<std::string>& scoreboardRowLabels() {
   return labels;
 }
 
-void drawScoreboardBackdrop(Canvas& c, double t) {
+namespace {
+
+constexpr double kTrainX = -30;
+constexpr double kGroundY = 208;  // the dark ground, opaque from here down
+
+// The darkness laid over the whole closing picture, from the left (light) to
+// the right (under the panel): its alpha at each stop along x.
+constexpr std::array<std::pair<double, double>, 3> kScoreboardDark{
+    {{0, 0.1}, {0.3, 0.2}, {1, 0.65}}};
+
+// `c` seen through that darkness: the darkness's own colour is black, so each
+// stop is the colour dimmed by the darkness there. Drawn over the still
+// picture (which holds the darkness), a piece filled so looks as if it had been
+// drawn under it.
+Gradient throughScoreboardDark(const Color& c) {
+  std::vector<GradientStop> stops;
+  for (const auto& [at, dark] : kScoreboardDark) {
+    stops.push_back({at, Color{c.r * (1 - dark), c.g * (1 - dark), c.b * (1 - dark), c.a}});
+  }
+  return Gradient::linear(0, 0, kW, 0, std::move(stops));
+}
+
+// Everything of the closing picture that stands still, in front of the sky
+// and its clouds: the city, the ground, the train without its lit windows, the
+// darkness over it all and the titles.
+void paintScoreboardStill(Canvas& c) {
   using scene::TimeOfDay;
-  // Night over the countryside, the city glowing far behind the train.
-  scene::drawSky(c, {0, 0, kW, kH}, TimeOfDay::Night, t, 9);
   // Port Vance on the horizon behind the train: two rows of towers with the
   // Meridian Tower standing among them, dark at the top, hazed by distance.
   scene::drawSkyline(c, {0, 150, 230, 56}, TimeOfDay::Night, 0, 23);
-  drawMeridianTower(c, {62, 96, 26, 110}, TimeOfDay::Night, t, false);
+  // The tower's light drawn out; it blinks over the picture.
+  drawMeridianTower(c, {62, 96, 26, 110}, TimeOfDay::Night, 25, false);
   scene::drawSkyline(c, {0, 172, 250, 34}, TimeOfDay::Night, 1, 24);
   scene::drawHaze(c, {0, 96, 260, 110}, TimeOfDay::Night, 0.3);
   scene::drawHaze(c, {0, 170, kW, 50}, TimeOfDay::Night, 0.4);
-  c.fillRect(0, 208, kW, 112, Color::hex(0x070b14));
+  c.fillRect(0, kGroundY, kW, kH - kGroundY, Color::hex(0x070b14));
   scene::drawForest(c, {0, 180, kW, 40}, 4, TimeOfDay::Night);
   // The embankment and the train running along it to the right.
   c.fillRect(0, 246, kW, 74, Color::hex(0x05070d));
   art::line(c, 0, 247, kW, 247, Color::hex(0x3a4658), 1);
-  const double trainX = -30;
   for (int car = 0; car < 4; ++car) {
-    const double cx = trainX + car * 102;
+    const double cx = kTrainX + car * 102;
     c.roundedRect(cx, 214, 98, 30, 4);
     c.fill(Color::hex(0x1b2230));
     c.fillRect(cx, 236, 98, 3, palette::accentDark);
-    for (int k = 0; k < 7; ++k) {
-      const double wx = cx + 6 + k * 13;
-      const double flicker = 0.75 + 0.25 * std::sin(t * 0.3 + car * 2 + k);
-      c.fillRect(wx, 219, 9, 9, Color::hex(0xffc76a, 0.85 * flicker));
-    }
   }
-  // Passing light poles make the train move.
-  for (int k = 0; k < 5; ++k) {
-    const double px = std::fmod(k * 130 - t * 9, 650);
-    const double x = px < 0 ? px + 650 : px;
-    c.fillRect(x - 80, 196, 2, 52, Color::hex(0x0c0f16));
-  }
+  std::vector<GradientStop> dark;
+  for (const auto& [at, alpha] : kScoreboardDark) dark.push_back({at, Color::hex(0, alpha)});
   c.beginPath();
   c.rect(0, 0, kW, kH);
-  c.fill(Gradient::linear(0, 0, kW, 0,
-                          {{0, Color::hex(0x000000, 0.1)},
-                           {0.3, Color::hex(0x000000, 0.2)},
-                           {1, Color::hex(0x000000, 0.65)}}));
+  c.fill(Gradient::linear(0, 0, kW, 0, std::move(dark)));
   // Title on the left; a last line of the story over the dark ground.
   drawTrackedText(c, "VARNLEY", 20, 52, 20, Font::CondensedBold, palette::ink, 2);
   c.text("2", 20 + measureTrackedText(c, "VARNLEY", 20, Font::CondensedBold, 2) + 6, 52, 20,
@@ -1033,6 +1045,50 @@ void drawScoreboardBackdrop(Canvas& c, double t) {
   c.fillRect(21, 80, 80, 1.2, palette::accent);
   c.paragraph("Port Vance wakes up without Meridian. Nobody knows the Ghost's name.", 20, 266, 138,
               9, 12, Font::Serif, palette::inkDim);
+}
+
+}  // namespace
+
+void drawScoreboardBackdrop(Canvas& c, double t) {
+  using scene::TimeOfDay;
+  // Night over the countryside, the city glowing far behind the train: the
+  // still sky is a bitmap down to the ground, the clouds drift over it.
+  const Rect stage{0, 0, kW, kH};
+  c.cached("story.scoreboard.sky", {0, 0, kW, kGroundY + 2},
+           [&](Canvas& cc) { scene::drawSkyBehindClouds(cc, stage, TimeOfDay::Night, 9); });
+  scene::drawSkyClouds(c, stage, TimeOfDay::Night, t, 9);
+  // What stands still in front is two bitmaps: over the sky, and the opaque
+  // ground, which is copied.
+  c.cached("story.scoreboard.far", {0, 0, kW, kGroundY}, paintScoreboardStill);
+  c.cached("story.scoreboard.near", {0, kGroundY, kW, kH - kGroundY}, paintScoreboardStill);
+  // What moves is drawn over them in the colours the darkness gives it: the
+  // tower's blinking light, the train's flickering windows, the passing poles.
+  if (std::fmod(t, 50) < 25) {
+    constexpr double kSpireX = 62 + 26 / 2.0;
+    const double spireTop = 96 - std::min(110 * 0.16, 26 * 0.9) * 0.2;
+    c.circle(kSpireX, spireTop, 5);
+    c.fill(throughScoreboardDark(Color::hex(0xff3b2a, 0.25)));
+    c.circle(kSpireX, spireTop, 1.8);
+    c.fill(throughScoreboardDark(Color::hex(0xff5a40)));
+  }
+  for (int car = 0; car < 4; ++car) {
+    const double cx = kTrainX + car * 102;
+    for (int k = 0; k < 7; ++k) {
+      const double wx = cx + 6 + k * 13;
+      const double flicker = 0.75 + 0.25 * std::sin(t * 0.3 + car * 2 + k);
+      c.beginPath();
+      c.rect(wx, 219, 9, 9);
+      c.fill(throughScoreboardDark(Color::hex(0xffc76a, 0.85 * flicker)));
+    }
+  }
+  // Passing light poles make the train move.
+  c.beginPath();
+  for (int k = 0; k < 5; ++k) {
+    const double px = std::fmod(k * 130 - t * 9, 650);
+    const double x = px < 0 ? px + 650 : px;
+    c.rect(x - 80, 196, 2, 52);
+  }
+  c.fill(throughScoreboardDark(Color::hex(0x0c0f16)));
 }
 
 void drawScoreboardPanel(Canvas& c) {

@@ -42,6 +42,27 @@ double entrance(const Clip& any) {
   return motion::easeOut(motion::progress(f, 0, kEntrance));
 }
 
+// Clips to the stage but the inside of the panel's opaque body (away from its
+// rounded corners), on whole device pixels so that painting stays fast.
+void clipAroundPanel(Canvas& c) {
+  constexpr double kCorner = 9;  // the panel's corner radius
+  constexpr double kShadow = 4;  // the shadow under the body
+  const Rect body{L::kPanel.x + kCorner, L::kPanel.y + kCorner, L::kPanel.width - 2 * kCorner,
+                  L::kPanel.height - kShadow - 2 * kCorner};
+  const Point s = c.deviceScale();
+  const Point o = c.deviceOrigin();
+  if (!(s.x > 0) || !(s.y > 0)) return;
+  const double x0 = (std::ceil(o.x + body.x * s.x) - o.x) / s.x;
+  const double y0 = (std::ceil(o.y + body.y * s.y) - o.y) / s.y;
+  const double x1 = (std::floor(o.x + body.right() * s.x) - o.x) / s.x;
+  const double y1 = (std::floor(o.y + body.bottom() * s.y) - o.y) / s.y;
+  if (x1 <= x0 || y1 <= y0) return;
+  c.beginPath();
+  c.rect(0, 0, 480, 320);
+  c.rect(x0, y0, x1 - x0, y1 - y0);
+  c.clip(true);
+}
+
 }  // namespace
 
 void countScoreboardFinal(GameRoot& g) {
@@ -69,8 +90,13 @@ void addFinalScoreboard(ClipBuilder& root) {
   root.place("scoreboard_bg",
              makeArtDef("scoreboard_bg",
                         [](Canvas& c, const Clip& self) {
+                          // Once the panel is in, what lies under its opaque
+                          // body is not drawn.
+                          c.save();
+                          if (entrance(self) >= 1) clipAroundPanel(c);
                           story_art::drawScoreboardBackdrop(
                               c, static_cast<double>(self.stage()->ticks() % 100000));
+                          c.restore();
                           // Out of black as the scoreboard comes in.
                           story_art::drawWash(c, Color::hex(0x000000), 1 - entrance(self));
                         }),

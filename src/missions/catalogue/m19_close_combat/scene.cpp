@@ -95,6 +95,41 @@ BodyState lowered(BodyState body, double dy) {
   return body;
 }
 
+// The crate the first gunman stands behind, in front of him.
+constexpr double kCoverBottom = kFloor + 4;
+constexpr double kCoverHeight = 46;
+constexpr double kCoverTop = kCoverBottom - kCoverHeight;
+
+// A body standing behind cover that hides all of it below `top` (in the
+// body's own units, up from its feet): drawn above that line only, so what
+// the cover hides costs nothing.
+BodyState above(BodyState body, double top) {
+  const auto clipAbove = [top](Canvas& c) {
+    c.beginPath();
+    c.rect(-200, -300, 400, 300 + top);
+    c.clip();
+  };
+  if (body.drawBody) {
+    auto draw = body.drawBody;
+    body.drawBody = [draw, clipAbove](Canvas& c, const Clip& self) {
+      c.save();
+      clipAbove(c);
+      draw(c, self);
+      c.restore();
+    };
+  }
+  if (body.draw) {
+    auto draw = body.draw;
+    body.draw = [draw, clipAbove](Canvas& c, int frame) {
+      c.save();
+      clipAbove(c);
+      draw(c, frame);
+      c.restore();
+    };
+  }
+  return body;
+}
+
 // A body that is down carries no zone: a further hit on it counts nothing.
 BodyState down(BodyState body) {
   body.zone = nullptr;
@@ -108,7 +143,9 @@ ClipDefPtr gunner1Def() {
   PersonSpec spec;
   spec.symbol = "m19_gunner1";
   spec.states = {
-      rigState("idle", look, Pose::Idle, poseLength(Pose::Idle), true, 1, kScale),
+      // Standing guard, he is hidden from the crates' top down.
+      above(rigState("idle", look, Pose::Idle, poseLength(Pose::Idle), true, 1, kScale),
+            kCoverTop - kFloor),
       down(rigState("death", look, Pose::Death, 60, false, 1, kScale)),
       lowered(assault::gunnerBody("react", look, kGunner1, 1, kScale), kKneel),
       down(lowered(rigState("death2", look, Pose::Death, 60, false, 1, kScale), kKneel * 0.4))};
@@ -265,9 +302,10 @@ ClipDefPtr lampDef() {
 
 // The crates the first gunman kneels behind, in front of him.
 ClipDefPtr coverDef() {
-  constexpr Rect kCrate{kT1X - 32, kFloor + 4 - 48, 66, 50};
-  return mission_kit::cachedLayer(
-      "mission19.cover", kCrate, [](Canvas& c) { drawCrate(c, kT1X - 30, kFloor + 4, 62, 46, 5); });
+  constexpr Rect kCrate{kT1X - 32, kCoverTop - 2, 66, kCoverHeight + 4};
+  return mission_kit::cachedLayer("mission19.cover", kCrate, [](Canvas& c) {
+    drawCrate(c, kT1X - 30, kCoverBottom, 62, kCoverHeight, 5);
+  });
 }
 
 }  // namespace

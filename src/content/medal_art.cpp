@@ -46,17 +46,6 @@ using art::darker;
 using art::lighter;
 using art::polygonPath;
 
-// A rounded rectangle added to the current path as a subpath of its own
-// (Canvas::roundedRect starts a new path).
-void addRoundedRect(Canvas& c, double x, double y, double w, double h, double r) {
-  c.moveTo(x + w - r, y);
-  c.arc(x + w - r, y + r, r, -kPi / 2, 0);
-  c.arc(x + w - r, y + h - r, r, 0, kPi / 2);
-  c.arc(x + r, y + h - r, r, kPi / 2, kPi);
-  c.arc(x + r, y + r, r, kPi, 3 * kPi / 2);
-  c.closePath();
-}
-
 // A star of `points` tips between radii `outer` and `inner`, first tip up.
 void starPath(Canvas& c, double cx, double cy, int points, double outer, double inner,
               double turn = 0) {
@@ -297,7 +286,7 @@ void rifleShape(Canvas& c, double len) {
   c.lineTo(-0.50 * u, 0.12 * u);
   c.closePath();
   // Scope on top.
-  addRoundedRect(c, -0.15 * u, -0.135 * u, 0.24 * u, 0.06 * u, 0.03 * u);
+  c.addRoundedRect(-0.15 * u, -0.135 * u, 0.24 * u, 0.06 * u, 0.03 * u);
 }
 
 // A rifle centred on (cx, cy) with its barrel along `angle`; `mirror` puts
@@ -666,7 +655,7 @@ void emblemSuppressor(Canvas& c) {
     cc.lineTo(-18, -5);
     cc.closePath();
     // Suppressor.
-    addRoundedRect(cc, 2, -7.6, 23, 7.4, 2);
+    cc.addRoundedRect(2, -7.6, 23, 7.4, 2);
   };
   gun(c);
   c.stroke(kOutline.withAlpha(0.85), 3);
@@ -849,8 +838,8 @@ void drawTrophy(Canvas& c, double cx, double cy, double s, const Color& dim) {
     cc.lineTo(cx - s * 0.05, top + s * 0.54);
     cc.curveTo(cx - s * 0.16, top + s * 0.5, cx - s * 0.3, top + s * 0.36, cx - s * 0.3, top);
     cc.closePath();
-    addRoundedRect(cc, cx - s * 0.17, top + s * 0.68, s * 0.34, s * 0.08, s * 0.02);
-    addRoundedRect(cc, cx - s * 0.25, top + s * 0.78, s * 0.5, s * 0.14, s * 0.03);
+    cc.addRoundedRect(cx - s * 0.17, top + s * 0.68, s * 0.34, s * 0.08, s * 0.02);
+    cc.addRoundedRect(cx - s * 0.25, top + s * 0.78, s * 0.5, s * 0.14, s * 0.03);
   };
   const Color gold = darker(kGold.mid, dim.a);
   for (const double side : {-1.0, 1.0}) {

@@ -266,18 +266,6 @@ void woodGrain(Canvas& c, const std::function<void()>& path, const Color& wood) 
   c.restore();
 }
 
-// An ellipse added to the current path as a subpath of its own (the canvas
-// helpers each start a new path).
-void addEllipse(Canvas& c, double cx, double cy, double rx, double ry) {
-  constexpr double k = 0.5523;
-  c.moveTo(cx + rx, cy);
-  c.curveTo(cx + rx, cy + k * ry, cx + k * rx, cy + ry, cx, cy + ry);
-  c.curveTo(cx - k * rx, cy + ry, cx - rx, cy + k * ry, cx - rx, cy);
-  c.curveTo(cx - rx, cy - k * ry, cx - k * rx, cy - ry, cx, cy - ry);
-  c.curveTo(cx + k * rx, cy - ry, cx + rx, cy - k * ry, cx + rx, cy);
-  c.closePath();
-}
-
 // The classic one-piece stocks: butt, wrist, pistol grip and forend.
 void sporterPath(Canvas& c, bool raisedComb, double forendEnd) {
   c.beginPath();
@@ -305,7 +293,7 @@ void drawClassicStock(Canvas& c, const RifleBuild& s) {
   const double forendEnd = s.stock == Stock::Synthetic ? 138 : hunter ? 160 : 150;
   auto path = [&] {
     sporterPath(c, hunter || thumbhole, forendEnd);
-    if (thumbhole) addEllipse(c, 53, 28, 5.5, 2.6);
+    if (thumbhole) c.addEllipse(53, 28, 5.5, 2.6);
   };
   path();
   c.fill(Gradient::linear(0, 17, 0, 38,

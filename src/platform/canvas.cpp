@@ -31,13 +31,31 @@ Gradient Gradient::radialFrom(double cx, double cy, double r0, double r1,
 }
 
 void Canvas::roundedRect(double x, double y, double w, double h, double r) {
+  beginPath();
+  addRoundedRect(x, y, w, h, r);
+}
+
+void Canvas::circle(double cx, double cy, double r) {
+  beginPath();
+  addCircle(cx, cy, r);
+}
+
+void Canvas::ellipse(double cx, double cy, double rx, double ry) {
+  if (rx <= 0 || ry <= 0) return;
+  beginPath();
+  addEllipse(cx, cy, rx, ry);
+}
+
+// Each shape starts its subpath with a move to its first point, so that it
+// is not joined to what the path held before.
+void Canvas::addRoundedRect(double x, double y, double w, double h, double r) {
   constexpr double pi = std::numbers::pi;
   r = std::max(0.0, std::min(r, std::min(w, h) / 2));
-  beginPath();
   if (r <= 0) {
     rect(x, y, w, h);
     return;
   }
+  moveTo(x + w - r, y);
   arc(x + w - r, y + r, r, -pi / 2, 0);
   arc(x + w - r, y + h - r, r, 0, pi / 2);
   arc(x + r, y + h - r, r, pi / 2, pi);
@@ -45,18 +63,18 @@ void Canvas::roundedRect(double x, double y, double w, double h, double r) {
   closePath();
 }
 
-void Canvas::circle(double cx, double cy, double r) {
-  beginPath();
+void Canvas::addCircle(double cx, double cy, double r) {
+  moveTo(cx + r, cy);
   arc(cx, cy, r, 0, 2 * std::numbers::pi);
   closePath();
 }
 
-void Canvas::ellipse(double cx, double cy, double rx, double ry) {
+void Canvas::addEllipse(double cx, double cy, double rx, double ry) {
   if (rx <= 0 || ry <= 0) return;
   save();
   translate(cx, cy);
   scale(rx, ry);
-  circle(0, 0, 1);
+  addCircle(0, 0, 1);
   restore();
 }
 

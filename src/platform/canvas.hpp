@@ -150,10 +150,16 @@ class Canvas {
   // drawing it. True where that is not known.
   virtual bool mayShow(const Rect& /*area*/) const { return true; }
 
-  // Helpers built on the primitives above.
+  // Helpers built on the primitives above. Each starts a new path holding
+  // just its shape.
   void roundedRect(double x, double y, double w, double h, double r);
   void circle(double cx, double cy, double r);
   void ellipse(double cx, double cy, double rx, double ry);
+  // The same shapes added to the path being built, each a closed subpath of
+  // its own: a hole for an even-odd fill, or one more part of an outline.
+  void addRoundedRect(double x, double y, double w, double h, double r);
+  void addCircle(double cx, double cy, double r);
+  void addEllipse(double cx, double cy, double rx, double ry);
   void fillRect(double x, double y, double w, double h, const Color& color);
   // Splits `s` into lines no wider than `width`; '\n' forces a break.
   // Backends may remember the result.

@@ -71,6 +71,43 @@ TEST(CairoCanvas, FillRuleDecidesWhetherAnInnerPathCutsAHole) {
   }
 }
 
+// A shape added to the path cuts a hole in what the path already holds
+// under the even-odd rule; the same shape through its plain helper starts
+// the path afresh, so what was there before is not filled.
+TEST(CairoCanvas, AddedShapesJoinThePathAndPlainOnesStartANewOne) {
+  struct Case {
+    const char* name;
+    std::function<void(Canvas&)> add;
+    std::function<void(Canvas&)> alone;
+  };
+  const Case cases[] = {
+      {"circle", [](Canvas& c) { c.addCircle(50, 50, 20); },
+       [](Canvas& c) { c.circle(50, 50, 20); }},
+      {"ellipse", [](Canvas& c) { c.addEllipse(50, 50, 30, 15); },
+       [](Canvas& c) { c.ellipse(50, 50, 30, 15); }},
+      {"rounded rect", [](Canvas& c) { c.addRoundedRect(30, 30, 40, 40, 8); },
+       [](Canvas& c) { c.roundedRect(30, 30, 40, 40, 8); }},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.name);
+    Stage added(480, 320);
+    added.canvas.beginPath();
+    added.canvas.rect(0, 0, 100, 100);
+    k.add(added.canvas);
+    added.canvas.fill(kRedColor, true);
+    EXPECT_EQ(added.frame.pixel(50, 50), 0u);
+    EXPECT_EQ(added.frame.pixel(10, 10), kRed);
+
+    Stage alone(480, 320);
+    alone.canvas.beginPath();
+    alone.canvas.rect(0, 0, 100, 100);
+    k.alone(alone.canvas);
+    alone.canvas.fill(kRedColor, true);
+    EXPECT_EQ(alone.frame.pixel(50, 50), kRed);
+    EXPECT_EQ(alone.frame.pixel(10, 10), 0u);
+  }
+}
+
 TEST(CairoCanvas, FillAndStrokeConsumeThePath) {
   Stage s(480, 320);
   s.canvas.beginPath();

@@ -36,13 +36,6 @@ double bump(double t, double a, double b) {
   return std::sin(kPi * (t - a) / (b - a));
 }
 
-// Adds a circle to the path being built (Canvas::circle starts a new path).
-void addCircle(Canvas& c, double cx, double cy, double r) {
-  c.moveTo(cx + r, cy);
-  c.arc(cx, cy, r, 0, 2 * kPi);
-  c.closePath();
-}
-
 using art::line;
 
 void dot(Canvas& c, double x, double y, double r, const Color& col) {
@@ -846,8 +839,8 @@ void drawRing(Canvas& c) {
   ring(c, R - 1.6, palette::tealBright.withAlpha(0.10), 1.2);
   // A crescent of light from the room along the upper left of the glass.
   c.beginPath();
-  addCircle(c, 0, 0, R - 2);
-  addCircle(c, R * 0.09, R * 0.12, R - 3);
+  c.addCircle(0, 0, R - 2);
+  c.addCircle(R * 0.09, R * 0.12, R - 3);
   c.fill(Gradient::linear(-R * 0.7, -R * 0.7, 0, 0,
                           {{0, Color::hex(0xffffff, 0.16)}, {1, Color::hex(0xffffff, 0)}}),
          true);
@@ -857,20 +850,20 @@ void drawRing(Canvas& c) {
 
   c.beginPath();
   c.rect(kRingArea.x, kRingArea.y, kRingArea.width, kRingArea.height);
-  addCircle(c, 0, 0, R);
+  c.addCircle(0, 0, R);
   c.fill(kSurround, true);
   // The eyepiece rubber just outside the tube catches a little light.
   c.beginPath();
-  addCircle(c, 0, 0, R + 26);
-  addCircle(c, 0, 0, R);
+  c.addCircle(0, 0, R + 26);
+  c.addCircle(0, 0, R);
   c.fill(Gradient::radialFrom(
              0, 0, R + 4, R + 26,
              {{0, palette::navyLight.withAlpha(0.3)}, {1, palette::navyLight.withAlpha(0)}}),
          true);
   // The tube: dark anodised metal lit from above.
   c.beginPath();
-  addCircle(c, 0, 0, R + 6.5);
-  addCircle(c, 0, 0, R);
+  c.addCircle(0, 0, R + 6.5);
+  c.addCircle(0, 0, R);
   c.fill(Gradient::linear(
              0, -R - 6, 0, R + 6,
              {{0, Color::hex(0x2c3646)}, {0.45, Color::hex(0x10151d)}, {1, Color::hex(0x07090d)}}),

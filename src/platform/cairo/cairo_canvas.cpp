@@ -8,6 +8,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/cairo/bitmap_tiles.hpp"
 #include "platform/cairo/layer_builds.hpp"
 #include "platform/cairo/turned_paint.hpp"
 #include "platform/threads.hpp"
@@ -618,19 +619,35 @@ void CairoCanvas::paintCached(const std::string& key, const Rect& area, double a
   cairo_user_to_device(cr_, &dx, &dy);
   cairo_save(cr_);
   cairo_identity_matrix(cr_);
-  cairo_set_source_surface(cr_, surface, std::round(dx), std::round(dy));
+  const double ox = std::round(dx);
+  const double oy = std::round(dy);
+  cairo_set_source_surface(cr_, surface, ox, oy);
   cairo_pattern_set_filter(cairo_get_source(cr_), CAIRO_FILTER_NEAREST);
-  cairo_new_path(cr_);
-  cairo_rectangle(cr_, std::round(dx), std::round(dy), cairo_image_surface_get_width(surface),
-                  cairo_image_surface_get_height(surface));
+  const BitmapTiles* tiles = SurfaceCache::tiles(surface);
   if (faded) {
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, ox, oy, cairo_image_surface_get_width(surface),
+                    cairo_image_surface_get_height(surface));
     cairo_clip(cr_);
     cairo_paint_with_alpha(cr_, alpha);
-  } else {
-    // An opaque bitmap hides what lies under it: copying it is the same
-    // picture as blending it, at about half the cost.
-    if (SurfaceCache::opaque(surface)) cairo_set_operator(cr_, CAIRO_OPERATOR_SOURCE);
+  } else if (tiles == nullptr) {
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, ox, oy, cairo_image_surface_get_width(surface),
+                    cairo_image_surface_get_height(surface));
     cairo_fill(cr_);
+  } else {
+    // Opaque pixels hide what lies under them: copying them is the same
+    // picture as blending them, at a fraction of the cost; clear ones would
+    // change nothing and are left out.
+    const auto paintBoxes = [&](const std::vector<PixelBox>& boxes, cairo_operator_t op) {
+      if (boxes.empty()) return;
+      cairo_set_operator(cr_, op);
+      cairo_new_path(cr_);
+      for (const PixelBox& b : boxes) cairo_rectangle(cr_, ox + b.x, oy + b.y, b.width, b.height);
+      cairo_fill(cr_);
+    };
+    paintBoxes(tiles->copy, CAIRO_OPERATOR_SOURCE);
+    paintBoxes(tiles->blend, CAIRO_OPERATOR_OVER);
   }
   cairo_restore(cr_);
 }

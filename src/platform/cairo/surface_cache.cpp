@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "platform/cairo/bitmap_tiles.hpp"
+
 #if defined(__unix__)
 #include <sys/mman.h>
 #endif
@@ -43,6 +45,13 @@ std::size_t SurfaceCache::bytesOf(cairo_surface_t* surface) {
 
 namespace {
 
+// On every stored bitmap: where painting it copies, blends or does nothing.
+const cairo_user_data_key_t kTilesKey{};
+
+void forgetTiles(void* p) {
+  delete static_cast<BitmapTiles*>(p);
+}
+
 #if defined(__unix__)
 // Bitmaps from this size up are mapped on their own pages.
 constexpr std::size_t kOwnPagesFrom = std::size_t{64} << 10;
@@ -52,26 +61,6 @@ struct Pages {
   std::size_t bytes;
 };
 const cairo_user_data_key_t kPagesKey{};
-// Set on a stored bitmap whose every pixel is opaque.
-const cairo_user_data_key_t kOpaqueKey{};
-
-bool everyPixelOpaque(cairo_surface_t* surface) {
-  if (cairo_image_surface_get_format(surface) != CAIRO_FORMAT_ARGB32) return false;
-  const unsigned char* data = cairo_image_surface_get_data(surface);
-  if (data == nullptr) return false;
-  const int w = cairo_image_surface_get_width(surface);
-  const int h = cairo_image_surface_get_height(surface);
-  const int stride = cairo_image_surface_get_stride(surface);
-  for (int y = 0; y < h; ++y) {
-    const auto* row =
-        reinterpret_cast<const uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-    uint32_t all = 0xff000000u;
-    for (int x = 0; x < w; ++x) all &= row[x];
-    if ((all & 0xff000000u) != 0xff000000u) return false;
-  }
-  return true;
-}
-
 void unmapPages(void* p) {
   auto* pages = static_cast<Pages*>(p);
   munmap(pages->data, pages->bytes);
@@ -152,8 +141,14 @@ cairo_surface_t* SurfaceCache::findAny(const std::string& key) {
   return newest->surface;
 }
 
+const BitmapTiles* SurfaceCache::tiles(cairo_surface_t* surface) {
+  if (surface == nullptr) return nullptr;
+  return static_cast<const BitmapTiles*>(cairo_surface_get_user_data(surface, &kTilesKey));
+}
+
 bool SurfaceCache::opaque(cairo_surface_t* surface) {
-  return surface != nullptr && cairo_surface_get_user_data(surface, &kOpaqueKey) != nullptr;
+  const BitmapTiles* t = tiles(surface);
+  return t != nullptr && t->opaque();
 }
 
 cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double sy, const Rect& area,
@@ -163,8 +158,10 @@ cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double s
     cairo_surface_destroy(surface);
     return nullptr;
   }
-  if (everyPixelOpaque(surface)) {
-    cairo_surface_set_user_data(surface, &kOpaqueKey, surface, nullptr);
+  auto* sorted = new BitmapTiles(BitmapTiles::of(surface));
+  if (cairo_surface_set_user_data(surface, &kTilesKey, sorted, forgetTiles) !=
+      CAIRO_STATUS_SUCCESS) {
+    delete sorted;
   }
   entries_.push_front({key, quantize(sx), quantize(sy), area, surface, size});
   byKey_.emplace(key, entries_.begin());

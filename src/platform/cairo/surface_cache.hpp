@@ -12,6 +12,8 @@
 
 namespace v2 {
 
+struct BitmapTiles;
+
 // Bitmaps of static layers, one per key, device scale and area, kept across
 // frames within a budget of pixel bytes. When a new bitmap would go over the
 // budget, the least recently used ones are dropped first. A layer seen at a
@@ -52,6 +54,9 @@ class SurfaceCache {
   // Whether every pixel of a stored bitmap is opaque (found when it was
   // stored): it can be copied over what lies under it instead of blended.
   static bool opaque(cairo_surface_t* surface);
+  // Where a stored bitmap is opaque, clear or neither (sorted when it was
+  // stored), or null for a bitmap the cache does not hold.
+  static const BitmapTiles* tiles(cairo_surface_t* surface);
   // Whether a bitmap of w by h pixels can be kept at all.
   bool fits(int w, int h) const;
   // Drops the least recently used bitmaps until one of w by h pixels fits in

@@ -133,7 +133,7 @@ void chair(Canvas& c, double x, double facing) {
   c.fillRect(x + facing * 18 - 2, kFloorY - 27, 4, 27, darker(kWood, 0.2));
 }
 
-void table(Canvas& c) {
+void paintTable(Canvas& c) {
   polygon(c, {{232, kTableTop.y}, {248, kTableTop.y}, {254, kFloorY}, {226, kFloorY}},
           darker(kWood, 0.3));
   c.beginPath();
@@ -151,6 +151,14 @@ void table(Canvas& c) {
                               {{0, lighter(kFelt, 0.2)}, {1, darker(kFelt, 0.2)}}));
 }
 
+// The table never moves: one bitmap over the men's legs.
+void table(Canvas& c) {
+  c.cached("backroom.table",
+           {kTableTop.x - kTableRx - 1, kTableTop.y - kTableRy - 1, 2 * kTableRx + 2,
+            kFloorY + 6 - (kTableTop.y - kTableRy - 1)},
+           paintTable);
+}
+
 // The revolver, its grip at the origin, the barrel along +x.
 void revolver(Canvas& c, double angle, double facing) {
   c.save();
@@ -166,18 +174,42 @@ void revolver(Canvas& c, double angle, double facing) {
 }
 
 // How far a man and his chair have gone over backwards, `fall` frames after
-// the shot: down in half a second, a small bounce, then still (radians).
+// the shot: down in half a second, a small bounce, then still from
+// kFallStill on (radians).
+constexpr double kFallStill = 22;
+
 double fallAngle(double fall) {
   const double over = motion::easeIn(motion::clamp01(fall / 14.0));
-  const double bounce = fall > 14 && fall < 22 ? 0.06 * std::sin((fall - 14) / 8 * kPi) : 0;
+  const double bounce =
+      fall > 14 && fall < kFallStill ? 0.06 * std::sin((fall - 14) / (kFallStill - 14) * kPi) : 0;
   return (over - bounce) * (kPi / 2 - 0.1);
 }
 
 // A person who stands still, kept as one bitmap per look (the judge at
-// rest, the man who waits his turn).
+// rest, the men in their chairs). With empty hands, seated or standing at
+// rest, each of them stays well inside this box: a bitmap a fraction of the
+// size of the rig's box for any pose and prop.
+constexpr Rect kStillBox{-30, -74, 60, 78};
+
+// The box around `box` turned by `angle` about `pivot`, a unit wider each side.
+Rect turnedBox(const Rect& box, Point pivot, double angle) {
+  const double co = std::cos(angle);
+  const double si = std::sin(angle);
+  double x0 = 1e9, y0 = 1e9, x1 = -1e9, y1 = -1e9;
+  for (const Point p : {Point{box.x, box.y}, Point{box.right(), box.y}, Point{box.x, box.bottom()},
+                        Point{box.right(), box.bottom()}}) {
+    const Point d = p - pivot;
+    const Point q{pivot.x + d.x * co - d.y * si, pivot.y + d.x * si + d.y * co};
+    x0 = std::min(x0, q.x);
+    y0 = std::min(y0, q.y);
+    x1 = std::max(x1, q.x);
+    y1 = std::max(y1, q.y);
+  }
+  return {x0 - 1, y0 - 1, x1 - x0 + 2, y1 - y0 + 2};
+}
+
 void stillPerson(Canvas& c, const char* key, const PersonLook& look, Pose pose, double facing) {
-  const Rect b = personBounds();
-  c.cached(layerKey(key, facing), {b.x - 1, b.y - 1, b.width + 2, b.height + 2},
+  c.cached(layerKey(key, facing), kStillBox,
            [&](Canvas& cc) { drawPerson(cc, look, pose, 0, facing); });
 }
 
@@ -192,19 +224,28 @@ void man(Canvas& c, const char* key, const PersonLook& look, double x, double fa
   if (fall >= 0) {
     // Over backwards with the chair, about its back leg.
     const Point pivot{-facing * 11, 0};
-    c.translate(pivot.x, pivot.y);
-    c.rotate(-facing * fallAngle(fall));
-    c.translate(-pivot.x, -pivot.y);
-    drawPerson(c, look, Pose::Sit, 0, facing);
+    const double angle = -facing * fallAngle(fall);
+    const auto fallen = [&](Canvas& cc) {
+      cc.translate(pivot.x, pivot.y);
+      cc.rotate(angle);
+      cc.translate(-pivot.x, -pivot.y);
+      drawPerson(cc, look, Pose::Sit, 0, facing);
+    };
+    if (fall >= kFallStill) {
+      // Lying still: one bitmap with the turn inside it.
+      c.cached(layerKey(key, "fallen"), turnedBox(kStillBox, pivot, angle), fallen);
+    } else {
+      fallen(c);
+    }
     c.restore();
     return;
   }
+  // Seated, he keeps his still picture; only the arm with the revolver moves.
+  stillPerson(c, key, look, Pose::Sit, facing);
   if (raise <= 0) {
-    stillPerson(c, key, look, Pose::Sit, facing);
     c.restore();
     return;
   }
-  drawPerson(c, look, Pose::Sit, 0, facing);
   const Rect zone = personHitZone(look, Pose::Sit, 0, facing);
   const Point shoulder{zone.x + zone.width / 2, zone.y + 15};
   const Point rest{facing * 30, -26};
@@ -308,7 +349,11 @@ void drawTable(Canvas& c, const TableMoment& m) {
   c.save();
   c.translate(kJudgeX, kJudgeFeetY);
   c.scale(kJudgeScale, kJudgeScale);
-  drawPerson(c, judge(), m.judgeTalk > 0 ? Pose::Talk : Pose::Idle, m.judgeTalk * 30, judgeFacing);
+  if (m.judgeTalk > 0) {
+    drawPerson(c, judge(), Pose::Talk, m.judgeTalk * 30, judgeFacing);
+  } else {
+    stillPerson(c, "backroom.judge", judge(), Pose::Idle, judgeFacing);
+  }
   c.restore();
   if (m.coin > 0) {
     const double h = std::sin(m.coin * kPi) * 70;
@@ -361,7 +406,7 @@ void drawTable(Canvas& c, const TableMoment& m) {
 void drawTableSettlementBackdrop(Canvas& c) {
   c.cached("backroom.settlement", {0, 0, 480, 320}, [](Canvas& cc) {
     paintRoom(cc);
-    table(cc);
+    paintTable(cc);
     cc.fillRect(0, 0, 480, 320, Color::hex(0x040605, 0.65));
   });
 }

@@ -225,16 +225,28 @@ void limb(Canvas& c, Point a, Point b, Point e, const Color& col, double w) {
   c.fill(col);
 }
 
-void arm(Canvas& c, Point shoulder, Point hand, const Color& skin, const Color& glove) {
+// A glove is a shaded ball that only moves and turns with the arm: one small
+// bitmap per colour, painted wherever the hand is.
+void glove(Canvas& c, Point at, const Color& colour) {
+  c.save();
+  c.translate(at.x, at.y);
+  c.cachedPart(layerKey("boxing.glove", colour.r, colour.g, colour.b), {-8, -8, 16, 16},
+               [&](Canvas& cc) {
+                 cc.beginPath();
+                 cc.circle(0, 0, 6.6);
+                 cc.fill(Gradient::radialFrom(
+                     -2, -2, 0.5, 7, {{0, lighter(colour, 0.35)}, {1, darker(colour, 0.25)}}));
+                 cc.beginPath();
+                 cc.circle(0, 0, 6.6);
+                 cc.stroke(darker(colour, 0.5), 0.8);
+               });
+  c.restore();
+}
+
+void arm(Canvas& c, Point shoulder, Point hand, const Color& skin, const Color& gloveColour) {
   const Point elbow = elbowOf(shoulder, hand, 17, 17);
   limb(c, shoulder, elbow, hand, skin, 6.5);
-  c.beginPath();
-  c.circle(hand.x, hand.y, 6.6);
-  c.fill(Gradient::radialFrom(hand.x - 2, hand.y - 2, 0.5, 7,
-                              {{0, lighter(glove, 0.35)}, {1, darker(glove, 0.25)}}));
-  c.beginPath();
-  c.circle(hand.x, hand.y, 6.6);
-  c.stroke(darker(glove, 0.5), 0.8);
+  glove(c, hand, gloveColour);
 }
 
 }  // namespace
@@ -464,6 +476,13 @@ void drawArenaFront(Canvas& c, double t, double excitement) {
   const int phase = level == 0 ? 0 : static_cast<int>(t / speed) % 6;
   c.cached(layerKey("boxing.front", phase, level), {0, 150, 480, 170},
            [phase, level](Canvas& cc) { paintArenaFront(cc, phase, level); });
+}
+
+void drawArenaWaiting(Canvas& c) {
+  drawArena(c);
+  c.cached("boxing.corners", {90, 136, 300, 120},
+           [](Canvas& cc) { drawFight(cc, fightMoment(1, 1)); });
+  drawArenaFront(c, 0, 0);
 }
 
 void drawVenueWalk(Canvas& c, double t) {

@@ -66,6 +66,9 @@ void drawArenaFront(Canvas& c, double t, double excitement);
 void drawBoxer(Canvas& c, const BoxerPose& pose, bool blue);
 // Both boxers and the punch flash of one moment.
 void drawFight(Canvas& c, const FightMoment& m);
+// The hall while the bets come in, the boxers waiting in their corners; the
+// boxers are one still picture.
+void drawArenaWaiting(Canvas& c);
 // The way down into the venue; `t` from 0 (the stair head) to 1 (the hall).
 void drawVenueWalk(Canvas& c, double t);
 // The dimmed hall behind the settlement.

@@ -86,13 +86,7 @@ void placeBoxingVenue(ClipBuilder& d, const BettingFrames& f) {
                  .walkName = "venue_walk",
                  .walk = drawVenueWalk,
                  .waitingName = "venue_bg",
-                 .waiting =
-                     [](Canvas& c) {
-                       // The boxers wait in their corners while the bets come in.
-                       drawArena(c);
-                       drawFight(c, fightMoment(1, 1));
-                       drawArenaFront(c, 0, 0);
-                     },
+                 .waiting = drawArenaWaiting,
                  .gameName = "fights_holder",
                  .game = fightsHolderDef(f),
                  .begins = fightgenerator,

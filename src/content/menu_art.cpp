@@ -956,6 +956,24 @@ void drawModalBackdrop(Canvas& c) {
   c.cached("menu.backdrop", {0, 0, kStageW, kStageH}, paintModalBackdrop);
 }
 
+void drawModalBackdrop(Canvas& c, const Rect& covered) {
+  // The hole shrinks to whole device pixels, so the clip stays a set of boxes
+  // and every pixel left out is one the card covers completely.
+  const Point s = c.deviceScale();
+  const Point o = c.deviceOrigin();
+  const double x0 = (std::ceil(covered.x * s.x + o.x) - o.x) / s.x;
+  const double y0 = (std::ceil(covered.y * s.y + o.y) - o.y) / s.y;
+  const double x1 = (std::floor(covered.right() * s.x + o.x) - o.x) / s.x;
+  const double y1 = (std::floor(covered.bottom() * s.y + o.y) - o.y) / s.y;
+  c.save();
+  c.beginPath();
+  c.rect(0, 0, kStageW, kStageH);
+  if (x1 > x0 && y1 > y0) c.rect(x0, y0, x1 - x0, y1 - y0);
+  c.clip(true);
+  drawModalBackdrop(c);
+  c.restore();
+}
+
 void drawConfirmPanel(Canvas& c) {
   const Rect& p = menu_layout::kConfirmPanel;
   c.cached("menu.confirm", {-1, -1, p.width + 2, p.height + 2}, paintConfirmPanel);

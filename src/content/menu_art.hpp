@@ -62,6 +62,9 @@ void drawSocialButton(Canvas& c, bool pressed);
 void drawPrequelButton(Canvas& c, bool pressed);
 // A full-stage dim layer to put behind a panel so it stands out from the menu.
 void drawModalBackdrop(Canvas& c);
+// The same around an opaque card at `covered` (current units): the part the
+// card hides is left out, which spares blending most of a full-stage bitmap.
+void drawModalBackdrop(Canvas& c, const Rect& covered);
 // The 260 by 150 "NEW GAME" confirmation panel (its buttons are separate).
 void drawConfirmPanel(Canvas& c);
 // The 360 by 260 credits panel with the scroller window and "Follow us".

@@ -110,12 +110,20 @@ void drawVolumeSlider(Canvas& c, double w, double h, double value, bool held) {
            [w, h](Canvas& cc) { paintTrack(cc, w, h); });
   const double kx = knobX(w, value);
   const double cy = h / 2;
-  // The filled part of the track, then the knob over it.
-  if (kx > L::kKnobRadius - 3) {
-    c.roundedRect(L::kKnobRadius - 3, cy - 3.5, kx - L::kKnobRadius + 3, 7, 3.5);
-    c.fill(
-        Gradient::linear(0, cy - 3.5, 0, cy + 3.5, {{0, palette::tealBright}, {1, palette::teal}}));
-  }
+  // The filled part of the track: one bitmap of the track filled all the
+  // way, shown up to the knob's centre. The knob's opaque disc covers where
+  // the part ends, so its end needs no shape of its own.
+  c.save();
+  c.beginPath();
+  c.rect(-1, -1, kx + 1, h + 2);
+  c.clip();
+  c.cached(layerKey("settings.fill", w, h),
+           {L::kKnobRadius - 4, cy - 4.5, w - 2 * L::kKnobRadius + 8, 9}, [w, cy](Canvas& cc) {
+             cc.roundedRect(L::kKnobRadius - 3, cy - 3.5, w - 2 * L::kKnobRadius + 6, 7, 3.5);
+             cc.fill(Gradient::linear(0, cy - 3.5, 0, cy + 3.5,
+                                      {{0, palette::tealBright}, {1, palette::teal}}));
+           });
+  c.restore();
   c.save();
   c.translate(std::round(kx - L::kKnobRadius), std::round(cy - L::kKnobRadius));
   c.cached(layerKey("settings.knob", held),

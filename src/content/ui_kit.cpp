@@ -175,10 +175,13 @@ void paintButton(Canvas& c, double w, double h, const std::string& label, Button
 
 namespace {
 
+constexpr double kPanelCorner = 9;
+// The shadow lies inside the box: the body stops this far above the bottom.
+constexpr double kPanelShadow = 4;
+
 void paintPanel(Canvas& c, double w, double h, const std::string& title) {
-  constexpr double r = 9;
-  // Shadow inside the box: the body stops 4 units above the bottom.
-  const double bodyH = h - 4;
+  constexpr double r = kPanelCorner;
+  const double bodyH = h - kPanelShadow;
   c.roundedRect(1, 3, w - 2, bodyH + 1, r);
   c.fill(Color::hex(0x000000, 0.35));
   c.roundedRect(2, 2, w - 4, bodyH, r);
@@ -481,6 +484,13 @@ void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonS
 void drawPanel(Canvas& c, double w, double h, const std::string& title) {
   c.cached(layerKey("ui.panel", w, h, title), pieceArea(w, h),
            [&](Canvas& cc) { paintPanel(cc, w, h, title); });
+}
+
+Rect panelOpaqueArea(double w, double h) {
+  // The corners' arcs stay outside a box inset by r (1 - 1/sqrt 2), about
+  // 2.6 units; one more keeps the body's antialiased edge out too.
+  constexpr double kInset = 4;
+  return {kInset, kInset, w - 2 * kInset, h - kPanelShadow - 2 * kInset};
 }
 
 void drawTextField(Canvas& c, double w, double h, const std::string& text, double size,

@@ -113,6 +113,9 @@ void drawButton(Canvas& c, double w, double h, const std::string& label, ButtonS
 // kPanelHeaderHeight units.
 inline constexpr double kPanelHeaderHeight = 38;
 void drawPanel(Canvas& c, double w, double h, const std::string& title);
+// The part of drawPanel(w, h) that is opaque wherever it lies: inside the
+// rounded corners and above the shadow. Nothing under it ever shows.
+Rect panelOpaqueArea(double w, double h);
 // A recessed field showing `text` on one line, vertically centred.
 void drawTextField(Canvas& c, double w, double h, const std::string& text, double size,
                    Align align);

@@ -206,6 +206,19 @@ void wireControls(Clip& panel) {
   if (Clip* c = p->child("close_btn")) c->on(EventKind::Click, "closeSettings", closeSettings);
 }
 
+// The dim over what lies behind; once the panel is wholly in, the dim under
+// its body is left out, since the body hides it.
+void drawBackdrop(Canvas& c, const Clip& self) {
+  const Clip* owner = self.parent();
+  const Clip* panel = owner ? owner->child("panel_mc") : nullptr;
+  if (!panel || !panel->visible || panel->alpha < 1 || panel->scaleX != 1 || panel->scaleY != 1) {
+    drawModalBackdrop(c);
+    return;
+  }
+  const Rect body = panelOpaqueArea(L::kPanel.width, L::kPanel.height);
+  drawModalBackdrop(c, {panel->x + body.x, panel->y + body.y, body.width, body.height});
+}
+
 }  // namespace
 
 ClipDefPtr settingsButtonDef(const char* symbol, double size) {
@@ -217,10 +230,7 @@ ClipDefPtr settingsPanelDef() {
   static const ClipDefPtr def = [] {
     ClipBuilder b(kSymbol);
     b.frames(kGone).label("close", F::kClose);
-    b.place("settings_bg",
-            makeBlockerDef("settings_bg", {0, 0, 480, 320},
-                           [](Canvas& c, const Clip&) { drawModalBackdrop(c); }),
-            2, kGone);
+    b.place("settings_bg", makeBlockerDef("settings_bg", {0, 0, 480, 320}, drawBackdrop), 2, kGone);
     b.place("panel_mc", panelDef(), 2, kGone, L::kPanel.x, L::kPanel.y);
     b.script(F::kRest, [](Clip& panel) { panel.stop(); });
     for (int f = 2; f <= kGone; ++f) b.script(f, [f](Clip& panel) { pose(panel, f); });

@@ -1192,8 +1192,13 @@ void drawSeaWaves(Canvas& c, const Rect& a, TimeOfDay time, double t) {
     // area's right edge never show.
     const double first = a.x - len * 2;
     const double run = std::fmod(t * speed + row * 17.0, len * 2);
-    const Rect area{first - width, y - amp - width, a.right() + len - first + 2 * width,
-                    amp + 2 * width};
+    // The row's top on a whole device pixel, so the bitmap lands where the
+    // row is drawn; along the row it lands on the nearest pixel.
+    double top = y - amp - width;
+    const Point scale = c.deviceScale();
+    const double originY = c.deviceOrigin().y;
+    if (scale.y > 0) top = (std::floor(originY + top * scale.y) - originY) / scale.y;
+    const Rect area{first - width, top, a.right() + len - first + 2 * width, y + width - top};
     c.save();
     c.translate(run, 0);
     c.cached(look + std::to_string(row), area, [&](Canvas& cc) {

@@ -1,7 +1,9 @@
 #include "missions/catalogue/m10_riverbank/scene.hpp"
 
 #include <cmath>
+#include <functional>
 #include <numbers>
+#include <vector>
 
 #include "content/art_kit.hpp"
 #include "content/person_rig.hpp"
@@ -37,10 +39,7 @@ constexpr double kDrummerX = 198;
 constexpr double kDrummerY = kStageFloor - 6;
 constexpr double kBankTop = 292;
 constexpr Rect kRiver{0, kRiverTop, 480, kRiverBottom - kRiverTop};
-// What the bandstand's front and the rocky bank cover, with a margin for
-// their strokes.
-constexpr Rect kBandstandFront{kStageLeft - 12, kRoofTop - 22, kStageRight - kStageLeft + 24,
-                               kStageFloor - kRoofTop + 44};
+// What the rocky bank covers, with a margin for its strokes.
 constexpr Rect kBank{0, kBankTop - 16, 480, 320 - kBankTop + 16};
 
 int tickOf(const Clip& c) {
@@ -120,9 +119,15 @@ void drawBandstandBack(Canvas& c) {
   }
 }
 
-void drawBandstandFront(Canvas& c) {
+// The bandstand's front in pieces, each a bitmap of its own small box: one
+// box round them all would be mostly the open sides between the posts, and
+// blending it would cost three times the pieces. Listed in drawing order.
+constexpr double kPostXs[] = {kStageLeft + 2, kStageLeft + 28, kStageRight - 28, kStageRight - 5};
+constexpr double kPostWidth = 3.5;
+
+// The brick base in front of the boards, with steps in the middle.
+void drawBandstandBase(Canvas& c) {
   const double w = kStageRight - kStageLeft;
-  // The brick base in front of the boards, with steps in the middle.
   c.fillRect(kStageLeft, kStageFloor, w, 18, tinted(0xa85a44));
   c.beginPath();
   for (double y = kStageFloor + 5; y < kStageFloor + 18; y += 5) c.rect(kStageLeft, y, w, 0.6);
@@ -130,18 +135,23 @@ void drawBandstandFront(Canvas& c) {
   for (int i = 0; i < 3; ++i) {
     c.fillRect(160 - 8 * i, kStageFloor + 6 * i, 36 + 16 * i, 6, tinted(0xc8bca8));
   }
-  // The front posts, the railing with its gap at the steps, and the roof.
-  for (double x : {kStageLeft + 2, kStageLeft + 28, kStageRight - 28, kStageRight - 5}) {
-    c.fillRect(x, kEaves, 3.5, kStageFloor - kEaves, tinted(0xf0ece2));
-  }
+}
+
+void drawBandstandPost(Canvas& c, double x) {
+  c.fillRect(x, kEaves, kPostWidth, kStageFloor - kEaves, tinted(0xf0ece2));
+}
+
+// The railing each side of the steps.
+void drawBandstandRailing(Canvas& c, double left, double right, double firstBaluster) {
   c.beginPath();
-  c.rect(kStageLeft + 2, kStageFloor - 14, 62, 1.6);
-  c.rect(kStageRight - 68, kStageFloor - 14, 66, 1.6);
-  for (double x = kStageLeft + 8; x < kStageLeft + 64; x += 6) c.rect(x, kStageFloor - 14, 0.8, 14);
-  for (double x = kStageRight - 64; x < kStageRight - 2; x += 6) {
-    c.rect(x, kStageFloor - 14, 0.8, 14);
-  }
+  c.rect(left, kStageFloor - 14, right - left, 1.6);
+  for (double x = firstBaluster; x < right; x += 6) c.rect(x, kStageFloor - 14, 0.8, 14);
   c.fill(tinted(0xf0ece2));
+}
+
+// The roof, its finial, the eaves and their scallops.
+void drawBandstandRoof(Canvas& c) {
+  const double w = kStageRight - kStageLeft;
   art::polygon(c,
                {{kStageLeft - 8, kEaves},
                 {kStageLeft + 30, kRoofTop + 6},
@@ -160,7 +170,10 @@ void drawBandstandFront(Canvas& c) {
     c.arc(x + 4, kEaves + 4, 4, 0, kPi);
   }
   c.stroke(tinted(0xf0ece2), 0.8);
-  // The microphone stand before the singer.
+}
+
+// The microphone stand before the singer.
+void drawMicrophoneStand(Canvas& c) {
   c.beginPath();
   c.moveTo(kSingerX + 14, kStageFloor);
   c.lineTo(kSingerX + 14, kStageFloor - 40);
@@ -172,6 +185,60 @@ void drawBandstandFront(Canvas& c) {
   c.beginPath();
   c.circle(kSingerX + 7.5, kStageFloor - 46.5, 1.8);
   c.fill(tinted(0x4a4a50));
+}
+
+struct FrontPiece {
+  const char* key;
+  // What it covers, with a margin for its strokes; its top on a multiple of 8
+  // units, whole pixels at the usual outputs, where a bitmap lands as drawn.
+  Rect area;
+  std::function<void(Canvas&)> draw;
+};
+
+const std::vector<FrontPiece>& bandstandFront() {
+  static const std::vector<FrontPiece> pieces = [] {
+    const double w = kStageRight - kStageLeft;
+    std::vector<FrontPiece> p;
+    p.push_back({"mission10.bandstand.base",
+                 {kStageLeft - 1, kStageFloor - 6, w + 2, 26},
+                 drawBandstandBase});
+    const char* postKeys[] = {"mission10.bandstand.post0", "mission10.bandstand.post1",
+                              "mission10.bandstand.post2", "mission10.bandstand.post3"};
+    for (int i = 0; i < 4; ++i) {
+      const double x = kPostXs[i];
+      p.push_back({postKeys[i],
+                   {x - 1, kEaves - 2, kPostWidth + 2, kStageFloor - kEaves + 3},
+                   [x](Canvas& c) { drawBandstandPost(c, x); }});
+    }
+    const double left0 = kStageLeft + 2, right0 = kStageLeft + 64;
+    const double left1 = kStageRight - 68, right1 = kStageRight - 2;
+    p.push_back({"mission10.bandstand.rail0",
+                 {left0 - 1, kStageFloor - 22, right0 - left0 + 2, 23},
+                 [=](Canvas& c) { drawBandstandRailing(c, left0, right0, kStageLeft + 8); }});
+    p.push_back({"mission10.bandstand.rail1",
+                 {left1 - 1, kStageFloor - 22, right1 - left1 + 2, 23},
+                 [=](Canvas& c) { drawBandstandRailing(c, left1, right1, kStageRight - 64); }});
+    p.push_back({"mission10.bandstand.roof",
+                 {kStageLeft - 12, kRoofTop - 24, w + 24, kEaves + 10 - (kRoofTop - 24)},
+                 drawBandstandRoof});
+    p.push_back(
+        {"mission10.bandstand.mic", {kSingerX + 4, kStageFloor - 54, 17, 56}, drawMicrophoneStand});
+    return p;
+  }();
+  return pieces;
+}
+
+void drawBandstandFront(Canvas& c) {
+  for (const FrontPiece& piece : bandstandFront()) piece.draw(c);
+}
+
+ClipDefPtr bandstandFrontDef() {
+  return ClipBuilder("bandstand_front")
+      .art([](Canvas& c, const Clip&) {
+        for (const FrontPiece& piece : bandstandFront())
+          c.cached(piece.key, piece.area, piece.draw);
+      })
+      .build();
 }
 
 void drawBackdrop(Canvas& c) {
@@ -329,9 +396,7 @@ void placeScene(ClipBuilder& b) {
   b.place("T1", standardPerson("singer", singerLook(), Pose::Talk, Pose::Duck), 1, kPlay, kSingerX,
           kStageFloor);
   b.place("notes", notesDef(), 1, kPlay, kSingerX, kStageFloor);
-  b.place("bandstand",
-          mission_kit::cachedLayer("mission10.bandstand", kBandstandFront, drawBandstandFront), 1,
-          kPlay);
+  b.place("bandstand", bandstandFrontDef(), 1, kPlay);
   b.place("bank", mission_kit::cachedLayer("mission10.bank", kBank, drawBank), 1, kSuccess);
 }
 

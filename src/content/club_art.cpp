@@ -369,6 +369,14 @@ void paintPicture(Canvas& c, ClubPicture picture, int level, double w, double h)
   c.restore();
 }
 
+// The lounge dimmed behind the panels.
+void paintRedDen(Canvas& c, int level) {
+  paintPicture(c, ClubPicture::Lounge, level, kW, kH);
+  c.beginPath();
+  c.rect(0, 0, kW, kH);
+  c.fill(Color::hex(0x05020a, 0.45));
+}
+
 // ---- panels --------------------------------------------------------------------
 
 void titleBar(Canvas& c) {
@@ -463,12 +471,8 @@ void drawUpgradePicture(Canvas& c, ClubPicture picture, int level) {
 }
 
 void drawRedDen(Canvas& c, int level) {
-  c.cached(layerKey("club.redDen", level), {0, 0, kW, kH}, [&](Canvas& cc) {
-    paintPicture(cc, ClubPicture::Lounge, level, kW, kH);
-    cc.beginPath();
-    cc.rect(0, 0, kW, kH);
-    cc.fill(Color::hex(0x05020a, 0.45));
-  });
+  c.cached(layerKey("club.redDen", level), {0, 0, kW, kH},
+           [level](Canvas& cc) { paintRedDen(cc, level); });
 }
 
 void drawClubOffer(Canvas& c) {
@@ -477,6 +481,18 @@ void drawClubOffer(Canvas& c) {
 
 void drawClubOwned(Canvas& c) {
   c.cached(layerKey("club.owned"), {0, 0, kW, kH}, paintOwned);
+}
+
+void drawClubOverDen(Canvas& c, bool owned, int level) {
+  c.cached(layerKey(owned ? "club.owned.den" : "club.offer.den", level), {0, 0, kW, kH},
+           [owned, level](Canvas& cc) {
+             paintRedDen(cc, level);
+             if (owned) {
+               paintOwned(cc);
+             } else {
+               paintOffer(cc);
+             }
+           });
 }
 
 void drawClubField(Canvas& c, double w, double h, const std::string& text, bool dollar) {

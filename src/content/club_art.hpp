@@ -60,6 +60,10 @@ void drawRedDen(Canvas& c, int level);
 // title bar and the captions of the bottom strip.
 void drawClubOffer(Canvas& c);
 void drawClubOwned(Canvas& c);
+// The same panels with the lounge at `level` under them, as one opaque
+// bitmap: the screen then copies one picture instead of blending the panels
+// over the lounge.
+void drawClubOverDen(Canvas& c, bool owned, int level);
 // A text field of the club (w by h), "$" drawn before the bare numbers when
 // `dollar` is set.
 void drawClubField(Canvas& c, double w, double h, const std::string& text, bool dollar);

@@ -161,11 +161,28 @@ ClipDefPtr pictureDef(const std::string& symbol, ClubPicture picture) {
   return b.build();
 }
 
+// The lounge lies right under the club's panels, so while both show as
+// placed, the panels paint it under themselves and the lounge draws nothing.
+bool panelsPaintDen(const Clip& den, const Clip& info) {
+  const auto plain = [](const Clip& c) {
+    return c.visible && c.alpha >= 1 && c.x == 0 && c.y == 0 && c.scaleX == 1 && c.scaleY == 1;
+  };
+  return plain(den) && plain(info) && den.parent() == info.parent();
+}
+
+const Clip* sibling(const Clip& self, const char* name) {
+  return self.parent() ? self.parent()->child(name) : nullptr;
+}
+
 ClipDefPtr redDenDef() {
   ClipBuilder b("redDen");
   b.frames(kClubLevels);
   for (int f = 1; f <= kClubLevels; ++f) b.script(f, [](Clip& c) { c.stop(); });
-  b.art([](Canvas& c, const Clip& self) { drawRedDen(c, self.currentFrame()); });
+  b.art([](Canvas& c, const Clip& self) {
+    const Clip* info = sibling(self, kClubSymbol);
+    if (info && panelsPaintDen(self, *info)) return;
+    drawRedDen(c, self.currentFrame());
+  });
   return b.build();
 }
 
@@ -237,10 +254,13 @@ ClipDefPtr clubClipDef() {
   ClipBuilder b(kClubSymbol);
   b.frames(F::kOwned);
   b.art([](Canvas& c, const Clip& self) {
-    if (self.currentFrame() == F::kOffer) {
-      drawClubOffer(c);
-    } else {
+    const bool owned = self.currentFrame() != F::kOffer;
+    if (const Clip* den = sibling(self, "redDen"); den && panelsPaintDen(*den, self)) {
+      drawClubOverDen(c, owned, den->currentFrame());
+    } else if (owned) {
       drawClubOwned(c);
+    } else {
+      drawClubOffer(c);
     }
   });
   kit::View(b, F::kOffer)

@@ -137,7 +137,17 @@ ClipDefPtr animDef() {
     applyPose(c, 1);
     holdWhileKeptClear(c);
   });
-  for (int f = 2; f < A::kGone; ++f) b.script(f, [f](Clip& c) { applyPose(c, f); });
+  for (int f = 2; f < A::kGone; ++f) {
+    b.script(f, [f](Clip& c) {
+      // Something to keep clear came up while the card shows (the results
+      // after a kill seen without a scope): it goes and comes in afresh later.
+      if (mustStayClear(c)) {
+        c.gotoAndStop(1);
+        return;
+      }
+      applyPose(c, f);
+    });
+  }
   b.script(A::kGone, [](Clip& c) {
     c.stop();
     c.visible = false;

@@ -18,7 +18,8 @@ namespace v2 {
 // slides back up and stays hidden. The notice takes no input. An award made
 // while the player looks through a scope, or while a screen that holds
 // notices shows (the results, the final scoreboard), keeps its card hidden
-// until they are gone.
+// until they are gone; a card showing when one comes up goes at once and comes
+// in afresh after.
 ClipDefPtr achievementNoticeDef();
 
 // Frames of `a`: arrived, starts to leave, gone (hidden and stopped).

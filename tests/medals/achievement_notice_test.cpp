@@ -105,6 +105,27 @@ TEST_F(AwardNotice, EveryAwardPlaysTheCardAfresh) {
   EXPECT_EQ(notice->path("a.a2")->currentLabel(), "safetyfirst");
 }
 
+// A screen that holds notices coming up while a card shows sends the card
+// away; it comes in afresh once the screen has gone.
+TEST_F(AwardNotice, ACardShowingGoesWhenAScreenThatHoldsNoticesComesUp) {
+  root->vip();
+  stage.runTicks(notice_anim::kArrived + 5);
+  ASSERT_TRUE(anim()->shownOnStage());
+  Clip* screen = root->addChild(
+      "results_like",
+      ClipBuilder("results_like").holdsNotices([](const Clip&) { return true; }).build());
+  for (int i = 0; i < 2 * notice_anim::kGone; ++i) {
+    stage.tick();
+    EXPECT_FALSE(anim()->shownOnStage()) << "tick " << i;
+  }
+  screen->remove();
+  stage.runTicks(2);
+  ASSERT_TRUE(anim()->shownOnStage());
+  EXPECT_LT(anim()->currentFrame(), notice_anim::kArrived);
+  stage.runTicks(notice_anim::kArrived);
+  EXPECT_DOUBLE_EQ(anim()->y, 0);
+}
+
 TEST_F(AwardNotice, TakesNoInput) {
   root->vip();
   stage.runTicks(notice_anim::kArrived + 1);

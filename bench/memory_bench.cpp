@@ -2,7 +2,9 @@
 // draws it (one bitmap cache with its default budget, one output frame): the
 // boot and intro frame by frame, every story stretch, the menu and hub
 // screens, and every contract's play frames. Reports the bitmap cache's peak
-// bytes and the peak resident memory of the process that made the tour.
+// bytes, the most bitmap bytes one frame drew from (what the cache's budget
+// must hold for no screen to make a bitmap twice) and the peak resident
+// memory of the process that made the tour.
 //
 // A player's process starts once: it sets up its allocator, starts making
 // the sounds, and then holds one game at a time. The tour is made in a
@@ -45,6 +47,7 @@ struct Tour {
   v2::CairoFrame frame{1920, 1080};
   v2::SurfaceCache cache;
   int drawn = 0;
+  std::size_t frameBytesPeak = 0;
 
   void draw(GameRun& run) {
     {
@@ -52,6 +55,7 @@ struct Tour {
       run.stage.draw(canvas);
     }
     cairo_surface_flush(frame.surface());
+    frameBytesPeak = std::max(frameBytesPeak, cache.frameBytes());
     ++drawn;
   }
 
@@ -110,6 +114,7 @@ struct Tour {
 // What the tour in its own process found, sent back through a pipe.
 struct TourFigures {
   double cachePeak = 0;
+  double frameCachePeak = 0;
   int drawn = 0;
 };
 
@@ -134,7 +139,8 @@ bool tourInOwnProcess(TourFigures& figures, double& peakResident) {
     tour.screens();
     tour.contracts();
     v2::sharedSoundSynthesis().library();  // every sound made, as in a long game
-    const TourFigures out{static_cast<double>(tour.cache.peakBytes()), tour.drawn};
+    const TourFigures out{static_cast<double>(tour.cache.peakBytes()),
+                          static_cast<double>(tour.frameBytesPeak), tour.drawn};
     const bool sent = write(pipeEnds[1], &out, sizeof out) == static_cast<ssize_t>(sizeof out);
     _exit(sent ? 0 : 1);
   }
@@ -161,6 +167,7 @@ void BM_WholeGameMemory(benchmark::State& state) {
     }
   }
   state.counters["peak_cache_bytes"] = figures.cachePeak;
+  state.counters["peak_frame_cache_bytes"] = figures.frameCachePeak;
   state.counters["peak_rss_bytes"] = peakResident;
   state.counters["frames_drawn"] = figures.drawn;
 }

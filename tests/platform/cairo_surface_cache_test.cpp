@@ -115,6 +115,26 @@ TEST_F(ThreeBitmaps, ABitmapLargerThanTheBudgetIsNotKept) {
   EXPECT_FALSE(cache.fits(kSide, 3 * kSide + 1));
 }
 
+// Room for a bitmap that is made and freed within a frame is taken only from
+// bitmaps no recent frame used: one the last frame used may still be drawn
+// later in this one.
+TEST_F(ThreeBitmaps, RoomBesideTheBitmapsIsTakenFromWhatNoRecentFrameUsed) {
+  cache.beginFrame();
+  ASSERT_TRUE(has(cache, "b"));
+  cache.beginFrame();
+  ASSERT_TRUE(has(cache, "c"));
+  EXPECT_EQ(cache.frameBytes(), kBitmap) << "only c so far in this frame";
+  cache.makeRoomBeside(kSide, kSide);
+  EXPECT_FALSE(has(cache, "a")) << "used by no frame since";
+  EXPECT_EQ(cache.bytes(), 2 * kBitmap);
+  cache.makeRoomBeside(kSide, 3 * kSide);
+  EXPECT_TRUE(has(cache, "b")) << "the last frame used it";
+  EXPECT_TRUE(has(cache, "c"));
+  EXPECT_EQ(cache.frameBytes(), 2 * kBitmap);
+  cache.beginFrame();
+  EXPECT_EQ(cache.frameBytes(), 0u);
+}
+
 TEST_F(ThreeBitmaps, ANewOutputSizeDropsEveryBitmap) {
   cache.useOutput(960, 640);  // the first output: there was none before
   EXPECT_EQ(cache.size(), 0u);
@@ -241,6 +261,35 @@ TEST(SurfaceCacheOnACanvas, RoomIsMadeBeforeANewLayerIsDrawn) {
   EXPECT_LE(cache.peakBytes(), cache.budget());
   EXPECT_EQ(cache.size(), 2u) << "the newest of the old bitmaps stays";
   EXPECT_EQ(frame.pixel(70, 20), kBlue);
+}
+
+// A layer composed over the whole output pushes out the bitmaps older screens
+// left, and never those its own frames draw inside it.
+TEST(SurfaceCacheOnACanvas, ALayerMakesRoomFromBitmapsNoRecentFrameUsed) {
+  constexpr std::size_t kOutputBytes = 480 * 320 * 4;
+  constexpr std::size_t kSquareBytes = 40 * 40 * 4;
+  SurfaceCache cache(kOutputBytes + kSquareBytes);
+  CairoFrame frame(480, 320);
+  int draws = 0;
+  const auto square = [&draws](Canvas& cc) {
+    ++draws;
+    cc.fillRect(0, 0, 40, 40, Color::hex(kBlue));
+  };
+  {
+    CairoCanvas c(frame.context(), cache);
+    c.cached("old screen", Rect{0, 0, 40, 40}, square);
+  }
+  for (int i = 0; i < 3; ++i) {
+    CairoCanvas c(frame.context(), cache);
+    c.beginLayer();
+    c.cached("a", Rect{0, 0, 40, 40}, square);
+    c.cached("b", Rect{40, 0, 40, 40}, square);
+    c.endLayer(1);
+  }
+  EXPECT_EQ(draws, 3) << "each square made once: the layer never pushed out what it draws";
+  EXPECT_FALSE(cache.find("old screen", 1, 1, Rect{0, 0, 40, 40}));
+  EXPECT_EQ(cache.bytes(), 2 * kSquareBytes);
+  EXPECT_EQ(frame.pixel(20, 20), kBlue);
 }
 
 TEST(SurfaceCacheOnACanvas, TheLiveModeDrawsEveryLayerAndStoresNothing) {

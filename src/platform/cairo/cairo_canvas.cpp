@@ -259,6 +259,7 @@ CairoCanvas::CairoCanvas(cairo_t* cr, SurfaceCache& cache, FontCache& fonts, Lay
   if (cairo_surface_get_type(target) == CAIRO_SURFACE_TYPE_IMAGE) {
     cache_.useOutput(cairo_image_surface_get_width(target), cairo_image_surface_get_height(target));
   }
+  cache_.beginFrame();
   begin();
 }
 
@@ -368,8 +369,19 @@ void CairoCanvas::clip(bool evenOdd) {
   cairo_clip(cr_);
 }
 
+void CairoCanvas::roomForLayer() {
+  // The layer's pixels are held until it is painted: bitmaps no frame needs
+  // make way for them (its pages are only touched once drawn on).
+  cairo_surface_t* group = cairo_get_group_target(cr_);
+  if (cairo_surface_get_type(group) == CAIRO_SURFACE_TYPE_IMAGE) {
+    cache_.makeRoomBeside(cairo_image_surface_get_width(group),
+                          cairo_image_surface_get_height(group));
+  }
+}
+
 void CairoCanvas::beginLayer() {
   cairo_push_group(cr_);
+  roomForLayer();
   stack_.push_back(Level::Layer);
   details_.push_back(detail_);
 }
@@ -401,6 +413,7 @@ void CairoCanvas::beginLayerIn(const Rect& area) {
   cairo_clip(cr_);
   cairo_set_matrix(cr_, &m);
   cairo_push_group(cr_);
+  roomForLayer();
   stack_.push_back(Level::BoundedLayer);
   details_.push_back(detail_);
 }

@@ -91,6 +91,8 @@ class CairoCanvas : public Canvas {
   // at `alpha` (below 1: as the drawing faded as one group bounded to `area`).
   void paintCached(const std::string& key, const Rect& area, double alpha,
                    const std::function<void(Canvas&)>& draw);
+  // Makes room in the cache for the layer just opened.
+  void roomForLayer();
   // Draws a cached layer's drawing into its bitmap (of `area` at sx, sy).
   void drawBitmap(cairo_surface_t* surface, double sx, double sy, const Rect& area,
                   const std::function<void(Canvas&)>& draw);

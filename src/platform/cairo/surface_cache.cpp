@@ -109,6 +109,20 @@ void SurfaceCache::makeRoomFor(int w, int h) {
   if (size <= budget_) trimTo(budget_ - size, nullptr);
 }
 
+void SurfaceCache::makeRoomBeside(int w, int h) {
+  const int stride = cairo_format_stride_for_width(CAIRO_FORMAT_ARGB32, std::max(1, w));
+  if (stride <= 0) return;
+  const std::size_t size =
+      static_cast<std::size_t>(stride) * static_cast<std::size_t>(std::max(1, h));
+  const std::size_t room = size < budget_ ? budget_ - size : 0;
+  // Kept: what this frame used and what the last one did, which this one
+  // may not have reached yet (a layer opened before its bitmaps are drawn).
+  while (bytes_ > room && !entries_.empty() && entries_.back().usedIn + 1 < frame_) {
+    drop(std::prev(entries_.end()));
+    ++evictions_;
+  }
+}
+
 cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy,
                                     const Rect& area) {
   const int64_t qx = quantize(sx);
@@ -118,6 +132,7 @@ cairo_surface_t* SurfaceCache::find(const std::string& key, double sx, double sy
     const Entry& e = *k->second;
     if (e.sx == qx && e.sy == qy && sameArea(e.area, area)) {
       entries_.splice(entries_.begin(), entries_, k->second);
+      k->second->usedIn = frame_;
       return e.surface;
     }
   }
@@ -163,7 +178,7 @@ cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double s
       CAIRO_STATUS_SUCCESS) {
     delete sorted;
   }
-  entries_.push_front({key, quantize(sx), quantize(sy), area, surface, size});
+  entries_.push_front({key, quantize(sx), quantize(sy), area, surface, size, frame_});
   byKey_.emplace(key, entries_.begin());
   bytes_ += size;
   // Older scales of the same key go first: the newest kScalesPerKey stay.
@@ -176,6 +191,15 @@ cairo_surface_t* SurfaceCache::store(const std::string& key, double sx, double s
   trimTo(budget_, &entries_.front());
   peak_ = std::max(peak_, bytes_);
   return surface;
+}
+
+std::size_t SurfaceCache::frameBytes() const {
+  // What the frame used is at the front: a find or a store moves a bitmap there.
+  std::size_t bytes = 0;
+  for (auto it = entries_.begin(); it != entries_.end() && it->usedIn == frame_; ++it) {
+    bytes += it->bytes;
+  }
+  return bytes;
 }
 
 void SurfaceCache::drop(List::iterator it) {

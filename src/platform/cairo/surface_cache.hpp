@@ -63,6 +63,20 @@ class SurfaceCache {
   // what the budget leaves, before that bitmap is made: the process then
   // never holds the budget and the new bitmap at once.
   void makeRoomFor(int w, int h);
+  // Drops bitmaps neither this frame nor the last one used, least recently
+  // used first, until one of w by h pixels fits in what the budget leaves:
+  // for a bitmap the frame makes and frees again (a layer being composed),
+  // so that the process holds the budget and it at once only when the
+  // screen itself needs that much. What the screen uses is kept: it would
+  // have to be made again on the next frame.
+  void makeRoomBeside(int w, int h);
+
+  // Starts a frame of the output: what it finds or stores counts as used by
+  // it (see frameBytes()).
+  void beginFrame() { ++frame_; }
+  // Bytes of the bitmaps the current frame has found or stored: what a screen
+  // needs the budget to hold so that it never makes a bitmap twice.
+  std::size_t frameBytes() const;
 
   // Tells the cache the size of the output it draws for; a size different
   // from the last one drops every bitmap (and sets a budget that follows the
@@ -99,6 +113,7 @@ class SurfaceCache {
     Rect area;
     cairo_surface_t* surface = nullptr;
     std::size_t bytes = 0;
+    uint64_t usedIn = 0;  // the last frame that found or stored it
   };
   using List = std::list<Entry>;
   static int64_t quantize(double s);
@@ -114,6 +129,8 @@ class SurfaceCache {
   std::size_t evictions_ = 0;
   int outputWidth_ = 0;
   int outputHeight_ = 0;
+  uint64_t frame_ = 0;
+
   List entries_;  // most recently used first
   // Each key's entries, for lookups that do not walk the whole list.
   std::unordered_multimap<std::string, List::iterator> byKey_;

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdarg>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <map>
@@ -206,12 +208,15 @@ struct FrameStats {
 
 class DesktopLoop {
  public:
-  DesktopLoop(const DesktopOptions& options, SDL_Window* window, SDL_Renderer* renderer,
-              Stage& stage, System& system, SdlSystem* reaper, uint64_t start)
+  // `windowPixels`: the frame may go into the window's own pixels; otherwise
+  // `renderer` gives the renderer at once.
+  DesktopLoop(const DesktopOptions& options, SDL_Window* window, bool windowPixels,
+              std::function<SDL_Renderer*()> renderer, Stage& stage, System& system,
+              SdlSystem* reaper, uint64_t start)
       : start_(start),
         options_(options),
         window_(window),
-        renderer_(renderer),
+        makeRenderer_(std::move(renderer)),
         stage_(stage),
         system_(system),
         reaper_(reaper),
@@ -219,7 +224,9 @@ class DesktopLoop {
         base_(SDL_GetPerformanceCounter()),
         measureSurface_(cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1)),
         measureCr_(cairo_create(measureSurface_)),
-        builds_(kBuildBudgetMs, [this] { return msSince(0); }) {}
+        builds_(kBuildBudgetMs, [this] { return msSince(0); }) {
+    if (!windowPixels) renderer_ = makeRenderer_();
+  }
   ~DesktopLoop() {
     cairo_destroy(measureCr_);
     cairo_surface_destroy(measureSurface_);
@@ -507,12 +514,43 @@ class DesktopLoop {
     return toStage(kind, finger, {x, y}, w, h);
   }
 
-  // Makes the texture match the pixel size of the stage's place in the
-  // window (capped), and finds that place. False on failure.
-  bool fitTexture() {
+  // The window's pixels are drawn into directly while the stage's place in
+  // the window is no larger than the drawing cap and the window's surface
+  // holds pixels as Cairo draws them: the frame is then neither copied nor
+  // scaled by a renderer, only sent to the display. Otherwise (or once the
+  // window grew past the cap) a renderer scales a texture into the window.
+  SDL_Surface* windowSurface() {
+    if (renderer_) return nullptr;
+    SDL_Surface* s = SDL_GetWindowSurface(window_);
+    if (s && s->format->format == SDL_PIXELFORMAT_RGB888) return s;
+    if (s) {
+      logLine(format("the window holds %s pixels: drawing through a renderer",
+                     SDL_GetPixelFormatName(s->format->format)));
+    }
+    return nullptr;
+  }
+
+  // A renderer from now on; false when none can be made.
+  bool useRenderer() {
+    if (renderer_) return true;
+    renderer_ = makeRenderer_();
+    windowDirect_ = false;
+    gate_.lose();
+    return renderer_ != nullptr;
+  }
+
+  // Finds the stage's place in the window and makes what the frame is drawn
+  // into match its pixel size (capped). False on failure.
+  bool fitOutput() {
     int ow = 0;
     int oh = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
+    SDL_Surface* direct = windowSurface();
+    if (direct) {
+      ow = direct->w;
+      oh = direct->h;
+    } else if (!renderer_ && !useRenderer()) {
+      return false;
+    } else if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ow <= 0 || oh <= 0) {
       SDL_GetWindowSize(window_, &ow, &oh);
     }
     const Rect view = stageViewport(stage_.fit(), ow, oh);
@@ -521,9 +559,20 @@ class DesktopLoop {
     if (place.x != viewport_.x || place.y != viewport_.y || place.w != viewport_.w ||
         place.h != viewport_.h) {
       viewport_ = place;
+      barsDrawn_ = false;
       gate_.lose();  // the bars come or go: the whole window is drawn again
     }
     const SDL_Point size = drawSizeFor(place.w, place.h);
+    if (direct) {
+      const bool fits = size.x == place.w && size.y == place.h && place.x >= 0 && place.y >= 0 &&
+                        place.x + place.w <= direct->w && place.y + place.h <= direct->h;
+      if (!fits) return useRenderer() && fitOutput();
+      if (!windowDirect_ || size.x != drawSize_.x || size.y != drawSize_.y) {
+        windowDirect_ = true;
+        newDrawSize(size);
+      }
+      return true;
+    }
     if (texture_ && size.x == drawSize_.x && size.y == drawSize_.y) return true;
     texture_.reset(SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_STREAMING,
                                      size.x, size.y));
@@ -531,12 +580,16 @@ class DesktopLoop {
       logLine(format("cannot create the drawing texture: %s", SDL_GetError()));
       return false;
     }
+    newDrawSize(size);
+    return true;
+  }
+
+  void newDrawSize(SDL_Point size) {
     drawSize_ = size;
-    // Cached layers were drawn for the old scale, and the new texture holds nothing yet.
+    // Cached layers were drawn for the old scale, and the new output holds nothing yet.
     cache_.clear();
     builds_.clear();
     gate_.lose();
-    return true;
   }
 
   // Shows the stage's frame: when it would look like the one on screen, the
@@ -544,7 +597,7 @@ class DesktopLoop {
   // frame is drawn and presented. With `shotError` the frame is always drawn
   // and read back into the screenshot (an error message lands there).
   bool showFrame(std::string* shotError) {
-    if (!fitTexture()) return false;
+    if (!fitOutput()) return false;
     uint64_t signature = 0;
     {
       CairoCanvas measure(measureCr_, measureCache_);
@@ -557,26 +610,18 @@ class DesktopLoop {
     return true;
   }
 
-  // Draws the stage into the texture and presents it; with `shotError`, reads
-  // the frame back into the screenshot first (an error message lands there).
-  bool drawFrame(std::string* shotError) {
-    const uint64_t paintStart = SDL_GetPerformanceCounter();
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) {
-      logLine(format("cannot lock the drawing texture: %s", SDL_GetError()));
-      return false;
-    }
+  // Draws the stage into `pixels` (drawSize_, RGB888 rows `pitch` bytes apart).
+  void paintStage(void* pixels, int pitch, bool shot) {
     // Cairo's RGB24 is SDL's RGB888: 32 bits a pixel, the top byte unused.
     cairo_surface_t* surface = cairo_image_surface_create_for_data(
         static_cast<unsigned char*>(pixels), CAIRO_FORMAT_RGB24, drawSize_.x, drawSize_.y, pitch);
     if (cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS) {
       cairo_t* cr = cairo_create(surface);
-      // The locked pixels hold anything: start from black.
+      // The pixels hold anything (an older frame): start from black.
       cairo_set_source_rgb(cr, 0, 0, 0);
       cairo_paint(cr);
       setStageTransform(cr, drawSize_.x, drawSize_.y);
-      builds_.beginFrame(shotError != nullptr);
+      builds_.beginFrame(shot);
       {
         CairoCanvas canvas(cr, cache_);
         canvas.setBuilds(&builds_);
@@ -586,6 +631,62 @@ class DesktopLoop {
       cairo_surface_flush(surface);
     }
     cairo_surface_destroy(surface);
+  }
+
+  // Draws the stage and presents it; with `shotError`, reads the frame back
+  // into the screenshot first (an error message lands there).
+  bool drawFrame(std::string* shotError) {
+    return windowDirect_ ? drawIntoWindow(shotError) : drawThroughRenderer(shotError);
+  }
+
+  // Into the window's own pixels, then only the stage's place in the window
+  // (the whole window when the bars around it changed) goes to the display.
+  bool drawIntoWindow(std::string* shotError) {
+    const uint64_t paintStart = SDL_GetPerformanceCounter();
+    SDL_Surface* ws = SDL_GetWindowSurface(window_);
+    if (!ws || (SDL_MUSTLOCK(ws) && SDL_LockSurface(ws) != 0)) {
+      logLine(format("cannot reach the window's pixels: %s", SDL_GetError()));
+      return false;
+    }
+    const bool bars = !barsDrawn_;
+    if (bars) SDL_FillRect(ws, nullptr, SDL_MapRGB(ws->format, 0, 0, 0));
+    unsigned char* at = static_cast<unsigned char*>(ws->pixels) +
+                        static_cast<std::ptrdiff_t>(viewport_.y) * ws->pitch + viewport_.x * 4;
+    paintStage(at, ws->pitch, shotError != nullptr);
+    if (SDL_MUSTLOCK(ws)) SDL_UnlockSurface(ws);
+    paintMs_ = msSince(paintStart);
+    presentMs_ = 0;
+    if (!builds_.complete()) return true;  // not shown: layers are missing
+
+    if (shotError) {
+      const double shotStart = threadCpuMs();
+      *shotError = writeScreenshot(ws);
+      shotCpuMs_ = threadCpuMs() - shotStart;
+    }
+    const uint64_t presentStart = SDL_GetPerformanceCounter();
+    const int sent = bars ? SDL_UpdateWindowSurface(window_)
+                          : SDL_UpdateWindowSurfaceRects(window_, &viewport_, 1);
+    if (sent != 0) {
+      logLine(format("cannot show the frame: %s", SDL_GetError()));
+      return false;
+    }
+    barsDrawn_ = true;
+    presentMs_ = msSince(presentStart);
+    if (firstShownMs_ < 0) firstShownMs_ = msSince(start_);
+    return true;
+  }
+
+  // Into the streaming texture, which the renderer copies (and scales) into
+  // the window.
+  bool drawThroughRenderer(std::string* shotError) {
+    const uint64_t paintStart = SDL_GetPerformanceCounter();
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_.get(), nullptr, &pixels, &pitch) != 0) {
+      logLine(format("cannot lock the drawing texture: %s", SDL_GetError()));
+      return false;
+    }
+    paintStage(pixels, pitch, shotError != nullptr);
     SDL_UnlockTexture(texture_.get());
     paintMs_ = msSince(paintStart);
     presentMs_ = 0;
@@ -597,7 +698,7 @@ class DesktopLoop {
     SDL_RenderCopy(renderer_, texture_.get(), nullptr, &viewport_);
     if (shotError) {
       const double shotStart = threadCpuMs();
-      *shotError = writeScreenshot();
+      *shotError = writeScreenshot(nullptr);
       shotCpuMs_ = threadCpuMs() - shotStart;
     }
     SDL_RenderPresent(renderer_);
@@ -606,21 +707,34 @@ class DesktopLoop {
     return true;
   }
 
-  // Reads back what was drawn (before presenting, when it is still there).
-  std::string writeScreenshot() {
+  // Reads back what was drawn: from the window's pixels (`window`), or from
+  // the renderer before presenting, when it is still there.
+  std::string writeScreenshot(SDL_Surface* window) {
     int w = 0;
     int h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+    if (window) {
+      w = window->w;
+      h = window->h;
+    } else if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
       return format("cannot read the window size: %s", SDL_GetError());
     }
     cairo_surface_t* image = cairo_image_surface_create(CAIRO_FORMAT_RGB24, w, h);
     std::string error;
     cairo_surface_flush(image);
-    if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888,
-                             cairo_image_surface_get_data(image),
-                             cairo_image_surface_get_stride(image)) != 0) {
+    unsigned char* data = cairo_image_surface_get_data(image);
+    const int stride = cairo_image_surface_get_stride(image);
+    if (window) {
+      for (int y = 0; y < h; ++y) {
+        std::memcpy(data + static_cast<std::ptrdiff_t>(y) * stride,
+                    static_cast<const unsigned char*>(window->pixels) +
+                        static_cast<std::ptrdiff_t>(y) * window->pitch,
+                    static_cast<std::size_t>(w) * 4);
+      }
+    } else if (SDL_RenderReadPixels(renderer_, nullptr, SDL_PIXELFORMAT_RGB888, data, stride) !=
+               0) {
       error = format("cannot read the frame back: %s", SDL_GetError());
-    } else {
+    }
+    if (error.empty()) {
       cairo_surface_mark_dirty(image);
       const std::filesystem::path path(options_.screenshot);
       std::error_code ec;
@@ -637,7 +751,10 @@ class DesktopLoop {
   double firstShownMs_ = -1;
   const DesktopOptions& options_;
   SDL_Window* window_;
-  SDL_Renderer* renderer_;
+  std::function<SDL_Renderer*()> makeRenderer_;  // the session's renderer, made on first use
+  SDL_Renderer* renderer_ = nullptr;             // null while the window is drawn into directly
+  bool windowDirect_ = false;                    // the frame goes into the window's own pixels
+  bool barsDrawn_ = false;                       // the bars around the stage are on the display
   Stage& stage_;
   System& system_;
   SdlSystem* reaper_;  // the desktop's system, whose openers are collected each frame
@@ -681,7 +798,29 @@ struct DesktopSession::Parts {
   // Declared first so that SDL_Quit comes after everything else is gone.
   std::unique_ptr<SdlVideo> video;
   WindowPtr window;
-  RendererPtr renderer;
+  RendererPtr renderer_;
+  bool windowPixels = false;  // frames go into the window's own pixels
+  // The renderer, made on first use (logged; null, logged, when none can be).
+  SDL_Renderer* renderer() {
+    if (renderer_) return renderer_.get();
+    const Uint32 first =
+        options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
+    renderer_.reset(SDL_CreateRenderer(window.get(), -1, first));
+    if (!renderer_) renderer_.reset(SDL_CreateRenderer(window.get(), -1, 0));
+    if (!renderer_) {
+      logLine(format("cannot create a renderer: %s", SDL_GetError()));
+      return nullptr;
+    }
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_.get(), &info);
+    int pw = 0;
+    int ph = 0;
+    SDL_GetRendererOutputSize(renderer_.get(), &pw, &ph);
+    const char* driver = SDL_GetCurrentVideoDriver();
+    logLine(format("video driver %s, renderer %s, window %dx%d pixels", driver ? driver : "?",
+                   info.name ? info.name : "?", pw, ph));
+    return renderer_.get();
+  }
   std::unique_ptr<SdlAudio> audio;
   PosixFileOps fileOps;  // the desktop's store reads and writes through these
   std::unique_ptr<KeyValueStore> store;
@@ -732,25 +871,31 @@ std::unique_ptr<DesktopSession> DesktopSession::open(const DesktopOptions& optio
     logLine(format("(SDL: %s)", SDL_GetError()));
     return nullptr;
   }
-  // Cairo draws on the CPU, so the software renderer only copies the frame
-  // to the window; SDL_RENDER_DRIVER still picks another.
-  SDL_Window* window = parts->window.get();
-  const Uint32 first = options.softwareRenderer ? SDL_RENDERER_SOFTWARE : SDL_RENDERER_ACCELERATED;
-  parts->renderer.reset(SDL_CreateRenderer(window, -1, first));
-  if (!parts->renderer) parts->renderer.reset(SDL_CreateRenderer(window, -1, 0));
-  if (!parts->renderer) {
-    logLine(format("cannot create a renderer: %s", SDL_GetError()));
-    return nullptr;
+  // Cairo draws on the CPU: where the window's own pixels are laid out as
+  // Cairo draws them, the frame is drawn straight into them and nothing
+  // copies it again. Otherwise the software renderer copies the frame to the
+  // window; SDL_RENDER_DRIVER still picks another.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  int pw = 0;
+  int ph = 0;
+  bool direct = false;
+#if !defined(__EMSCRIPTEN__)
+  const char* wantedRenderer = std::getenv("SDL_RENDER_DRIVER");
+  if (options.softwareRenderer && !(wantedRenderer && *wantedRenderer)) {
+    SDL_Surface* surface = SDL_GetWindowSurface(parts->window.get());
+    direct = surface && surface->format->format == SDL_PIXELFORMAT_RGB888;
+    if (surface) {
+      pw = surface->w;
+      ph = surface->h;
+    }
   }
-  {
-    SDL_RendererInfo info{};
-    SDL_GetRendererInfo(parts->renderer.get(), &info);
-    int pw = 0;
-    int ph = 0;
-    SDL_GetRendererOutputSize(parts->renderer.get(), &pw, &ph);
-    const char* driver = SDL_GetCurrentVideoDriver();
-    logLine(format("video driver %s, renderer %s, window %dx%d pixels", driver ? driver : "?",
-                   info.name ? info.name : "?", pw, ph));
+#endif
+  parts->windowPixels = direct;
+  if (direct) {
+    logLine(format("video driver %s, drawing into the window's pixels, window %dx%d pixels",
+                   driver ? driver : "?", pw, ph));
+  } else if (!parts->renderer()) {
+    return nullptr;
   }
 
   // Silent when there is no sound device: the game plays on without sound.
@@ -792,8 +937,9 @@ void DesktopSession::startGame(const std::function<void(Stage&)>& build) {
   Parts& p = *parts_;
   p.stage = std::make_unique<Stage>(p.services);
   build(*p.stage);
-  p.loop = std::make_unique<DesktopLoop>(p.options, p.window.get(), p.renderer.get(), *p.stage,
-                                         *p.system, p.desktopSystem, p.start);
+  p.loop = std::make_unique<DesktopLoop>(
+      p.options, p.window.get(), p.windowPixels, [&p] { return p.renderer(); }, *p.stage, *p.system,
+      p.desktopSystem, p.start);
 }
 
 void DesktopSession::endGame() {

@@ -17,8 +17,10 @@ namespace {
 constexpr double kPi = 3.14159265358979323846;
 constexpr double R = scope_layout::kRadius;
 constexpr double H = scope_layout::kHitRadius;
-// The tilt the gun is held at through the middle of a reload.
+// The tilt the gun is held at through the middle of a reload, and how far
+// the glass darkens then, the eye off it.
 constexpr double kReloadTilt = 0.07;
+constexpr double kReloadDim = 0.62;
 
 const Color kWire = Color::hex(0x05080d, 0.92);
 const Color kSurround = Color::hex(0x020408);
@@ -613,7 +615,7 @@ void drawReceiver(Canvas& c, const ScopePose& p, bool front) {
 
 void drawReloadProps(Canvas& c, const GunData& g, const ScopePose& p) {
   // The props fade with the eye coming back to the glass.
-  const double fade = clamp01(p.dim / 0.62 * 1.3);
+  const double fade = clamp01(p.dim / kReloadDim * 1.3);
   if (fade <= 0) return;
   // At full strength there is no group to fade.
   const bool layered = fade < 1;
@@ -765,7 +767,7 @@ ScopePose scopePose(const GunData& g, int frame) {
     p.insert = span(q, 0.24, 0.46);
     p.seat = bump(q, 0.44, 0.54);
     p.rack = span(q, 0.56, 0.78);
-    p.dim = 0.62 * env;
+    p.dim = kReloadDim * env;
     p.dy = 30 * env + 3 * p.seat + 4 * bump(p.rack, 0, 1) * env;
     p.dx = -6 * env + 6 * bump(p.rack, 0, 1) * env;
     p.rot = kReloadTilt * env;
@@ -805,6 +807,14 @@ constexpr Rect kSurroundReach{-1400, -1000, 2800, 2000};
 
 bool plain(const ScopePose& p) {
   return p.rot == 0 && p.smoke == 0 && p.flash == 0 && p.dim == 0 && p.reload < 0;
+}
+
+// The middle of a reload: the gun held at one tilt, the eye off the glass
+// (its dimming then at its full, fixed strength), for many frames. The glass
+// with its tint, reticle, overlay and dimming is then one bitmap, drawn by
+// the lens, and so are the ring, the reload's track and the tube's marks.
+bool heldReload(const ScopePose& p) {
+  return p.reload >= 0 && p.rot == kReloadTilt;
 }
 
 std::string gunKey(const char* layer, const GunData& g) {
@@ -897,6 +907,25 @@ void drawSurroundBeyondRing(Canvas& c) {
   c.fill(kSurround);
 }
 
+// The eye off the glass during a reload darkens it.
+Color reloadDim(double dim) {
+  return Color::hex(0x03060b, dim);
+}
+
+// The reload's props inside the glass.
+void drawReloadInside(Canvas& c, const GunData& g, const ScopePose& pose) {
+  if (pose.reload < 0) return;
+  // The props show through the glass only, and only its lower part: the
+  // clip to that band spares the drawing of what the surround hides and
+  // keeps their fading group small.
+  c.save();
+  c.beginPath();
+  c.rect(kPropsBand.x, kPropsBand.y, kPropsBand.width, kPropsBand.height);
+  c.clip();
+  drawReloadProps(c, g, pose);
+  c.restore();
+}
+
 // What happens inside the glass: darkening, flash and the reload.
 void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
   if (pose.smoke > 0) fillGlass(c, Color::hex(0x1a140e, 0.45 * pose.smoke));
@@ -925,18 +954,8 @@ void drawLensInside(Canvas& c, const GunData& g, const ScopePose& pose) {
     c.fill(Color::hex(0xfffbe8, 0.7 * f));
     c.restore();
   }
-  if (pose.dim > 0) fillGlass(c, Color::hex(0x03060b, pose.dim));
-  if (pose.reload >= 0) {
-    // The props show through the glass only, and only its lower part: the
-    // clip to that band spares the drawing of what the surround hides and
-    // keeps their fading group small.
-    c.save();
-    c.beginPath();
-    c.rect(kPropsBand.x, kPropsBand.y, kPropsBand.width, kPropsBand.height);
-    c.clip();
-    drawReloadProps(c, g, pose);
-    c.restore();
-  }
+  if (pose.dim > 0) fillGlass(c, reloadDim(pose.dim));
+  drawReloadInside(c, g, pose);
 }
 
 // Above the tube: the spent case, the reload's progress and the ready glint.
@@ -968,28 +987,19 @@ void drawLensTop(Canvas& c, const ScopePose& pose, int tick) {
 }  // namespace
 
 void drawScopeGlass(Canvas& c, const GunData& g, const ScopePose& pose) {
-  if (plain(pose)) return;  // part of the lens's bitmap
+  if (plain(pose) || heldReload(pose)) return;  // part of the lens's bitmap
   c.save();
   c.translate(pose.dx, pose.dy);
-  if (pose.rot == kReloadTilt) {
-    // The middle of a reload holds one tilt over many frames: one bitmap.
-    c.cached(gunKey("glass.reload", g), kGlassArea, [&g](Canvas& cc) {
-      drawTint(cc, g);
-      cc.rotate(kReloadTilt);
-      drawReticle(cc, g);
-    });
-  } else {
-    // Moments of a shot: the reticle is cheap enough to draw, and a bitmap
-    // for each of their frames would cost more than it saves.
-    drawTint(c, g);
-    if (pose.rot != 0) c.rotate(pose.rot);
-    drawReticle(c, g);
-  }
+  // Moments of a shot: the reticle is cheap enough to draw, and a bitmap
+  // for each of their frames would cost more than it saves.
+  drawTint(c, g);
+  if (pose.rot != 0) c.rotate(pose.rot);
+  drawReticle(c, g);
   c.restore();
 }
 
 void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int tick) {
-  if (plain(pose)) return;  // part of the lens's bitmap
+  if (plain(pose) || heldReload(pose)) return;  // part of the lens's bitmap
   const int grain = grainOf(g, tick);
   c.save();
   c.translate(pose.dx, pose.dy);
@@ -997,16 +1007,8 @@ void drawScopeOverlay(Canvas& c, const GunData& g, const ScopePose& pose, int ti
   if (hasOverlayWash(g)) {
     c.cached(gunKey("wash", g), kGlassArea, [&g](Canvas& cc) { drawOverlayWash(cc, g); });
   }
-  if (pose.rot == kReloadTilt && g.slot >= 2) {
-    c.cached(gunKey("overlay.reload", g) + ".grain" + std::to_string(grain), kGlassArea,
-             [&g, grain](Canvas& cc) {
-               cc.rotate(kReloadTilt);
-               drawOverlayMarks(cc, g, grain);
-             });
-  } else {
-    if (pose.rot != 0) c.rotate(pose.rot);
-    drawOverlayMarks(c, g, grain);
-  }
+  if (pose.rot != 0) c.rotate(pose.rot);
+  drawOverlayMarks(c, g, grain);
   c.restore();
 }
 
@@ -1024,6 +1026,38 @@ void drawScopeLens(Canvas& c, const GunData& g, const ScopePose& pose, int tick)
                drawTubeMarks(cc, g);
              });
     drawLamp(c, g, tick);
+  } else if (heldReload(pose)) {
+    const int grain = grainOf(g, tick);
+    c.cached(gunKey("view.reload", g) + ".grain" + std::to_string(grain), kGlassArea,
+             [&g, grain](Canvas& cc) {
+               drawTint(cc, g);
+               cc.save();
+               cc.rotate(kReloadTilt);
+               drawReticle(cc, g);
+               cc.restore();
+               // The overlay of the guns that have one: its wash is round, its marks tilt.
+               if (g.slot >= 2) {
+                 drawOverlayWash(cc, g);
+                 cc.save();
+                 cc.rotate(kReloadTilt);
+                 drawOverlayMarks(cc, g, grain);
+                 cc.restore();
+               }
+               fillGlass(cc, reloadDim(kReloadDim));
+             });
+    drawReloadInside(c, g, pose);
+    c.cached(gunKey("ring.reload.held", g), kRingArea, [&g](Canvas& cc) {
+      drawRing(cc);
+      ring(cc, R + 9, palette::amber.withAlpha(0.16), 2.2);
+      cc.rotate(kReloadTilt);
+      drawTubeMarks(cc, g);
+    });
+    if (hasOverlayLamp(g)) {
+      c.save();
+      c.rotate(pose.rot);
+      drawOverlayLamp(c, g, overlayLampOn(g, tick));
+      c.restore();
+    }
   } else {
     drawLensInside(c, g, pose);
     // A reload's track around the tube is round too: it comes with the ring.

@@ -1290,6 +1290,36 @@ void drawFireButtonFace(Canvas& c, bool pressed, bool ready) {
   drawTrackedText(c, "FIRE", cx, cy + 17, 7.5, Font::CondensedBold, ink, 1.2, Align::Center);
 }
 
+// The reload glyph: two arrows chasing each other round, above the
+// button's centre (cx, cy).
+void drawReloadGlyph(Canvas& c, double cx, double cy, const Color& ink, double width) {
+  const double gy = cy - 3.5;
+  const double gr = 8;
+  for (int i = 0; i < 2; ++i) {
+    const double a0 = i * kPi + 0.35;
+    const double a1 = a0 + kPi - 0.7;
+    c.beginPath();
+    c.arc(cx, gy, gr, a0, a1);
+    c.stroke(ink, width);
+    const double hx = cx + std::cos(a1) * gr;
+    const double hy = gy + std::sin(a1) * gr;
+    const double tx = -std::sin(a1);
+    const double ty = std::cos(a1);
+    c.beginPath();
+    c.moveTo(hx + tx * 3.6, hy + ty * 3.6);
+    c.lineTo(hx + std::cos(a1) * 3.2, hy + std::sin(a1) * 3.2);
+    c.lineTo(hx - std::cos(a1) * 3.2, hy - std::sin(a1) * 3.2);
+    c.closePath();
+    c.fill(ink);
+  }
+}
+
+// The face and its outline print the label at the same place and size, so
+// that while one fades into the other the player reads one word.
+void drawReloadLabel(Canvas& c, double cx, double cy, const Color& ink) {
+  drawTrackedText(c, "RELOAD", cx, cy + 14.5, 6, Font::CondensedBold, ink, 0.8, Align::Center);
+}
+
 void drawReloadButtonFace(Canvas& c, bool pressed) {
   const Rect& b = scope_layout::kReloadButton;
   const double cx = b.width / 2;
@@ -1303,28 +1333,9 @@ void drawReloadButtonFace(Canvas& c, bool pressed) {
                            {1, pressed ? Color::hex(0x7a4d17) : palette::amberDim}}));
   c.circle(cx, cy, r);
   c.stroke(Color::hex(0x000000, 0.5), 1.1);
-  // Glyph: two arrows chasing each other round.
   const Color ink = Color::hex(0x2a1a06);
-  const double gy = cy - 3.5;
-  const double gr = 8;
-  for (int i = 0; i < 2; ++i) {
-    const double a0 = i * kPi + 0.35;
-    const double a1 = a0 + kPi - 0.7;
-    c.beginPath();
-    c.arc(cx, gy, gr, a0, a1);
-    c.stroke(ink, 2.2);
-    const double hx = cx + std::cos(a1) * gr;
-    const double hy = gy + std::sin(a1) * gr;
-    const double tx = -std::sin(a1);
-    const double ty = std::cos(a1);
-    c.beginPath();
-    c.moveTo(hx + tx * 3.6, hy + ty * 3.6);
-    c.lineTo(hx + std::cos(a1) * 3.2, hy + std::sin(a1) * 3.2);
-    c.lineTo(hx - std::cos(a1) * 3.2, hy - std::sin(a1) * 3.2);
-    c.closePath();
-    c.fill(ink);
-  }
-  drawTrackedText(c, "RELOAD", cx, cy + 14.5, 6, Font::CondensedBold, ink, 0.8, Align::Center);
+  drawReloadGlyph(c, cx, cy, ink, 2.2);
+  drawReloadLabel(c, cx, cy, ink);
 }
 
 // The buttons' shadows fall a little below them.
@@ -1335,10 +1346,12 @@ constexpr double kButtonShadow = 4;
 
 namespace {
 
-void paintFireOutline(Canvas& c) {
+// Like the face, the outline sinks with the press, so its glyph and label
+// stay on the face's while the two cross-fade.
+void paintFireOutline(Canvas& c, bool pressed) {
   const Rect& b = scope_layout::kFireButton;
   const double cx = b.width / 2;
-  const double cy = b.height / 2;
+  const double cy = b.height / 2 + (pressed ? 2 : 0);
   const double r = b.width / 2 - 3;
   const Color ink = palette::ink;
   c.circle(cx, cy, r);
@@ -1352,13 +1365,17 @@ void paintFireOutline(Canvas& c) {
   drawTrackedText(c, "FIRE", cx, cy + 17, 7.5, Font::CondensedBold, ink, 1.2, Align::Center);
 }
 
-void paintReloadOutline(Canvas& c) {
+// The outline keeps the face's glyph and label where the face has them, the
+// press included, so nothing is doubled while the two cross-fade.
+void paintReloadOutline(Canvas& c, bool pressed) {
   const Rect& b = scope_layout::kReloadButton;
+  const double cx = b.width / 2;
+  const double cy = b.height / 2 + (pressed ? 2 : 0);
   const double r = b.width / 2 - 3;
-  c.circle(b.width / 2, b.height / 2, r);
+  c.circle(cx, cy, r);
   c.stroke(palette::amber, 1.6);
-  drawTrackedText(c, "RELOAD", b.width / 2, b.height / 2 + 3, 6.5, Font::CondensedBold,
-                  palette::amber, 0.8, Align::Center);
+  drawReloadGlyph(c, cx, cy, palette::amber, 1.2);
+  drawReloadLabel(c, cx, cy, palette::amber);
 }
 
 Rect buttonArea(const Rect& b) {
@@ -1374,8 +1391,9 @@ void drawFireButton(Canvas& c, bool pressed, bool ready, double veil) {
   const std::string state = std::string(ready ? "" : "grey.") + (pressed ? "pressed" : "up");
   drawCachedFaded(c, "scope.fire." + state, buttonArea(b), 1 - veil,
                   [pressed, ready](Canvas& cc) { drawFireButtonFace(cc, pressed, ready); });
-  drawCachedFaded(c, "scope.fire.outline", buttonArea(b), veil * kOutlineAlpha * (ready ? 1 : 0.6),
-                  paintFireOutline);
+  drawCachedFaded(c, pressed ? "scope.fire.outline.pressed" : "scope.fire.outline", buttonArea(b),
+                  veil * kOutlineAlpha * (ready ? 1 : 0.6),
+                  [pressed](Canvas& cc) { paintFireOutline(cc, pressed); });
 }
 
 void drawReloadButton(Canvas& c, bool pressed, int tick, double veil) {
@@ -1389,8 +1407,9 @@ void drawReloadButton(Canvas& c, bool pressed, int tick, double veil) {
   c.stroke(palette::amber.withAlpha(0.7 * (1 - pulse) * (1 - 0.5 * veil)), 1.6);
   drawCachedFaded(c, pressed ? "scope.reload.pressed" : "scope.reload.up", buttonArea(b), 1 - veil,
                   [pressed](Canvas& cc) { drawReloadButtonFace(cc, pressed); });
-  drawCachedFaded(c, "scope.reload.outline", buttonArea(b), veil * kOutlineAlpha,
-                  paintReloadOutline);
+  drawCachedFaded(c, pressed ? "scope.reload.outline.pressed" : "scope.reload.outline",
+                  buttonArea(b), veil * kOutlineAlpha,
+                  [pressed](Canvas& cc) { paintReloadOutline(cc, pressed); });
 }
 
 ControlPlacement controlPlacement(bool leftHanded) {

@@ -90,6 +90,11 @@ ClipBuilder& ClipBuilder::covers(std::function<bool(const Clip&)> fn) {
   return *this;
 }
 
+ClipBuilder& ClipBuilder::warmsCovered() {
+  def_->warmsCovered = true;
+  return *this;
+}
+
 ClipBuilder& ClipBuilder::holdsNotices(std::function<bool(const Clip&)> fn) {
   def_->holdsNotices = std::move(fn);
   return *this;

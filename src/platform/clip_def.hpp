@@ -61,6 +61,11 @@ struct ClipDef {
   // its parent draws before it (its art and earlier children) is then not
   // drawn at all, nor folded into the frame's digest.
   std::function<bool(const Clip&)> covers;
+  // What the clip covers is still drawn, under an empty clip: nothing
+  // reaches the pixels, but its cached layers are built within the frame
+  // budget, so the frame that uncovers them (a loading screen leaving its
+  // scene) finds them ready instead of building them all at once.
+  bool warmsCovered = false;
   // True while the clip shows what the player is reading and must see whole
   // (a screen's title, its results): passing notices wait until it has gone
   // rather than cover it.
@@ -105,6 +110,8 @@ class ClipBuilder {
   ClipBuilder& viewport(std::function<std::optional<Rect>(const Clip&)> fn);
   // The clip hides the whole stage beneath it while `fn` holds.
   ClipBuilder& covers(std::function<bool(const Clip&)> fn);
+  // What the clip covers keeps its layers warm for when it is uncovered.
+  ClipBuilder& warmsCovered();
   // Notices wait while the clip shows and `fn` holds.
   ClipBuilder& holdsNotices(std::function<bool(const Clip&)> fn);
   ClipDefPtr build();

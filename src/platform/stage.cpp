@@ -736,6 +736,15 @@ void Stage::drawClip(Canvas& canvas, const Clip& clip) const {
   const bool covered = first > 0;
   if (covered) {
     --first;
+    if (children[first]->def().warmsCovered) {
+      canvas.save();
+      canvas.beginPath();
+      canvas.rect(0, 0, 0, 0);
+      canvas.clip();
+      if (clip.def().art) clip.def().art(canvas, clip);
+      for (std::size_t i = 0; i < first; ++i) drawClip(canvas, *children[i]);
+      canvas.restore();
+    }
   } else if (clip.def().art) {
     clip.def().art(canvas, clip);
   }

@@ -120,5 +120,37 @@ TEST(StageCover, WhatIsCoveredDoesNotChangeTheFrame) {
   EXPECT_NE(f.signature(), open) << "uncovered, the scene counts again";
 }
 
+// A loading screen warms the scene it covers: the scene's cached layer is
+// built under the cover without a pixel of it showing, and the frame that
+// uncovers it finds the layer made instead of building it then.
+TEST(StageCover, ACoverThatWarmsBuildsTheLayersItHides) {
+  for (const bool warms : {false, true}) {
+    ClipBuilder b("holder");
+    b.place("scene",
+            ClipBuilder("scene")
+                .art([](Canvas& c, const Clip&) {
+                  c.cached("scene.block", {100, 100, 100, 100},
+                           [](Canvas& d) { d.fillRect(100, 100, 100, 100, Color::hex(kScene)); });
+                })
+                .build(),
+            1, 1);
+    ClipBuilder screen("screen");
+    screen.art([](Canvas& c, const Clip&) { c.fillRect(400, 20, 20, 20, Color::hex(kScreen)); })
+        .covers([](const Clip&) { return true; });
+    if (warms) screen.warmsCovered();
+    b.place("screen", screen.build(), 1, 1);
+    Stage stage;
+    stage.setRoot(b.build());
+    CairoFrame frame(480, 320);
+    SurfaceCache cache;
+    {
+      CairoCanvas canvas(frame.context(), cache);
+      stage.draw(canvas);
+    }
+    EXPECT_EQ(frame.pixel(150, 150), 0u) << "warms " << warms << ": covered, nothing shows";
+    EXPECT_EQ(cache.bytes() > 0, warms) << "warms " << warms << ": the scene's layer is made";
+  }
+}
+
 }  // namespace
 }  // namespace v2

@@ -15,8 +15,10 @@ ClipDefPtr loadingClipDef() {
                   })
           .script(32, [](Clip& c) { c.stop(); })
           .art([](Canvas& c, const Clip& self) { drawLoadingScreen(c, self.currentFrame()); })
-          // While it covers the stage, the scene under it is not drawn.
+          // While it covers the stage, the scene under it is only warmed:
+          // its layers are built then, so none hold the first play frame.
           .covers([](const Clip& self) { return loadingScreenCovers(self.currentFrame()); })
+          .warmsCovered()
           .build();
   return def;
 }

@@ -297,16 +297,26 @@ void paintLoadingCaption(Canvas& c) {
 
 }  // namespace
 
-void drawLoadingScreen(Canvas& c, int frame) {
-  if (frame < 1 || frame > 30) return;
-  const double alpha = 1 - progress(frame, 25, 30);
-  if (alpha <= 0) return;
-  // Only the last frames fade: the group is opened just for them.
-  const bool fading = alpha < 1;
-  if (fading) c.beginLayer();
+namespace {
+
+// The scan band's top edge at `frame`: it sweeps down and wraps.
+double loadingScanY(int frame) {
+  return std::fmod(frame * 13.0, 380.0) - 40;
+}
+
+// The scan band's box at `frame`.
+Rect loadingScanBand(int frame) {
+  return {0, loadingScanY(frame), kStageW, 40};
+}
+
+// The arcs, the caption, the dots and the bar: what stands over the backdrop
+// round the rings.
+constexpr Rect kLoadingCentre{130, 84, 220, 168};
+
+void paintLoadingScreen(Canvas& c, int frame) {
   c.cached("mission.loading.backdrop", {0, 0, kStageW, kStageH}, paintLoadingBackdrop);
   // The scan band sweeping down, and the arcs spinning each way.
-  const double sy = std::fmod(frame * 13.0, 380.0) - 40;
+  const double sy = loadingScanY(frame);
   c.beginPath();
   c.rect(0, sy, kStageW, 40);
   c.fill(Gradient::linear(0, sy, 0, sy + 40,
@@ -335,7 +345,68 @@ void drawLoadingScreen(Canvas& c, int frame) {
                   palette::accentLight, tracking);
   c.roundedRect(150, 224, 180 * progress(frame, 1, 26), 3, 1.5);
   c.fill(palette::accent);
-  if (fading) c.endLayer(alpha);
+}
+
+// Clips to everything but `r`.
+void clipOut(Canvas& c, const Rect& r) {
+  c.beginPath();
+  c.rect(0, 0, kStageW, kStageH);
+  c.rect(r.x, r.y, r.width, r.height);
+  c.clip(true);
+}
+
+// `r` grown to whole device pixels, so that boxes clipped in and out of the
+// same picture meet without a blended seam.
+Rect onPixels(const Canvas& c, const Rect& r) {
+  const Point s = c.deviceScale();
+  const Point o = c.deviceOrigin();
+  const double x0 = (std::floor(o.x + r.x * s.x) - o.x) / s.x;
+  const double y0 = (std::floor(o.y + r.y * s.y) - o.y) / s.y;
+  const double x1 = (std::ceil(o.x + (r.x + r.width) * s.x) - o.x) / s.x;
+  const double y1 = (std::ceil(o.y + (r.y + r.height) * s.y) - o.y) / s.y;
+  return {x0, y0, x1 - x0, y1 - y0};
+}
+
+void clipTo(Canvas& c, const Rect& r) {
+  c.beginPath();
+  c.rect(r.x, r.y, r.width, r.height);
+  c.clip();
+}
+
+}  // namespace
+
+void drawLoadingScreen(Canvas& c, int frame) {
+  if (frame < 1 || frame > 30) return;
+  const double alpha = 1 - progress(frame, 25, 30);
+  if (alpha <= 0) return;
+  if (alpha >= 1) {
+    paintLoadingScreen(c, frame);
+    return;
+  }
+  // Fading, the screen fades as one picture. The opaque backdrop alone is the
+  // whole picture outside the scan band and the centre, so there its bitmap is
+  // painted faded; only those two boxes are composed in groups of their size,
+  // which keeps a stage-sized layer out of the fade's frames.
+  const Rect band = onPixels(c, loadingScanBand(frame));
+  const Rect centre = onPixels(c, kLoadingCentre);
+  c.save();
+  clipOut(c, band);
+  clipOut(c, centre);
+  c.cachedFaded("mission.loading.backdrop", {0, 0, kStageW, kStageH}, alpha, paintLoadingBackdrop);
+  c.restore();
+  c.save();
+  clipTo(c, band);
+  c.beginLayerIn(band);
+  paintLoadingScreen(c, frame);
+  c.endLayer(alpha);
+  c.restore();
+  c.save();
+  clipTo(c, centre);
+  clipOut(c, band);
+  c.beginLayerIn(centre);
+  paintLoadingScreen(c, frame);
+  c.endLayer(alpha);
+  c.restore();
 }
 
 namespace {

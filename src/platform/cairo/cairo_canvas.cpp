@@ -1,6 +1,7 @@
 #include "platform/cairo/cairo_canvas.hpp"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstring>
 
@@ -16,6 +17,21 @@
 namespace v2 {
 
 namespace {
+
+// The box on the device that `area` in current units covers, corners first
+// to last (x0, y0, x1, y1), under any transform.
+std::array<double, 4> deviceBox(cairo_t* cr, const Rect& area) {
+  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
+  for (Point p : {Point{area.x, area.y}, Point{area.right(), area.y}, Point{area.x, area.bottom()},
+                  Point{area.right(), area.bottom()}}) {
+    cairo_user_to_device(cr, &p.x, &p.y);
+    x0 = std::min(x0, p.x);
+    y0 = std::min(y0, p.y);
+    x1 = std::max(x1, p.x);
+    y1 = std::max(y1, p.y);
+  }
+  return {x0, y0, x1, y1};
+}
 
 void setSource(cairo_t* cr, const Color& c) {
   cairo_set_source_rgba(cr, c.r, c.g, c.b, c.a);
@@ -390,15 +406,7 @@ void CairoCanvas::beginLayerIn(const Rect& area) {
   // A group is as large as the clip: clipped to the area's box on whole
   // device pixels, a card's fade costs the card's pixels, not the output's,
   // and nothing inside the area is cut.
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  for (Point p : {Point{area.x, area.y}, Point{area.right(), area.y}, Point{area.x, area.bottom()},
-                  Point{area.right(), area.bottom()}}) {
-    cairo_user_to_device(cr_, &p.x, &p.y);
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
+  const auto [x0, y0, x1, y1] = deviceBox(cr_, area);
   if (!std::isfinite(x0) || !std::isfinite(y0) || !std::isfinite(x1) || !std::isfinite(y1)) {
     beginLayer();
     return;
@@ -870,15 +878,7 @@ Point CairoCanvas::deviceOrigin() const {
 bool CairoCanvas::mayShow(const Rect& area) const {
   if (area.empty()) return false;
   // The area's box on the device against the clip's box there.
-  double x0 = 1e300, y0 = 1e300, x1 = -1e300, y1 = -1e300;
-  for (Point p : {Point{area.x, area.y}, Point{area.right(), area.y}, Point{area.x, area.bottom()},
-                  Point{area.right(), area.bottom()}}) {
-    cairo_user_to_device(cr_, &p.x, &p.y);
-    x0 = std::min(x0, p.x);
-    y0 = std::min(y0, p.y);
-    x1 = std::max(x1, p.x);
-    y1 = std::max(y1, p.y);
-  }
+  const auto [x0, y0, x1, y1] = deviceBox(cr_, area);
   cairo_matrix_t m;
   cairo_get_matrix(cr_, &m);
   cairo_identity_matrix(cr_);
